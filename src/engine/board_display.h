@@ -1,0 +1,33 @@
+// board_display.h: the narrow seam through which the engine has the board window draw,
+// pause and start the computer's turn, in the order the game's steps run. The window
+// implements it; tests record it; the arena implements it with no drawing and no pause.
+#pragma once
+
+namespace morva {
+
+struct Verdict;
+
+class BoardDisplay {
+public:
+    virtual ~BoardDisplay() = default;
+
+    // Fills the board surface with the background and forgets the hover frame; the
+    // engine has already emptied the cells.
+    virtual void ClearBoardSurface() = 0;
+    virtual void DrawGrid() = 0;
+    // Draws the top face of the die on (x, y) into the board surface.
+    virtual void DrawCellImage(int x, int y) = 0;
+    // Makes the board surface visible at once, before a pause.
+    virtual void ShowBoard() = 0;
+    virtual void Pause(int milliseconds) = 0;
+    virtual void DrawNextPanelFrame() = 0;
+    virtual void DrawNextDieFaces() = 0;
+    virtual void DrawInfoPanel() = 0;
+    // Chooses the computer's move and starts showing it (a new game the computer opens).
+    virtual void StartComputerTurn() = 0;
+    virtual void RequestRepaint() = 0;
+    // Tells the verdict of a finished game and returns once the human acknowledged it.
+    virtual void ShowVerdict(const Verdict& verdict) = 0;
+};
+
+}  // namespace morva

@@ -1,0 +1,69 @@
+// end_game.cpp: the verdict of a full board and the records it changes.
+#include "engine/end_game.h"
+
+#include <cstdio>
+
+namespace morva {
+
+Verdict JudgeBoard(const GameState& state, const GameSettings& settings) {
+    const int side = settings.PanelSize;
+    int human = 0;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            if (state.At(x, y).Owner == state.HumanColour) ++human;
+        }
+    }
+    const int total = side * side;
+    const int half = total / 2;
+    Verdict verdict;
+    verdict.Human = human;
+    // Every cell not the human's counts for the computer.
+    verdict.Computer = total - human;
+    verdict.Result = human < half ? Outcome::Lose : human > half ? Outcome::Win : Outcome::Draw;
+    return verdict;
+}
+
+VerdictMessage VerdictMessageFor(const Verdict& verdict) {
+    VerdictMessage message{"勝敗判定", "", MessageIcon::Information};
+    char text[128];
+    switch (verdict.Result) {
+        case Outcome::Lose:
+            std::snprintf(text, sizeof text, "あなたの負けです\nあなた %d 個 / コンピューター %d 個",
+                          verdict.Human, verdict.Computer);
+            message.Text = text;
+            break;
+        case Outcome::Win:
+            std::snprintf(text, sizeof text, "あなたの勝ちです\nあなた %d 個 / コンピューター %d 個",
+                          verdict.Human, verdict.Computer);
+            message.Text = text;
+            break;
+        case Outcome::Draw:
+            message.Text = "引き分けです";
+            message.Icon = MessageIcon::Warning;
+            break;
+    }
+    return message;
+}
+
+int EndGame(const GameState& state, GameSettings& settings, BoardDisplay& display) {
+    const Verdict verdict = JudgeBoard(state, settings);
+    // The records change only once the human has closed the verdict.
+    display.ShowVerdict(verdict);
+    switch (verdict.Result) {
+        case Outcome::Lose:
+            ++settings.Lose;
+            break;
+        case Outcome::Win:
+            ++settings.Win;
+            InsertHighScore(settings, verdict.Human);
+            break;
+        case Outcome::Draw:
+            ++settings.Even;
+            break;
+    }
+    ++settings.Versus;
+    display.DrawInfoPanel();
+    return 1;
+}
+
+}  // namespace morva

@@ -1,0 +1,78 @@
+// placement_rules.cpp: the corner, contact and must-capture rules of a human placement.
+#include "engine/placement_rules.h"
+
+#include "engine/captures.h"
+
+namespace morva {
+namespace {
+
+// The eight cells around a cell, the row above first.
+constexpr int NeighbourDx[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
+constexpr int NeighbourDy[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
+
+bool IsCorner(int x, int y, int side) {
+    return (x == 0 || x == side - 1) && (y == 0 || y == side - 1);
+}
+
+bool TouchesADie(const GameState& state, int x, int y, int side) {
+    for (int i = 0; i < 8; ++i) {
+        const int nx = x + NeighbourDx[i];
+        const int ny = y + NeighbourDy[i];
+        if (InsideBoard(nx, ny, side) && state.At(nx, ny).Owner != NoOwner) return true;
+    }
+    return false;
+}
+
+// Whether some empty cell other than (x, y) captures with the next die as it lies.
+bool CaptureElsewhere(const GameState& state, const GameSettings& settings, int x, int y) {
+    const int side = settings.PanelSize;
+    for (int cy = 0; cy < side; ++cy) {
+        for (int cx = 0; cx < side; ++cx) {
+            if ((cx == x && cy == y) || state.At(cx, cy).Owner != NoOwner) continue;
+            if (CountCaptures(state, settings, cx, cy, state.NextDie) > 0) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+MessageText RefusalMessage(Placement refusal) {
+    switch (refusal) {
+        case Placement::CornerRefused:
+            return {"エラー", "最初は角に置けません", MessageIcon::Information};
+        case Placement::ContactRefused:
+            return {"エラー", "他のサイコロから離れた位置に置くことは出来ません",
+                    MessageIcon::Information};
+        case Placement::MustCaptureRefused:
+        case Placement::Placed:
+            break;
+    }
+    return {"エラー", "相手のサイコロを返せる場所があります", MessageIcon::Warning};
+}
+
+Placement CheckHumanPlacement(const GameState& state, const GameSettings& settings, int x, int y) {
+    const int side = settings.PanelSize;
+    if (state.DiceCount == 0 && IsCorner(x, y, side)) return Placement::CornerRefused;
+    // The first die of a game on an empty board stands alone.
+    if (!TouchesADie(state, x, y, side) && state.DiceCount != 0) return Placement::ContactRefused;
+    if (CountCaptures(state, settings, x, y, state.NextDie) == 0 &&
+        CaptureElsewhere(state, settings, x, y)) {
+        return Placement::MustCaptureRefused;
+    }
+    return Placement::Placed;
+}
+
+Placement TryHumanPlacement(GameState& state, const GameSettings& settings, Random& random,
+                            BoardDisplay& display, int x, int y) {
+    const Placement verdict = CheckHumanPlacement(state, settings, x, y);
+    if (verdict != Placement::Placed) return verdict;
+
+    PlaceDie(state, settings, display, x, y, state.NextDie);
+    state.NextDie = RandomDie(random, state.HumanColour);
+    display.DrawNextDieFaces();
+    display.RequestRepaint();
+    return Placement::Placed;
+}
+
+}  // namespace morva

@@ -1,0 +1,188 @@
+// dice_test.cpp: random dice, rolls, spins and the roll of a captured die.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/dice.h"
+
+namespace morva {
+namespace {
+
+Die DieOfRow(int row, std::initializer_list<int> dirs) {
+    Die die;
+    die.Owner = White;
+    int face = 0;
+    for (int dir : dirs) {
+        die.Value[face] = OrientationTable[row][face];
+        die.Dir[face] = dir;
+        ++face;
+    }
+    return die;
+}
+
+Die DieOfRowAllUp(int row) { return DieOfRow(row, {0, 0, 0, 0, 0, 0}); }
+
+int RowOf(const Die& die) {
+    for (int row = 0; row < 24; ++row) {
+        if (std::equal(std::begin(die.Value), std::end(die.Value), OrientationTable[row])) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+TEST(OrientationTable, OppositeFacesAddUpToFiveAndGroupsShareTheirTop) {
+    for (int row = 0; row < 24; ++row) {
+        const auto& v = OrientationTable[row];
+        EXPECT_EQ(v[FaceTop] + v[FaceBottom], 5) << row;
+        EXPECT_EQ(v[FaceNorth] + v[FaceSouth], 5) << row;
+        EXPECT_EQ(v[FaceWest] + v[FaceEast], 5) << row;
+        EXPECT_EQ(v[FaceTop], row / 4) << row;
+    }
+}
+
+TEST(RandomDie, MakesARowOfTheTableWithDirectionsInRange) {
+    Random random;
+    for (int i = 0; i < 500; ++i) {
+        const Die die = RandomDie(random, Red);
+        EXPECT_EQ(die.Owner, Red);
+        EXPECT_NE(RowOf(die), -1);
+        for (int dir : die.Dir) EXPECT_TRUE(dir >= 0 && dir <= 3);
+    }
+}
+
+TEST(RandomDie, DrawsTheRowFirstThenOneDirectionPerFace) {
+    Random random;
+    random.Seed(12345);
+    Random expected = random;
+    const int row = expected.Next() % 24;
+    int dirs[6];
+    for (int& dir : dirs) dir = expected.Next() % 4;
+
+    const Die die = RandomDie(random, White);
+    EXPECT_EQ(RowOf(die), row);
+    EXPECT_TRUE(std::equal(std::begin(dirs), std::end(dirs), die.Dir));
+    EXPECT_EQ(random.CurrentState(), expected.CurrentState()) << "exactly seven draws";
+}
+
+TEST(RandomDieWithTop, KeepsTheGivenTopAndDrawsSevenTimes) {
+    Random random;
+    for (int top = 0; top < 6; ++top) {
+        for (int i = 0; i < 50; ++i) {
+            Random expected = random;
+            const int row = 4 * top + expected.Next() % 4;
+            for (int face = 0; face < 6; ++face) expected.Next();
+
+            const Die die = RandomDieWithTop(random, top, Red);
+            EXPECT_EQ(die.Value[FaceTop], top);
+            EXPECT_EQ(RowOf(die), row);
+            EXPECT_EQ(die.Owner, Red);
+            EXPECT_EQ(random.CurrentState(), expected.CurrentState());
+        }
+    }
+}
+
+TEST(SpinDie, CounterClockwiseStepsThroughTheRowsOfAGroup) {
+    for (int row = 0; row < 24; ++row) {
+        const int next = row / 4 * 4 + (row + 1) % 4;
+        EXPECT_EQ(RowOf(SpinDie(DieOfRowAllUp(row), SpinCounterClockwise)), next) << row;
+    }
+}
+
+TEST(SpinDie, TurnsTopAndSidesOneWayAndTheBottomTheOther) {
+    const Die spun = SpinDie(DieOfRow(0, {0, 1, 2, 3, 0, 0}), SpinCounterClockwise);
+    EXPECT_EQ(spun.Dir[FaceTop], DirLeft);
+    EXPECT_EQ(spun.Dir[FaceWest], DirDown);   // north's left turned to down
+    EXPECT_EQ(spun.Dir[FaceSouth], DirRight); // west's down turned to right
+    EXPECT_EQ(spun.Dir[FaceEast], DirUp);     // south's right turned to up
+    EXPECT_EQ(spun.Dir[FaceNorth], DirLeft);  // east's up turned to left
+    EXPECT_EQ(spun.Dir[FaceBottom], DirRight);  // seen from below: clockwise
+}
+
+TEST(SpinDie, SpinsUndoEachOther) {
+    Random random;
+    for (int i = 0; i < 200; ++i) {
+        const Die die = RandomDie(random, White);
+        for (int sense : {SpinCounterClockwise, SpinClockwise}) {
+            Die turned = die;
+            for (int k = 0; k < 4; ++k) turned = SpinDie(turned, sense);
+            EXPECT_EQ(turned, die) << "four spins of sense " << sense;
+            EXPECT_EQ(SpinDie(SpinDie(die, sense), 1 - sense), die);
+            EXPECT_EQ(SpinDie(die, sense).Value[FaceTop], die.Value[FaceTop]);
+        }
+    }
+}
+
+TEST(RollDie, RowZeroAllUpGivesTheListedFaces) {
+    struct Case {
+        int Kind;
+        int Values[6];
+        int Dirs[6];
+    };
+    const Case cases[] = {
+        {RollSouth, {1, 5, 2, 0, 3, 4}, {0, 2, 3, 0, 1, 2}},
+        {RollWest, {3, 1, 0, 4, 5, 2}, {0, 3, 0, 1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const Die rolled = RollDie(DieOfRowAllUp(0), c.Kind);
+        EXPECT_TRUE(std::equal(std::begin(c.Values), std::end(c.Values), rolled.Value)) << c.Kind;
+        EXPECT_TRUE(std::equal(std::begin(c.Dirs), std::end(c.Dirs), rolled.Dir)) << c.Kind;
+        EXPECT_EQ(rolled.Owner, White);
+    }
+}
+
+TEST(RollDie, SouthAndNorthUndoEachOtherAndFourRollsComeBack) {
+    Random random;
+    for (int i = 0; i < 200; ++i) {
+        const Die die = RandomDie(random, Red);
+        EXPECT_EQ(RollDie(RollDie(die, RollSouth), RollNorth), die);
+        EXPECT_EQ(RollDie(RollDie(die, RollNorth), RollSouth), die);
+        for (int kind = 0; kind < 4; ++kind) {
+            Die rolled = die;
+            for (int k = 0; k < 4; ++k) rolled = RollDie(rolled, kind);
+            EXPECT_EQ(rolled, die) << "kind " << kind;
+        }
+    }
+}
+
+// A west roll mirrors the west and bottom faces instead of turning them, so east and west
+// do not undo each other on the faces that pass through those rows.
+TEST(RollDie, EastAndWestExchangeLeftAndRightOnTwoFaces) {
+    constexpr int mirror[4] = {DirUp, DirRight, DirDown, DirLeft};
+    struct Case {
+        int First, Second;
+        int MirroredA, MirroredB;
+    };
+    const Case cases[] = {{RollEast, RollWest, FaceEast, FaceBottom},
+                          {RollWest, RollEast, FaceWest, FaceBottom}};
+    Random random;
+    for (const Case& c : cases) {
+        for (int i = 0; i < 100; ++i) {
+            const Die die = RandomDie(random, White);
+            const Die back = RollDie(RollDie(die, c.First), c.Second);
+            for (int face = 0; face < 6; ++face) {
+                EXPECT_EQ(back.Value[face], die.Value[face]);
+                const bool mirrored = face == c.MirroredA || face == c.MirroredB;
+                EXPECT_EQ(back.Dir[face], mirrored ? mirror[die.Dir[face]] : die.Dir[face])
+                    << "first " << c.First << " face " << face;
+            }
+        }
+    }
+}
+
+TEST(RollCapturedDie, RollsTowardTheTopArrows) {
+    const int kindForDir[4] = {RollNorth, RollWest, RollSouth, RollEast};
+    Random random;
+    for (int i = 0; i < 100; ++i) {
+        Die die = RandomDie(random, Red);
+        for (int dir = 0; dir < 4; ++dir) {
+            die.Dir[FaceTop] = dir;
+            EXPECT_EQ(RollCapturedDie(die), RollDie(die, kindForDir[dir]));
+        }
+        die.Dir[FaceTop] = DirUp;
+        EXPECT_EQ(RollCapturedDie(die).Value[FaceTop], die.Value[FaceSouth]);
+    }
+}
+
+}  // namespace
+}  // namespace morva

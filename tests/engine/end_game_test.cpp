@@ -1,0 +1,102 @@
+// end_game_test.cpp: the verdict of a full board, its message and the records.
+#include <gtest/gtest.h>
+
+#include "engine/end_game.h"
+#include "recording_display.h"
+
+namespace morva {
+namespace {
+
+using testing::RecordingDisplay;
+
+// A full board on which the human (White) owns the first `human` cells in row-major order.
+GameState FullBoard(int side, int human) {
+    GameState state;
+    state.HumanColour = White;
+    state.ComputerColour = Red;
+    int placed = 0;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            state.At(x, y).Owner = placed++ < human ? White : Red;
+        }
+    }
+    state.DiceCount = side * side;
+    return state;
+}
+
+TEST(EndGame, HalfTheBoardIsADrawOneMoreAWinOneLessALoss) {
+    struct Case {
+        int Side;
+        int Human;
+        Outcome Result;
+        int Win, Lose, Even;
+    };
+    const Case cases[] = {
+        {12, 71, Outcome::Lose, 0, 1, 0},  {12, 72, Outcome::Draw, 0, 0, 1},
+        {12, 73, Outcome::Win, 1, 0, 0},   {16, 127, Outcome::Lose, 0, 1, 0},
+        {16, 128, Outcome::Draw, 0, 0, 1}, {16, 129, Outcome::Win, 1, 0, 0},
+        {20, 199, Outcome::Lose, 0, 1, 0}, {20, 200, Outcome::Draw, 0, 0, 1},
+        {20, 201, Outcome::Win, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        GameSettings settings;
+        settings.PanelSize = c.Side;
+        RecordingDisplay display;
+        EXPECT_EQ(EndGame(FullBoard(c.Side, c.Human), settings, display), 1);
+
+        ASSERT_EQ(display.Verdicts.size(), 1u);
+        EXPECT_EQ(display.Verdicts[0].Result, c.Result) << c.Side << " " << c.Human;
+        EXPECT_EQ(display.Verdicts[0].Human, c.Human);
+        EXPECT_EQ(display.Verdicts[0].Computer, c.Side * c.Side - c.Human);
+        EXPECT_EQ(settings.Versus, 1);
+        EXPECT_EQ(settings.Win, c.Win);
+        EXPECT_EQ(settings.Lose, c.Lose);
+        EXPECT_EQ(settings.Even, c.Even);
+        const HighScoreEntry& best = settings.Score[ScoreTableFor(c.Side)][0];
+        if (c.Result == Outcome::Win) {
+            EXPECT_EQ(best, (HighScoreEntry{c.Human, c.Side * c.Side - c.Human}));
+        } else {
+            EXPECT_EQ(best, HighScoreEntry{});
+        }
+        EXPECT_EQ(display.Steps, (std::vector<std::string>{"ShowVerdict", "DrawInfoPanel"}));
+    }
+}
+
+TEST(EndGame, TheRecordsChangeOnlyAfterTheVerdictWasClosed) {
+    GameSettings settings;
+    settings.Versus = 4;
+    settings.Win = 4;
+    RecordingDisplay display;
+    display.WhileVerdictShown = [&] {
+        EXPECT_EQ(settings.Versus, 4);
+        EXPECT_EQ(settings.Win, 4);
+        EXPECT_EQ(settings.Score[0][0], HighScoreEntry{});
+    };
+    EndGame(FullBoard(12, 100), settings, display);
+    EXPECT_EQ(settings.Versus, 5);
+    EXPECT_EQ(settings.Win, 5);
+}
+
+TEST(VerdictMessageFor, TextsAndIcons) {
+    struct Case {
+        Verdict Given;
+        const char* Text;
+        MessageIcon Icon;
+    };
+    const Case cases[] = {
+        {{Outcome::Lose, 71, 73}, "あなたの負けです\nあなた 71 個 / コンピューター 73 個",
+         MessageIcon::Information},
+        {{Outcome::Win, 73, 71}, "あなたの勝ちです\nあなた 73 個 / コンピューター 71 個",
+         MessageIcon::Information},
+        {{Outcome::Draw, 72, 72}, "引き分けです", MessageIcon::Warning},
+    };
+    for (const Case& c : cases) {
+        const VerdictMessage message = VerdictMessageFor(c.Given);
+        EXPECT_EQ(message.Caption, "勝敗判定");
+        EXPECT_EQ(message.Text, c.Text);
+        EXPECT_EQ(message.Icon, c.Icon);
+    }
+}
+
+}  // namespace
+}  // namespace morva
