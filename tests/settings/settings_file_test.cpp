@@ -1,0 +1,753 @@
+// settings_file_test.cpp: reading MORVA.INI forgivingly, writing it line by line and
+// atomically, and choosing where it lives. Each test works in its own temporary directory.
+#include "settings/settings_file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace morva {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+const std::string DefaultText =
+    "[Environ]\n"
+    "PanelSize=12\n"
+    "ComputerLevel=1\n"
+    "AutoTurn=1\n"
+    "NextDiceTurn=1\n"
+    "SetDiceTurn=1\n"
+    "StartType=0\n"
+    "UserColor=0\n"
+    "GameStart=2\n"
+    "WaitTime=0\n"
+    "\n"
+    "[Records]\n"
+    "Versus=0\n"
+    "Win=0\n"
+    "Lose=0\n"
+    "Even=0\n";
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(out.good()) << path;
+}
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> NamesIn(const fs::path& directory) {
+    std::vector<std::string> names;
+    for (const auto& item : fs::directory_iterator(directory)) {
+        names.push_back(item.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Every field holds a value the store admits, and every table is a proper table.
+void ExpectAdmissible(const GameSettings& s, const std::string& context) {
+    EXPECT_TRUE(s.PanelSize == 12 || s.PanelSize == 16 || s.PanelSize == 20) << context;
+    EXPECT_TRUE(s.ComputerLevel >= 0 && s.ComputerLevel <= 2) << context;
+    EXPECT_TRUE(s.AutoTurn == 0 || s.AutoTurn == 1) << context;
+    EXPECT_TRUE(s.NextDiceTurn >= 0 && s.NextDiceTurn <= 2) << context;
+    EXPECT_TRUE(s.SetDiceTurn == 0 || s.SetDiceTurn == 1) << context;
+    EXPECT_TRUE(s.StartType == 0 || s.StartType == 1) << context;
+    EXPECT_TRUE(s.UserColor == 0 || s.UserColor == 1) << context;
+    EXPECT_TRUE(s.GameStart >= 0 && s.GameStart <= 2) << context;
+    EXPECT_TRUE(s.WaitTime >= 0 && s.WaitTime <= 99) << context;
+    EXPECT_GE(s.Versus, 0) << context;
+    EXPECT_GE(s.Win, 0) << context;
+    EXPECT_GE(s.Lose, 0) << context;
+    EXPECT_GE(s.Even, 0) << context;
+    for (int table = 0; table < ScoreTableCount; ++table) {
+        const int cells = CellCountOfTable(table);
+        for (int entry = 0; entry < ScoreTableSize; ++entry) {
+            const HighScoreEntry& e = s.Score[table][entry];
+            if (e.Human != 0) {
+                EXPECT_TRUE(e.Human > 0 && e.Human < cells && e.Computer == cells - e.Human)
+                    << context << " table " << table << " entry " << entry;
+            } else {
+                EXPECT_EQ(e.Computer, 0) << context;
+            }
+            if (entry > 0) {
+                EXPECT_GE(s.Score[table][entry - 1].Human, e.Human) << context;
+            }
+        }
+    }
+}
+
+class SettingsFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "morva-settings-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        Dir = pattern;
+        File = Dir / "MORVA.INI";
+    }
+
+    void TearDown() override {
+        // A test may have taken write permission away; give it back so the tree can go.
+        std::error_code ignored;
+        for (const auto& item : fs::recursive_directory_iterator(Dir, ignored)) {
+            if (item.is_directory(ignored)) ::chmod(item.path().c_str(), 0755);
+        }
+        ::chmod(Dir.c_str(), 0755);
+        fs::remove_all(Dir, ignored);
+    }
+
+    GameSettings LoadText(const std::string& bytes, GameSettings start = {}) {
+        WriteBytes(File, bytes);
+        LoadSettings(start, File);
+        return start;
+    }
+
+    std::vector<std::string> ReadLines(const std::string& bytes) {
+        WriteBytes(File, bytes);
+        std::FILE* file = std::fopen(File.c_str(), "r");
+        EXPECT_NE(file, nullptr);
+        std::vector<std::string> lines;
+        if (file == nullptr) return lines;
+        char line[SettingsLineSize];
+        while (ReadSettingsLine(file, line) == 1) lines.emplace_back(line);
+        std::fclose(file);
+        return lines;
+    }
+
+    fs::path Dir;
+    fs::path File;
+};
+
+// ---- Reading lines and values ----
+
+TEST_F(SettingsFileTest, ReadSettingsLineNormalisesEachLine) {
+    struct Case {
+        const char* Name;
+        std::string Bytes;
+        std::vector<std::string> Lines;
+    };
+    const Case cases[] = {
+        {"empty file", "", {}},
+        {"spaces dropped, capitals lowered", "Panel Size = 16\n", {"panelsize=16"}},
+        {"only code 32 is dropped", "A\tB\vC\n", {"a\tb\vc"}},
+        {"CR LF ends a line", "Win=3\r\nLose=4\r\n", {"win=3", "lose=4"}},
+        {"a lone CR cuts the line", "Win=3\rjunk\n", {"win=3"}},
+        {"empty lines are lines", "\n\r\n\n", {"", "", ""}},
+        {"last line without line feed", "a\nb", {"a", "b"}},
+        {"NUL cuts the line", "win=5\0lose=7\nx\n"s, {"win=5", "x"}},
+        {"line starting with NUL is empty", "\0win=5\n"s, {""}},
+        {"remainder after 127 characters",
+         std::string(127, 'x') + "Win=5\n",
+         {std::string(127, 'x'), "win=5"}},
+        {"line of exactly 127 characters",
+         std::string(127, 'x') + "\nw\n",
+         {std::string(127, 'x'), "", "w"}},
+        {"cut counts characters before spaces are dropped",
+         std::string(100, ' ') + std::string(27, 'x') + "yz\n",
+         {std::string(27, 'x'), "yz"}},
+        {"three pieces",
+         std::string(300, 'y'),
+         {std::string(127, 'y'), std::string(127, 'y'), std::string(46, 'y')}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadLines(c.Bytes), c.Lines) << c.Name;
+    }
+}
+
+TEST(ParseSettingsValue, ReadsTheNumberAfterTheFirstEquals) {
+    struct Case {
+        const char* Line;
+        int Value;
+    };
+    const Case cases[] = {
+        {"win=5", 5},
+        {"win", -1},
+        {"", -1},
+        {"win=", 0},
+        {"win=abc", 0},
+        {"win=+", 0},
+        {"win=-3", -3},
+        {"win=+4", 4},
+        {"win=\t 7", 7},
+        {"win=12abc", 12},
+        {"win=5=6", 5},
+        {"=9", 9},
+        {"win=007", 7},
+        {"win=2147483647", INT_MAX},
+        {"win=-2147483648", INT_MIN},
+        {"win=2147483648", -1},
+        {"win=99999999999", -1},
+        {"win=99999999999999999999999999", -1},
+        {"win=-99999999999", -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseSettingsValue(c.Line), c.Value) << c.Line;
+    }
+}
+
+// ---- Key lines ----
+
+TEST_F(SettingsFileTest, KeyLinesStoreOnlyAdmittedValues) {
+    struct Case {
+        const char* Line;
+        int32_t GameSettings::*Field;
+        int32_t Expected;
+    };
+    auto withCounters = [] {
+        GameSettings s;
+        s.Versus = s.Win = s.Lose = s.Even = 7;
+        return s;
+    };
+    const Case cases[] = {
+        {"PanelSize=16", &GameSettings::PanelSize, 16},
+        {"Panel Size = 16", &GameSettings::PanelSize, 16},
+        {"PANELSIZE=16", &GameSettings::PanelSize, 16},
+        {"panelsizex=16", &GameSettings::PanelSize, 16},
+        {"PanelSize=20", &GameSettings::PanelSize, 20},
+        {"PanelSize=14", &GameSettings::PanelSize, 12},
+        {"PanelSize", &GameSettings::PanelSize, 12},
+        {"PanelSize=abc", &GameSettings::PanelSize, 12},
+        {"PanelSize=-16", &GameSettings::PanelSize, 12},
+        {"Panel\tSize=16", &GameSettings::PanelSize, 12},
+        {"ComputerLevel=2", &GameSettings::ComputerLevel, 2},
+        {"ComputerLevel=0", &GameSettings::ComputerLevel, 0},
+        {"ComputerLevel=3", &GameSettings::ComputerLevel, 1},
+        {"AutoTurn=0", &GameSettings::AutoTurn, 0},
+        {"AutoTurn=2", &GameSettings::AutoTurn, 1},
+        {"NextDiceTurn=2", &GameSettings::NextDiceTurn, 2},
+        {"NextDiceTurn=3", &GameSettings::NextDiceTurn, 1},
+        {"SetDiceTurn=0", &GameSettings::SetDiceTurn, 0},
+        {"SetDiceTurn=2", &GameSettings::SetDiceTurn, 1},
+        {"StartType=1", &GameSettings::StartType, 1},
+        {"StartType=2", &GameSettings::StartType, 0},
+        {"UserColor=1", &GameSettings::UserColor, 1},
+        {"UserColor=2", &GameSettings::UserColor, 0},
+        {"GameStart=0", &GameSettings::GameStart, 0},
+        {"GameStart=3", &GameSettings::GameStart, 2},
+        {"WaitTime=99", &GameSettings::WaitTime, 99},
+        {"WaitTime=100", &GameSettings::WaitTime, 0},
+        {"WaitTime=-1", &GameSettings::WaitTime, 0},
+        {"Versus=abc", &GameSettings::Versus, 0},
+        {"Versus=", &GameSettings::Versus, 0},
+        {"Versus=123456", &GameSettings::Versus, 123456},
+        {"Versus=2147483647", &GameSettings::Versus, INT_MAX},
+        {"Versus=2147483648", &GameSettings::Versus, 7},
+        {"Versus=99999999999", &GameSettings::Versus, 7},
+        {"Win=-3", &GameSettings::Win, 7},
+        {"Win\t=5", &GameSettings::Win, 5},
+        {"Lose=12abc", &GameSettings::Lose, 12},
+        {"Even=+4", &GameSettings::Even, 4},
+        {"Even", &GameSettings::Even, 7},
+    };
+    for (const Case& c : cases) {
+        GameSettings expected = withCounters();
+        expected.*c.Field = c.Expected;
+        EXPECT_EQ(LoadText(std::string(c.Line) + "\n", withCounters()), expected) << c.Line;
+    }
+}
+
+TEST_F(SettingsFileTest, KeysCountWhereverTheyStandAndTheLastAdmissibleWins) {
+    const GameSettings loaded = LoadText(
+        "; free text\n"
+        "[Records]\n"
+        "PanelSize=16\n"
+        "PanelSize=20\n"
+        "PanelSize=14\n"
+        "Colour=1\n"
+        "[Environ]\n"
+        "Win=4\n");
+    GameSettings expected;
+    expected.PanelSize = 20;
+    expected.Win = 4;
+    EXPECT_EQ(loaded, expected);
+}
+
+// ---- Score lines ----
+
+TEST_F(SettingsFileTest, ScoreLinesAreSortedAfterReading) {
+    const GameSettings loaded = LoadText("Score101=75\nScore102=90\n");
+    GameSettings expected;
+    expected.Score[0][0] = {90, 54};
+    expected.Score[0][1] = {75, 69};
+    EXPECT_EQ(loaded, expected);
+}
+
+TEST_F(SettingsFileTest, ScoreLinesFillTheNamedEntry) {
+    struct Case {
+        const char* Name;
+        std::string Text;
+        int Table;
+        std::vector<HighScoreEntry> Entries;  // leading entries of that table
+    };
+    std::string nineHigher;
+    for (int entry = 1; entry <= 9; ++entry) {
+        nineHigher += "Score10" + std::to_string(entry) + "=" + std::to_string(100 + entry) + "\n";
+    }
+    const Case cases[] = {
+        {"tenth entry of 12 x 12",
+         nineHigher + "Score110=90\n",
+         0,
+         {{109, 35},
+          {108, 36},
+          {107, 37},
+          {106, 38},
+          {105, 39},
+          {104, 40},
+          {103, 41},
+          {102, 42},
+          {101, 43},
+          {90, 54}}},
+        {"16 x 16", "Score201=200\n", 1, {{200, 56}}},
+        {"20 x 20", "Score305=250\n", 2, {{250, 150}}},
+        {"a later line for the same entry replaces it",
+         "Score101=75\nScore101=90\n",
+         0,
+         {{90, 54}}},
+        {"spaces and capitals", "SCORE 1 05 = 80\n", 0, {{80, 64}}},
+        {"any one separator character", "Score105x80\n", 0, {{80, 64}}},
+        {"white space before the figure", "Score105=\t80\n", 0, {{80, 64}}},
+        {"smallest figure", "Score101=1\n", 0, {{1, 143}}},
+        {"largest figure that leaves the computer a die", "Score101=143\n", 0, {{143, 1}}},
+        {"largest figure on 20 x 20", "Score310=399\n", 2, {{399, 1}}},
+    };
+    for (const Case& c : cases) {
+        GameSettings expected;
+        for (size_t i = 0; i < c.Entries.size(); ++i) expected.Score[c.Table][i] = c.Entries[i];
+        EXPECT_EQ(LoadText(c.Text), expected) << c.Name;
+    }
+}
+
+TEST_F(SettingsFileTest, ScoreLinesThatNameNoEntryOrNoRealFigureChangeNothing) {
+    GameSettings start;
+    start.Versus = 3;
+    start.Score[0][0] = {100, 44};
+    start.Score[1][0] = {200, 56};
+    start.Score[2][0] = {250, 150};
+    const char* lines[] = {
+        "Score100=80",
+        "Score111=80",
+        "Score199=80",
+        "Score001=80",
+        "Score401=80",
+        "Score-15=80",
+        "Score=5",
+        "Scorexyz",
+        "Score",
+        "Score105",
+        "Score105=",
+        "Score105=abc",
+        "Score1010=80",
+        "Score101=0",
+        "Score101=-80",
+        "Score101=144",
+        "Score201=256",
+        "Score301=400",
+        "Score301=99999999999",
+    };
+    for (const char* line : lines) {
+        EXPECT_EQ(LoadText(std::string(line) + "\n", start), start) << line;
+    }
+}
+
+// ---- Writing ----
+
+TEST_F(SettingsFileTest, DefaultsAreWrittenAsSixteenLines) {
+    ASSERT_TRUE(SaveSettings(GameSettings{}, File));
+    EXPECT_EQ(ReadBytes(File), DefaultText);
+}
+
+GameSettings EveryFieldChanged() {
+    GameSettings s;
+    s.PanelSize = 16;
+    s.ComputerLevel = 2;
+    s.AutoTurn = 0;
+    s.NextDiceTurn = 2;
+    s.SetDiceTurn = 0;
+    s.StartType = 1;
+    s.UserColor = 1;
+    s.GameStart = 1;
+    s.WaitTime = 99;
+    s.Versus = 1234567;
+    s.Win = 1000000;
+    s.Lose = 234560;
+    s.Even = 7;
+    for (int entry = 0; entry < ScoreTableSize; ++entry) {
+        s.Score[0][entry] = {140 - entry, 4 + entry};
+    }
+    s.Score[1][0] = {255, 1};
+    s.Score[1][1] = {129, 127};
+    s.Score[2][0] = {250, 150};
+    return s;
+}
+
+TEST_F(SettingsFileTest, EveryFieldAndScoreLineIsWrittenInOrder) {
+    ASSERT_TRUE(SaveSettings(EveryFieldChanged(), File));
+    EXPECT_EQ(ReadBytes(File),
+              "[Environ]\n"
+              "PanelSize=16\n"
+              "ComputerLevel=2\n"
+              "AutoTurn=0\n"
+              "NextDiceTurn=2\n"
+              "SetDiceTurn=0\n"
+              "StartType=1\n"
+              "UserColor=1\n"
+              "GameStart=1\n"
+              "WaitTime=99\n"
+              "\n"
+              "[Records]\n"
+              "Versus=1234567\n"
+              "Win=1000000\n"
+              "Lose=234560\n"
+              "Even=7\n"
+              "Score101=140\n"
+              "Score102=139\n"
+              "Score103=138\n"
+              "Score104=137\n"
+              "Score105=136\n"
+              "Score106=135\n"
+              "Score107=134\n"
+              "Score108=133\n"
+              "Score109=132\n"
+              "Score110=131\n"
+              "Score201=255\n"
+              "Score202=129\n"
+              "Score301=250\n");
+}
+
+TEST_F(SettingsFileTest, SavedSettingsLoadBackUnchanged) {
+    const GameSettings saved = EveryFieldChanged();
+    ASSERT_TRUE(SaveSettings(saved, File));
+    GameSettings loaded;
+    LoadSettings(loaded, File);
+    EXPECT_EQ(loaded, saved);
+}
+
+TEST_F(SettingsFileTest, AnEntryWithoutComputerDiceIsNotWritten) {
+    GameSettings settings;
+    settings.Score[0][0] = {144, 0};
+    settings.Score[0][1] = {100, 44};
+    ASSERT_TRUE(SaveSettings(settings, File));
+    EXPECT_EQ(ReadBytes(File), DefaultText + "Score102=100\n");
+
+    GameSettings loaded;
+    LoadSettings(loaded, File);
+    GameSettings expected;
+    expected.Score[0][0] = {100, 44};
+    EXPECT_EQ(loaded, expected);
+}
+
+// ---- Forgiving reading ----
+
+TEST_F(SettingsFileTest, CrLfReadsTheSameAsLf) {
+    const std::string lf =
+        "[Environ]\nPanelSize=20\nWaitTime=5\n\n[Records]\nWin=3\nScore301=250\nScore302=300\n";
+    std::string crlf;
+    for (const char c : lf) crlf += c == '\n' ? "\r\n"s : std::string(1, c);
+
+    const GameSettings fromLf = LoadText(lf);
+    EXPECT_EQ(fromLf.PanelSize, 20);
+    EXPECT_EQ(fromLf.WaitTime, 5);
+    EXPECT_EQ(fromLf.Win, 3);
+    EXPECT_EQ(fromLf.Score[2][0], (HighScoreEntry{300, 100}));
+    EXPECT_EQ(LoadText(crlf), fromLf);
+}
+
+GameSettings DefaultsWith(int32_t GameSettings::*field, int32_t value) {
+    GameSettings s;
+    s.*field = value;
+    return s;
+}
+
+TEST_F(SettingsFileTest, TheRemainderOfALongLineIsMatchedLikeAnyLine) {
+    struct Case {
+        const char* Name;
+        std::string Text;
+        GameSettings Expected;
+    };
+    GameSettings loseAndEven;
+    loseAndEven.Lose = 7;
+    loseAndEven.Even = 3;
+    GameSettings scoreRemainder;
+    scoreRemainder.Score[0][0] = {80, 64};
+    const Case cases[] = {
+        {"key after 127 filler characters", std::string(127, 'x') + "Win=5\n",
+         DefaultsWith(&GameSettings::Win, 5)},
+        {"key after 254 filler characters", std::string(254, 'x') + "Even=3\n",
+         DefaultsWith(&GameSettings::Even, 3)},
+        {"key cut in two stays unread", std::string(126, 'x') + "Win=5\n", GameSettings{}},
+        {"key line padded past the cut keeps its value",
+         "PanelSize=16" + std::string(200, '#') + "\n", DefaultsWith(&GameSettings::PanelSize, 16)},
+        {"both pieces are keys", "Lose=7" + std::string(121, 'x') + "Even=3\n", loseAndEven},
+        {"score line as a remainder", std::string(127, 'x') + "Score101=80\n", scoreRemainder},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LoadText(c.Text), c.Expected) << c.Name;
+    }
+}
+
+TEST_F(SettingsFileTest, NulBytesEndTheirLineOnly) {
+    GameSettings expected;
+    expected.Win = 5;
+    expected.Versus = 4;
+    EXPECT_EQ(LoadText("Win=5\0Lose=7\n\0Even=3\nVersus=4"s), expected);
+}
+
+TEST_F(SettingsFileTest, RandomBytesWithoutLettersChangeNothing) {
+    std::mt19937 generator(20240611);
+    std::uniform_int_distribution<int> byte(0, 255);
+    const GameSettings start = EveryFieldChanged();
+    for (int round = 0; round < 50; ++round) {
+        std::string bytes;
+        while (bytes.size() < 2000) {
+            const char c = static_cast<char>(byte(generator));
+            if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) continue;
+            bytes += c;
+        }
+        EXPECT_EQ(LoadText(bytes, start), start) << "round " << round;
+    }
+}
+
+TEST_F(SettingsFileTest, ScrambledFilesLeaveOnlyAdmissibleValues) {
+    // Fragments of real lines mixed with raw bytes, so that many lines nearly match.
+    const std::vector<std::string> fragments = {"panelsize=",
+                                                "computerlevel=",
+                                                "autoturn=",
+                                                "nextdiceturn=",
+                                                "setdiceturn=",
+                                                "starttype=",
+                                                "usercolor=",
+                                                "gamestart=",
+                                                "waittime=",
+                                                "versus=",
+                                                "win=",
+                                                "lose=",
+                                                "even=",
+                                                "score",
+                                                "1",
+                                                "2",
+                                                "3",
+                                                "0",
+                                                "10",
+                                                "99",
+                                                "-",
+                                                "+",
+                                                "=",
+                                                " ",
+                                                "\t",
+                                                "\n",
+                                                "\r\n",
+                                                "\0"s,
+                                                "99999999999",
+                                                "144",
+                                                "256",
+                                                "400",
+                                                std::string(130, 'x')};
+    std::mt19937 generator(7);
+    std::uniform_int_distribution<size_t> pick(0, fragments.size());
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int round = 0; round < 200; ++round) {
+        std::string bytes;
+        for (int i = 0; i < 300; ++i) {
+            const size_t choice = pick(generator);
+            bytes += choice < fragments.size() ? fragments[choice]
+                                               : std::string(1, static_cast<char>(byte(generator)));
+        }
+        ExpectAdmissible(LoadText(bytes), "round " + std::to_string(round));
+    }
+}
+
+TEST_F(SettingsFileTest, AMissingOrUnreadableFileLeavesTheValues) {
+    const GameSettings start = EveryFieldChanged();
+    GameSettings settings = start;
+    LoadSettings(settings, Dir / "absent.ini");
+    EXPECT_EQ(settings, start);
+    LoadSettings(settings, Dir);  // a directory reads as nothing
+    EXPECT_EQ(settings, start);
+}
+
+// ---- Atomic saving ----
+
+TEST_F(SettingsFileTest, SavingReplacesThePreviousFileAndKeepsItsPermissions) {
+    WriteBytes(File, "old contents\n");
+    ASSERT_EQ(::chmod(File.c_str(), 0640), 0);
+    ASSERT_TRUE(SaveSettings(GameSettings{}, File));
+    EXPECT_EQ(ReadBytes(File), DefaultText);
+    struct stat status {};
+    ASSERT_EQ(::stat(File.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0640u);
+    EXPECT_EQ(NamesIn(Dir), std::vector<std::string>{"MORVA.INI"});
+}
+
+TEST_F(SettingsFileTest, AFirstSaveCreatesTheDirectories) {
+    const fs::path nested = Dir / "config" / "morva" / "MORVA.INI";
+    ASSERT_TRUE(SaveSettings(GameSettings{}, nested));
+    EXPECT_EQ(ReadBytes(nested), DefaultText);
+    struct stat status {};
+    ASSERT_EQ(::stat(nested.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0644u);
+}
+
+TEST_F(SettingsFileTest, ASaveThatCannotReplaceTheTargetLeavesItAlone) {
+    // The target is a directory holding a file: the rename must fail.
+    fs::create_directory(File);
+    WriteBytes(File / "inside", "keep me");
+    EXPECT_FALSE(SaveSettings(GameSettings{}, File));
+    EXPECT_TRUE(fs::is_directory(File));
+    EXPECT_EQ(ReadBytes(File / "inside"), "keep me");
+    EXPECT_EQ(NamesIn(Dir), std::vector<std::string>{"MORVA.INI"});
+
+    // A path through a regular file cannot even hold the temporary file.
+    WriteBytes(Dir / "plain", "not a directory");
+    EXPECT_FALSE(SaveSettings(GameSettings{}, Dir / "plain" / "MORVA.INI"));
+    EXPECT_EQ(ReadBytes(Dir / "plain"), "not a directory");
+}
+
+// Lets writes to regular files stop at a few bytes, as on a full disk.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &Saved);
+        PreviousHandler = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = Saved;
+        limited.rlim_cur = bytes;
+        Applied = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &Saved);
+        ::signal(SIGXFSZ, PreviousHandler);
+    }
+    bool Applied = false;
+
+  private:
+    rlimit Saved{};
+    sighandler_t PreviousHandler = SIG_DFL;
+};
+
+TEST_F(SettingsFileTest, AFailedWriteLeavesThePreviousFileByteForByte) {
+    const std::string previous = DefaultText + "Score101=99\n";
+    WriteBytes(File, previous);
+    bool saved = true;
+    {
+        const FileSizeLimit limit(20);
+        ASSERT_TRUE(limit.Applied);
+        saved = SaveSettings(EveryFieldChanged(), File);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ReadBytes(File), previous);
+    EXPECT_EQ(NamesIn(Dir), std::vector<std::string>{"MORVA.INI"});
+}
+
+TEST_F(SettingsFileTest, ASaveIntoAnUnwritableDirectoryFails) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "running as root, which may write into any directory; the failed "
+                        "replacement itself is covered by the target-is-a-directory and "
+                        "failed-write tests";
+    }
+    WriteBytes(File, "previous\n");
+    ASSERT_EQ(::chmod(Dir.c_str(), 0555), 0);
+    EXPECT_FALSE(SaveSettings(GameSettings{}, File));
+    EXPECT_EQ(ReadBytes(File), "previous\n");
+    EXPECT_EQ(NamesIn(Dir), std::vector<std::string>{"MORVA.INI"});
+}
+
+// ---- Location ----
+
+TEST(SettingsFilePath, IsMorvaIniBesideTheExecutable) {
+    struct Case {
+        const char* Executable;
+        const char* Expected;
+    };
+    const Case cases[] = {
+        {"/usr/games/morva", "/usr/games/MORVA.INI"},
+        {"/opt/my games/morva.bin", "/opt/my games/MORVA.INI"},
+        {"/morva", "/MORVA.INI"},
+        {"bin/morva", "bin/MORVA.INI"},
+        {"morva", "MORVA.INI"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SettingsFilePath(c.Executable), fs::path(c.Expected)) << c.Executable;
+    }
+}
+
+TEST(ChooseSettingsLocation, FallsBackToTheUserConfigurationDirectory) {
+    using Environment = std::map<std::string, std::string>;
+    struct Case {
+        const char* Name;
+        bool ExecutableDirWritable;
+        Environment Variables;
+        const char* Expected;
+    };
+    const Case cases[] = {
+        {"writable executable directory",
+         true,
+         {{"XDG_CONFIG_HOME", "/home/u/.cfg"}, {"HOME", "/home/u"}},
+         "/opt/morva/MORVA.INI"},
+        {"XDG_CONFIG_HOME set",
+         false,
+         {{"XDG_CONFIG_HOME", "/home/u/.cfg"}, {"HOME", "/home/u"}},
+         "/home/u/.cfg/morva/MORVA.INI"},
+        {"XDG_CONFIG_HOME unset", false, {{"HOME", "/home/u"}}, "/home/u/.config/morva/MORVA.INI"},
+        {"XDG_CONFIG_HOME empty",
+         false,
+         {{"XDG_CONFIG_HOME", ""}, {"HOME", "/home/u"}},
+         "/home/u/.config/morva/MORVA.INI"},
+        {"XDG_CONFIG_HOME relative",
+         false,
+         {{"XDG_CONFIG_HOME", "cfg"}, {"HOME", "/home/u"}},
+         "/home/u/.config/morva/MORVA.INI"},
+        {"no usable HOME", false, {{"HOME", "relative"}}, "/opt/morva/MORVA.INI"},
+        {"empty environment", false, {}, "/opt/morva/MORVA.INI"},
+    };
+    for (const Case& c : cases) {
+        std::vector<fs::path> checked;
+        const EnvironmentLookup environment = [&](const char* name) -> std::optional<std::string> {
+            const auto found = c.Variables.find(name);
+            if (found == c.Variables.end()) return std::nullopt;
+            return found->second;
+        };
+        const DirectoryCheck isWritable = [&](const fs::path& directory) {
+            checked.push_back(directory);
+            return c.ExecutableDirWritable;
+        };
+        EXPECT_EQ(ChooseSettingsLocation("/opt/morva/morva", environment, isWritable),
+                  fs::path(c.Expected))
+            << c.Name;
+        EXPECT_EQ(checked, std::vector<fs::path>{"/opt/morva"}) << c.Name;
+    }
+}
+
+TEST_F(SettingsFileTest, TheRealChecksSeeTheActualDirectory) {
+    EXPECT_TRUE(IsDirectoryWritable(Dir));
+    EXPECT_FALSE(IsDirectoryWritable(Dir / "absent"));
+    EXPECT_EQ(ResolveSettingsPath(Dir / "morva"), File);
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "running as root, for whom every directory is writable; the fallback "
+                        "itself is covered through an injected check";
+    }
+    ASSERT_EQ(::chmod(Dir.c_str(), 0555), 0);
+    EXPECT_FALSE(IsDirectoryWritable(Dir));
+}
+
+}  // namespace
+}  // namespace morva
