@@ -1,0 +1,209 @@
+// move_choice.cpp: the weak, normal and strong choice of the computer's cell and die,
+// with the edge tie-break and the fallback they share.
+#include <cassert>
+
+#include "computer/computer_player.h"
+#include "engine/captures.h"
+#include "engine/dice.h"
+
+namespace morva {
+namespace {
+
+// Scores of an empty list in the fallback; every real score is below it.
+constexpr int EmptyListScore = 99;
+
+constexpr Line ThreatLineOrder[4] = {LineLeft, LineRight, LineUp, LineDown};
+
+Cell CellOf(const Candidate& candidate) { return {candidate.X, candidate.Y}; }
+
+bool IsCorner(int x, int y, int side) {
+    return (x == 0 || x == side - 1) && (y == 0 || y == side - 1);
+}
+
+}  // namespace
+
+TieBreak EdgeTieBreak(std::span<const Candidate> list) {
+    TieBreak border{0, -1};
+    TieBreak interior{0, -1};
+    for (int position = 0; position < static_cast<int>(list.size()); ++position) {
+        const Candidate& record = list[position];
+        const int sum = record.EdgeX + record.EdgeY;
+        TieBreak& best = record.EdgeX == 0 || record.EdgeY == 0 ? border : interior;
+        if (best.Position < 0 || sum < best.Score) best = {sum, position};
+    }
+    if (border.Position >= 0) return border;
+    // An interior cell counts double, so that every border cell beats it.
+    if (interior.Position >= 0) return {2 * interior.Score, interior.Position};
+    return {0, -1};
+}
+
+ComputerPlayer::ComputerPlayer() { MaxRecords.reserve(MaxBoardSide * MaxBoardSide); }
+
+int ComputerPlayer::ChooseComputerMove(GameState& state, const GameSettings& settings,
+                                       Random& random) {
+    const int side = settings.PanelSize;
+
+    // 1. Nothing to choose on a full board.
+    if (BoardIsFull(state, side)) return 0;
+
+    // 2. The turn's own die.
+    Die die = RandomDie(random, state.ComputerColour);
+    Cell cell;
+    if (state.DiceCount == 0) {
+        // 3. Opening an empty board: a cell in the middle, its column drawn first.
+        cell.X = random.Next() % (side - 8) + 4;
+        cell.Y = random.Next() % (side - 8) + 4;
+    } else if (settings.ComputerLevel == 0) {
+        // 4. By strength.
+        cell = ChooseWeak(state, settings, die);
+    } else if (settings.ComputerLevel == 1) {
+        cell = ChooseNormal(state, settings, die);
+    } else {
+        cell = ChooseStrong(state, settings, random, die);
+    }
+
+    // 5.
+    state.ComputerDie = die;
+    state.TargetCell = cell;
+    return 1;
+}
+
+Candidate ComputerPlayer::ChooseAmongMax() {
+    MaxRecords.clear();
+    for (const Candidate& record : Candidates.CaptureCandidates) {
+        if (record.Count == Candidates.MaxCapture) MaxRecords.push_back(record);
+    }
+    return MaxRecords[EdgeTieBreak(MaxRecords).Position];
+}
+
+Candidate ComputerPlayer::ChooseWithHumanBonus(const GameState& state,
+                                               const GameSettings& settings) {
+    // A cell wins only when its captures and what the human's next die would take there
+    // together exceed the best plain capture.
+    int best = Candidates.MaxCapture;
+    const Candidate* pick = nullptr;
+    for (const Candidate& record : Candidates.CaptureCandidates) {
+        const int total = record.Count + CountCaptures(state, settings, record.X, record.Y,
+                                                       state.NextDie);
+        if (total > best) {
+            best = total;
+            pick = &record;
+        }
+    }
+    return pick ? *pick : ChooseAmongMax();
+}
+
+std::optional<Candidate> ComputerPlayer::ChooseFallback() const {
+    const auto scored = [](const CandidateList& list) {
+        return list.empty() ? TieBreak{EmptyListScore, 0} : EdgeTieBreak(list);
+    };
+    const TieBreak diagonal = scored(Candidates.DiagonalCandidates);
+    const TieBreak contact = scored(Candidates.ContactCandidates);
+    const TieBreak ownSide = scored(Candidates.OwnSideCandidates);
+
+    // The better of diagonal and contact, contact on equal scores; the own side only
+    // when strictly better than that.
+    const CandidateList* list = nullptr;
+    int position = 0;
+    if (diagonal.Score < contact.Score) {
+        const bool own = diagonal.Score > ownSide.Score;
+        list = own ? &Candidates.OwnSideCandidates : &Candidates.DiagonalCandidates;
+        position = own ? ownSide.Position : diagonal.Position;
+    } else {
+        const bool own = contact.Score > ownSide.Score;
+        list = own ? &Candidates.OwnSideCandidates : &Candidates.ContactCandidates;
+        position = own ? ownSide.Position : contact.Position;
+    }
+    if (list->empty()) return std::nullopt;
+    return (*list)[position];
+}
+
+Cell ComputerPlayer::ChooseWeak(const GameState& state, const GameSettings& settings,
+                                const Die& die) {
+    Candidates.ClassifyCandidates(state, settings, die);
+    if (Candidates.MaxCapture > 0) return CellOf(ChooseAmongMax());
+    // Occupy the cell where the human's next die would capture, the latest of them.
+    if (!Candidates.ThreatCandidates.empty()) return CellOf(Candidates.ThreatCandidates.back());
+    const std::optional<Candidate> fallback = ChooseFallback();
+    // Without a capture or a threat, a cell touching a die is a contact or own-side cell.
+    assert(fallback);
+    return CellOf(*fallback);
+}
+
+Cell ComputerPlayer::ChooseNormal(const GameState& state, const GameSettings& settings,
+                                  const Die& die) {
+    const int side = settings.PanelSize;
+
+    // 1., 2. A capture, weighed with what the human's next die would take on that cell.
+    Candidates.ClassifyCandidates(state, settings, die);
+    if (Candidates.MaxCapture > 0) return CellOf(ChooseWithHumanBonus(state, settings));
+
+    // 3.
+    if (Candidates.ThreatCandidates.empty()) {
+        const std::optional<Candidate> fallback = ChooseFallback();
+        assert(fallback);
+        return CellOf(*fallback);
+    }
+
+    // 4. Along each line the human would capture from the threat cell s, the first empty
+    // cell beyond the dice there.
+    const Candidate& threat = Candidates.ThreatCandidates.back();
+    const Die& next = state.NextDie;
+    int bestCount = 0;
+    Cell best;
+    for (Line line : ThreatLineOrder) {
+        const int count = CountLineCaptures(state, settings, threat.X, threat.Y, line,
+                                            next.Value[FaceTop], next.Owner, true);
+        if (count == 0) continue;
+        int x = threat.X + LineDx[line];
+        int y = threat.Y + LineDy[line];
+        while (InsideBoard(x, y, side) && state.At(x, y).Owner != NoOwner) {
+            x += LineDx[line];
+            y += LineDy[line];
+        }
+        // 5. The largest count, the earlier line on equal counts.
+        if (InsideBoard(x, y, side) && count > bestCount) {
+            bestCount = count;
+            best = {x, y};
+        }
+    }
+    if (bestCount > 0) return best;
+
+    // 6. A threatened corner is taken itself; so is s when no other cell is left to fall
+    // back on, for it is always empty.
+    if (IsCorner(threat.X, threat.Y, side)) return CellOf(threat);
+    return CellOf(ChooseFallback().value_or(threat));
+}
+
+Cell ComputerPlayer::ChooseStrong(const GameState& state, const GameSettings& settings,
+                                  Random& random, Die& die) {
+    // 1. A trial die of every top value; the lowest value wins equal captures.
+    int bestMax = 0;
+    Die bestTrial;
+    for (int top = 0; top < 6; ++top) {
+        const Die trial = RandomDieWithTop(random, top, state.ComputerColour);
+        Candidates.ClassifyCandidates(state, settings, trial);
+        if (Candidates.MaxCapture > bestMax) {
+            bestMax = Candidates.MaxCapture;
+            bestTrial = trial;
+        }
+    }
+
+    // 2. No top value captures: the turn's own die, on the latest threat cell if any.
+    if (bestMax == 0) {
+        Candidates.ClassifyCandidates(state, settings, die);
+        if (!Candidates.ThreatCandidates.empty()) {
+            return CellOf(Candidates.ThreatCandidates.back());
+        }
+        const std::optional<Candidate> fallback = ChooseFallback();
+        assert(fallback);
+        return CellOf(*fallback);
+    }
+
+    // 3. The best trial die replaces the turn's die.
+    Candidates.ClassifyCandidates(state, settings, bestTrial);
+    die = bestTrial;
+    return CellOf(ChooseWithHumanBonus(state, settings));
+}
+
+}  // namespace morva
