@@ -1,0 +1,40 @@
+// face_art.h: the game's pictures drawn pixel by pixel in the 16 classic colours: the 48
+// die faces, the four spin-button states and the application icon, with their resource ids.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace morva {
+
+// An opaque picture, pixels 0xFFRRGGBB in rows from the top.
+struct PixelArt {
+    int Width = 0;
+    int Height = 0;
+    std::vector<uint32_t> Pixels;
+
+    uint32_t At(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
+};
+
+constexpr int FaceImageCount = 48;
+constexpr int SpinImageCount = 4;
+constexpr int ArtSize = 32;
+
+// The face of a die side: colour 0 (white face, red arrows) or 1 (red face, white arrows),
+// value 0..5 showing value + 1 arrows, all pointing in dir: 0 up, 1 left, 2 down, 3 right.
+PixelArt DrawFaceImage(int colour, int value, int dir);
+
+// index 0 left normal, 1 left pressed, 2 right normal, 3 right pressed.
+PixelArt DrawSpinButtonImage(int index);
+
+// size 32 or 16.
+PixelArt DrawAppIcon(int size);
+
+// Face image index colour * 24 + value * 4 + dir, 0..47.
+int FaceImageResourceId(int index);
+// Spin image index 0..3 as for DrawSpinButtonImage.
+int SpinImageResourceId(int index);
+constexpr int AppIconResourceId = 128;
+
+}  // namespace morva
