@@ -1,0 +1,69 @@
+// fake_host.cpp: virtual-time timers, recorded boxes, pauses and presents.
+#include "platform/fake_host.h"
+
+#include <algorithm>
+
+namespace morva {
+
+FakeHost::FakeHost(Size screen) : Screen(screen), Picture(screen.Width, screen.Height) {}
+
+void FakeHost::Attach(WindowClient& client) { Client = &client; }
+
+void FakeHost::Send(const WindowMessage& message) {
+    if (Client == nullptr) return;
+    Client->PreTranslateMessage(message);
+    if (RepaintPending) {
+        RepaintPending = false;
+        ++Paints;
+        Client->PaintWindow();
+    }
+}
+
+void FakeHost::AdvanceTime(int milliseconds) {
+    const int64_t end = NowMilliseconds + milliseconds;
+    for (;;) {
+        auto next = Timers.end();
+        for (auto timer = Timers.begin(); timer != Timers.end(); ++timer) {
+            if (next == Timers.end() || timer->second.Due < next->second.Due) next = timer;
+        }
+        if (next == Timers.end() || next->second.Due > end) break;
+        NowMilliseconds = next->second.Due;
+        next->second.Due += next->second.Period;
+        Send({MessageKind::Timer, 0, 0, next->first});
+    }
+    NowMilliseconds = end;
+}
+
+int FakeHost::TimerPeriod(int id) const {
+    const auto timer = Timers.find(id);
+    return timer == Timers.end() ? 0 : timer->second.Period;
+}
+
+void FakeHost::StartTimer(int id, int periodMilliseconds) {
+    // A period of 0 would stop time; it comes as often as the shortest real one.
+    const int period = std::max(periodMilliseconds, 1);
+    Timers[id] = {period, NowMilliseconds + period};
+}
+
+void FakeHost::StopTimer(int id) { Timers.erase(id); }
+
+void FakeHost::ShowMessageBox(std::string_view caption, std::string_view text,
+                              MessageBoxIcon icon) {
+    MessageBoxes.push_back({std::string(caption), std::string(text), icon});
+    if (WhileMessageBoxShown) WhileMessageBoxShown(MessageBoxes.back());
+}
+
+void FakeHost::Pause(int milliseconds) { Pauses.push_back(milliseconds); }
+
+void FakeHost::Present(const Surface& source, const Rect& sourceRect, int x, int y) {
+    Picture.Copy(source, sourceRect, x, y);
+    Presents.push_back({&source, sourceRect, x, y});
+    if (AfterPresent) AfterPresent(Presents.back());
+}
+
+void FakeHost::RequestRepaint() {
+    ++RepaintRequests;
+    RepaintPending = true;
+}
+
+}  // namespace morva

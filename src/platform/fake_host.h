@@ -1,0 +1,91 @@
+// fake_host.h: a Host for tests and tools that runs in virtual time — timer ticks come
+// only when time is advanced, message boxes and pauses are written down and return at
+// once, the screen size is whatever the test sets — and keeps the window's picture.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/window_message.h"
+
+namespace morva {
+
+class FakeHost final : public Host {
+public:
+    struct MessageBoxRecord {
+        std::string Caption;
+        std::string Text;
+        MessageBoxIcon Icon;
+    };
+
+    struct PresentRecord {
+        const Surface* Source;
+        Rect SourceRect;
+        int X;
+        int Y;
+    };
+
+    // The window's client area starts as large as the screen.
+    explicit FakeHost(Size screen = {1280, 1024});
+
+    // A new, blank client area.
+    void SetWindowSize(Size size) { Picture = Surface(size.Width, size.Height); }
+
+    void Attach(WindowClient& client);
+
+    // Hands one message to the client, then paints if a repaint was requested, as an
+    // event loop would before its next message.
+    void Send(const WindowMessage& message);
+    void MouseMove(int x, int y) { Send({MessageKind::MouseMove, x, y, 0}); }
+    void LeftButtonDown(int x, int y) { Send({MessageKind::LeftButtonDown, x, y, 0}); }
+    void LeftButtonUp(int x, int y) { Send({MessageKind::LeftButtonUp, x, y, 0}); }
+    void LeftButtonDoubleClick(int x, int y) {
+        Send({MessageKind::LeftButtonDoubleClick, x, y, 0});
+    }
+
+    // Moves virtual time forward, delivering each tick that falls due on the way at its
+    // own moment, earliest first (equal moments by timer id).
+    void AdvanceTime(int milliseconds);
+    int64_t Now() const { return NowMilliseconds; }
+    bool TimerRunning(int id) const { return Timers.count(id) != 0; }
+    int TimerPeriod(int id) const;
+
+    const Surface& Window() const { return Picture; }
+
+    std::vector<MessageBoxRecord> MessageBoxes;
+    std::vector<int> Pauses;  // pauses take no virtual time
+    std::vector<PresentRecord> Presents;
+    int RepaintRequests = 0;
+    int Paints = 0;
+    // Run while a message box would be open, and right after each present.
+    std::function<void(const MessageBoxRecord&)> WhileMessageBoxShown;
+    std::function<void(const PresentRecord&)> AfterPresent;
+
+    void StartTimer(int id, int periodMilliseconds) override;
+    void StopTimer(int id) override;
+    void ShowMessageBox(std::string_view caption, std::string_view text,
+                        MessageBoxIcon icon) override;
+    void Pause(int milliseconds) override;
+    void Present(const Surface& source, const Rect& sourceRect, int x, int y) override;
+    void RequestRepaint() override;
+    Size ScreenSize() const override { return Screen; }
+
+private:
+    struct Timer {
+        int Period;
+        int64_t Due;
+    };
+
+    Size Screen;
+    WindowClient* Client = nullptr;
+    Surface Picture;
+    std::map<int, Timer> Timers;
+    int64_t NowMilliseconds = 0;
+    bool RepaintPending = false;
+};
+
+}  // namespace morva

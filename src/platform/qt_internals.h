@@ -1,0 +1,21 @@
+// qt_internals.h: the Qt objects behind surfaces and fonts, for the platform's own Qt code.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+
+#include "platform/surface.h"
+
+namespace morva {
+
+struct Surface::Impl {
+    QImage Image;
+    Rgb BackgroundColour = 0xFFFFFF;  // of the last fill, behind text; white until then
+};
+
+struct Font::Impl {
+    QFont Qt;
+    int CellHeight = 0;
+};
+
+}  // namespace morva

@@ -1,0 +1,171 @@
+// surface.cpp: surfaces on RGB32 QImages, drawn pixel by pixel so every edge is exact, and
+// the panel font, drawn through QPainter without antialiasing.
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QString>
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/qt_internals.h"
+
+namespace morva {
+namespace {
+
+constexpr uint32_t Opaque = 0xFF000000u;
+
+QString ToQString(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+Rect Clip(const Rect& rect, int width, int height) {
+    return {std::max(rect.Left, 0), std::max(rect.Top, 0), std::min(rect.Right, width),
+            std::min(rect.Bottom, height)};
+}
+
+void FillClipped(QImage& image, const Rect& rect, Rgb colour) {
+    const Rect r = Clip(rect, image.width(), image.height());
+    for (int y = r.Top; y < r.Bottom; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(image.scanLine(y));
+        std::fill(row + r.Left, row + std::max(r.Left, r.Right), Opaque | colour);
+    }
+}
+
+void PutPixel(QImage& image, int x, int y, Rgb colour) {
+    if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) return;
+    reinterpret_cast<uint32_t*>(image.scanLine(y))[x] = Opaque | colour;
+}
+
+}  // namespace
+
+Font::Font(int cellHeight) : Data(std::make_unique<Impl>()) {
+    Data->CellHeight = cellHeight;
+    Data->Qt.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP")});
+    Data->Qt.setStyleHint(QFont::TypeWriter);
+    Data->Qt.setWeight(QFont::Normal);
+    Data->Qt.setStyleStrategy(QFont::NoAntialias);
+    // The em square fills the cell, as in the classic Japanese bitmap faces; an even em
+    // keeps half-width characters exactly half as wide as full-width ones.
+    Data->Qt.setPixelSize(cellHeight);
+}
+
+Font::~Font() = default;
+Font::Font(Font&&) noexcept = default;
+Font& Font::operator=(Font&&) noexcept = default;
+
+int Font::CellHeight() const { return Data->CellHeight; }
+
+std::string Font::Family() const { return QFontInfo(Data->Qt).family().toStdString(); }
+
+int Font::TextWidth(std::string_view utf8) const {
+    return QFontMetrics(Data->Qt).horizontalAdvance(ToQString(utf8));
+}
+
+Surface::Surface() : Data(std::make_unique<Impl>()) {}
+
+Surface::Surface(int width, int height) : Surface() {
+    Data->Image = QImage(width, height, QImage::Format_RGB32);
+    Data->Image.fill(Qt::black);
+}
+
+Surface::~Surface() = default;
+Surface::Surface(Surface&&) noexcept = default;
+Surface& Surface::operator=(Surface&&) noexcept = default;
+
+Surface Surface::FromPixels(int width, int height, const std::vector<uint32_t>& pixels) {
+    Surface surface(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const size_t i = static_cast<size_t>(y) * width + x;
+            if (i < pixels.size()) PutPixel(surface.Data->Image, x, y, pixels[i] & 0xFFFFFFu);
+        }
+    }
+    return surface;
+}
+
+int Surface::Width() const { return Data->Image.width(); }
+
+int Surface::Height() const { return Data->Image.height(); }
+
+Rgb Surface::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
+    return reinterpret_cast<const uint32_t*>(Data->Image.constScanLine(y))[x] & 0xFFFFFFu;
+}
+
+void Surface::Fill(const Rect& rect, Rgb colour) {
+    FillClipped(Data->Image, rect, colour);
+    Data->BackgroundColour = colour;
+}
+
+void Surface::Frame(const Rect& rect, Rgb colour) {
+    if (rect.Right <= rect.Left || rect.Bottom <= rect.Top) return;
+    FillClipped(Data->Image, {rect.Left, rect.Top, rect.Right, rect.Top + 1}, colour);
+    FillClipped(Data->Image, {rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom}, colour);
+    FillClipped(Data->Image, {rect.Left, rect.Top, rect.Left + 1, rect.Bottom}, colour);
+    FillClipped(Data->Image, {rect.Right - 1, rect.Top, rect.Right, rect.Bottom}, colour);
+}
+
+void Surface::Line(int x0, int y0, int x1, int y1, Rgb colour) {
+    // Bresenham, leaving out the end point.
+    const int dx = std::abs(x1 - x0);
+    const int dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1;
+    const int sy = y0 < y1 ? 1 : -1;
+    int error = dx + dy;
+    int x = x0;
+    int y = y0;
+    while (x != x1 || y != y1) {
+        PutPixel(Data->Image, x, y, colour);
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += sy;
+        }
+    }
+}
+
+void Surface::DrawText(int x, int y, std::string_view utf8, const Font& font, Rgb colour) {
+    if (Data->Image.isNull()) return;
+    const QString text = ToQString(utf8);
+    const QFont& qtFont = font.Internals().Qt;
+    const QFontMetrics metrics(qtFont);
+    FillClipped(Data->Image,
+                {x, y, x + metrics.horizontalAdvance(text), y + font.CellHeight()},
+                Data->BackgroundColour);
+    QPainter painter(&Data->Image);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(qtFont);
+    painter.setPen(QColor::fromRgb(Opaque | colour));
+    painter.drawText(x, y + metrics.ascent(), text);
+}
+
+void Surface::Copy(const Surface& source, const Rect& sourceRect, int x, int y) {
+    const QImage& from = source.Data->Image;
+    QImage& to = Data->Image;
+    // Clip against the source, then move the same cuts to the destination and clip there.
+    Rect src = Clip(sourceRect, from.width(), from.height());
+    int destX = x + (src.Left - sourceRect.Left);
+    int destY = y + (src.Top - sourceRect.Top);
+    if (destX < 0) {
+        src.Left -= destX;
+        destX = 0;
+    }
+    if (destY < 0) {
+        src.Top -= destY;
+        destY = 0;
+    }
+    const int width = std::min(src.Width(), to.width() - destX);
+    const int height = std::min(src.Height(), to.height() - destY);
+    if (width <= 0 || height <= 0) return;
+    for (int row = 0; row < height; ++row) {
+        const auto* in = reinterpret_cast<const uint32_t*>(from.constScanLine(src.Top + row));
+        auto* out = reinterpret_cast<uint32_t*>(to.scanLine(destY + row));
+        std::copy(in + src.Left, in + src.Left + width, out + destX);
+    }
+}
+
+}  // namespace morva

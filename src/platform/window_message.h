@@ -1,0 +1,34 @@
+// window_message.h: the small messages a board window receives — mouse and timer events —
+// and the interface of the window's owner, which sees each one before it is dispatched.
+#pragma once
+
+namespace morva {
+
+enum class MessageKind {
+    MouseMove,
+    LeftButtonDown,
+    LeftButtonUp,
+    // The second press of a quick double click; it comes instead of a LeftButtonDown.
+    LeftButtonDoubleClick,
+    Timer,
+};
+
+struct WindowMessage {
+    MessageKind Kind = MessageKind::MouseMove;
+    // Client coordinates as the event carries them, signed 16-bit values.
+    int X = 0;
+    int Y = 0;
+    int TimerId = 0;  // for MessageKind::Timer
+};
+
+class WindowClient {
+public:
+    virtual ~WindowClient() = default;
+    // Sees every message of the window before dispatch; returns nonzero when the message
+    // was translated and must not be dispatched.
+    virtual int PreTranslateMessage(const WindowMessage& message) = 0;
+    // Paints the whole window by presenting its surfaces; a paint request calls it.
+    virtual void PaintWindow() = 0;
+};
+
+}  // namespace morva

@@ -1,0 +1,393 @@
+// platform_test.cpp: the surfaces' drawing operations read back pixel by pixel, the panel
+// font, the virtual-time host, and the Qt board widget's events and picture.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QEventLoop>
+#include <QTimer>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/board_widget.h"
+#include "platform/fake_host.h"
+#include "platform/surface.h"
+
+namespace morva {
+namespace {
+
+constexpr Rgb Green = MakeRgb(0, 80, 0);
+constexpr Rgb Yellow = MakeRgb(255, 255, 0);
+constexpr Rgb White = MakeRgb(255, 255, 255);
+
+// The pixels of a surface that have `colour`, as "x,y" strings, within a rectangle.
+std::set<std::string> PixelsOf(const Surface& surface, const Rect& area, Rgb colour) {
+    std::set<std::string> found;
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        for (int x = area.Left; x < area.Right; ++x) {
+            if (surface.Pixel(x, y) == colour) {
+                found.insert(std::to_string(x) + "," + std::to_string(y));
+            }
+        }
+    }
+    return found;
+}
+
+std::set<std::string> Points(std::initializer_list<std::pair<int, int>> points) {
+    std::set<std::string> result;
+    for (const auto& [x, y] : points) result.insert(std::to_string(x) + "," + std::to_string(y));
+    return result;
+}
+
+TEST(Surface, FillCoversLeftAndTopButNotRightAndBottom) {
+    Surface surface(8, 6);
+    surface.Fill({2, 1, 5, 3}, Yellow);
+    EXPECT_EQ(PixelsOf(surface, surface.Bounds(), Yellow),
+              Points({{2, 1}, {3, 1}, {4, 1}, {2, 2}, {3, 2}, {4, 2}}));
+}
+
+TEST(Surface, FillClipsAtEveryEdge) {
+    Surface surface(4, 3);
+    surface.Fill({-5, -5, 50, 50}, Yellow);
+    EXPECT_EQ(PixelsOf(surface, surface.Bounds(), Yellow).size(), 12u);
+    Surface empty;
+    empty.Fill({0, 0, 10, 10}, Yellow);  // nothing to draw on, nothing breaks
+    EXPECT_EQ(empty.Width(), 0);
+}
+
+TEST(Surface, FrameOutlinesTheRectangleOnly) {
+    Surface surface(8, 8);
+    surface.Frame({1, 2, 5, 6}, White);
+    EXPECT_EQ(PixelsOf(surface, surface.Bounds(), White),
+              Points({{1, 2}, {2, 2}, {3, 2}, {4, 2}, {1, 5}, {2, 5}, {3, 5}, {4, 5},
+                      {1, 3}, {1, 4}, {4, 3}, {4, 4}}));
+}
+
+TEST(Surface, LineStopsOnePixelBeforeItsEnd) {
+    struct Case {
+        int X0, Y0, X1, Y1;
+        std::set<std::string> Expected;
+    };
+    const Case cases[] = {
+        {1, 2, 5, 2, Points({{1, 2}, {2, 2}, {3, 2}, {4, 2}})},
+        {3, 5, 3, 1, Points({{3, 5}, {3, 4}, {3, 3}, {3, 2}})},
+        {0, 0, 3, 3, Points({{0, 0}, {1, 1}, {2, 2}})},
+        {4, 4, 4, 4, {}},
+    };
+    for (const Case& c : cases) {
+        Surface surface(8, 8);
+        surface.Line(c.X0, c.Y0, c.X1, c.Y1, Yellow);
+        EXPECT_EQ(PixelsOf(surface, surface.Bounds(), Yellow), c.Expected)
+            << c.X0 << "," << c.Y0 << " to " << c.X1 << "," << c.Y1;
+    }
+}
+
+TEST(Surface, CopyClipsToSourceAndDestination) {
+    Surface source(4, 4);
+    source.Fill(source.Bounds(), Yellow);
+    source.Fill({0, 0, 1, 1}, White);
+    struct Case {
+        Rect From;
+        int X, Y;
+        std::set<std::string> YellowPixels;
+        std::set<std::string> WhitePixels;
+    };
+    const Case cases[] = {
+        {{0, 0, 2, 2}, 1, 1, Points({{2, 1}, {1, 2}, {2, 2}}), Points({{1, 1}})},
+        // Off the destination's top-left: only the bottom-right pixel lands.
+        {{0, 0, 2, 2}, -1, -1, Points({{0, 0}}), {}},
+        // Off its bottom-right corner.
+        {{0, 0, 4, 4}, 4, 4, {}, Points({{4, 4}})},
+        // A source rectangle beyond the source copies only what exists.
+        {{-1, -1, 2, 2}, 0, 0, Points({{2, 1}, {1, 2}, {2, 2}}), Points({{1, 1}})},
+    };
+    for (const Case& c : cases) {
+        Surface target(5, 5);
+        target.Copy(source, c.From, c.X, c.Y);
+        EXPECT_EQ(PixelsOf(target, target.Bounds(), Yellow), c.YellowPixels) << c.X << "," << c.Y;
+        EXPECT_EQ(PixelsOf(target, target.Bounds(), White), c.WhitePixels) << c.X << "," << c.Y;
+    }
+}
+
+TEST(Surface, FromPixelsDropsAlpha) {
+    const Surface surface = Surface::FromPixels(2, 1, {0xFF102030u, 0x00405060u});
+    EXPECT_EQ(surface.Pixel(0, 0), 0x102030u);
+    EXPECT_EQ(surface.Pixel(1, 0), 0x405060u);
+}
+
+TEST(Font, ResolvesTheJapaneseGothicFace) {
+    for (const int cell : {10, 12}) {
+        const Font font(cell);
+        const std::string family = font.Family();
+        EXPECT_TRUE(family == "IPAGothic" || family == "Noto Sans Mono CJK JP") << family;
+        // Fixed pitch: a full-width character is two half-width ones.
+        EXPECT_EQ(font.TextWidth("勝"), 2 * font.TextWidth("a")) << cell;
+        EXPECT_EQ(font.TextWidth("ｻｲｺﾛ"), 2 * font.TextWidth("サ")) << cell;
+    }
+}
+
+TEST(Surface, TextStandsOnAnOpaqueBoxOfTheLastFillColour) {
+    struct Case {
+        int Cell;
+        const char* Text;
+    };
+    for (const Case c : {Case{10, "< 次のサイコロ >"}, Case{12, "対戦成績  5 戦"},
+                         Case{12, " ｺﾝﾋﾟｭｰﾀｰ：普通"}}) {
+        const Font font(c.Cell);
+        Surface surface(160, 30);
+        surface.Fill(surface.Bounds(), MakeRgb(0, 0, 128));
+        surface.Fill({0, 0, 1, 1}, Green);  // the box takes this colour, the latest fill
+        surface.DrawText(10, 5, c.Text, font, White);
+        const Rect box{10, 5, 10 + font.TextWidth(c.Text), 5 + c.Cell};
+        const size_t inBox = static_cast<size_t>(box.Width() * box.Height());
+        const size_t white = PixelsOf(surface, box, White).size();
+        const size_t green = PixelsOf(surface, box, Green).size();
+        EXPECT_GT(white, 20u) << c.Text;
+        // Without antialiasing every pixel of the box is text or box.
+        EXPECT_EQ(white + green, inBox) << c.Text;
+        // Nothing outside the box changes.
+        EXPECT_EQ(PixelsOf(surface, surface.Bounds(), White).size(), white) << c.Text;
+        EXPECT_EQ(PixelsOf(surface, surface.Bounds(), Green).size(), green + 1) << c.Text;
+    }
+}
+
+class RecordingClient : public WindowClient {
+public:
+    int PreTranslateMessage(const WindowMessage& message) override {
+        Messages.push_back(message);
+        if (OnMessage) OnMessage(message);
+        return 0;
+    }
+    void PaintWindow() override {
+        ++Paints;
+        if (OnPaint) OnPaint();
+    }
+    std::vector<WindowMessage> Messages;
+    int Paints = 0;
+    std::function<void(const WindowMessage&)> OnMessage;
+    std::function<void()> OnPaint;
+};
+
+std::vector<std::pair<int64_t, int>> TicksOf(const std::vector<WindowMessage>& messages,
+                                             const std::vector<int64_t>& times) {
+    std::vector<std::pair<int64_t, int>> ticks;
+    for (size_t i = 0; i < messages.size(); ++i) {
+        if (messages[i].Kind == MessageKind::Timer) ticks.push_back({times[i], messages[i].TimerId});
+    }
+    return ticks;
+}
+
+TEST(FakeHost, DeliversTicksInVirtualTimeInOrder) {
+    FakeHost host;
+    RecordingClient client;
+    std::vector<int64_t> times;
+    client.OnMessage = [&](const WindowMessage&) { times.push_back(host.Now()); };
+    host.Attach(client);
+    host.StartTimer(0, 1000);
+    host.StartTimer(1, 300);
+    host.AdvanceTime(999);
+    EXPECT_EQ(TicksOf(client.Messages, times),
+              (std::vector<std::pair<int64_t, int>>{{300, 1}, {600, 1}, {900, 1}}));
+    host.AdvanceTime(201);
+    EXPECT_EQ(TicksOf(client.Messages, times),
+              (std::vector<std::pair<int64_t, int>>{
+                  {300, 1}, {600, 1}, {900, 1}, {1000, 0}, {1200, 1}}));
+    EXPECT_EQ(host.Now(), 1200);
+}
+
+TEST(FakeHost, StoppedTimersStopAndRestartedOnesStartAfresh) {
+    FakeHost host;
+    RecordingClient client;
+    std::vector<int64_t> times;
+    // The handler of the first tick stops its timer and starts another, as a turn does.
+    client.OnMessage = [&](const WindowMessage& message) {
+        times.push_back(host.Now());
+        if (message.TimerId == 0) {
+            host.StopTimer(0);
+            host.StartTimer(1, 300);
+        }
+    };
+    host.Attach(client);
+    host.StartTimer(0, 1000);
+    host.AdvanceTime(1650);
+    EXPECT_EQ(TicksOf(client.Messages, times),
+              (std::vector<std::pair<int64_t, int>>{{1000, 0}, {1300, 1}, {1600, 1}}));
+    EXPECT_FALSE(host.TimerRunning(0));
+    host.StartTimer(1, 500);  // restarting counts from now
+    host.AdvanceTime(600);
+    EXPECT_EQ(TicksOf(client.Messages, times).back(), (std::pair<int64_t, int>{2150, 1}));
+}
+
+TEST(FakeHost, RecordsBoxesAndPausesWithoutTakingTime) {
+    FakeHost host;
+    std::string seen;
+    host.WhileMessageBoxShown = [&](const FakeHost::MessageBoxRecord& box) { seen = box.Text; };
+    host.ShowMessageBox("エラー", "最初は角に置けません", MessageBoxIcon::Warning);
+    host.Pause(50);
+    host.Pause(50);
+    ASSERT_EQ(host.MessageBoxes.size(), 1u);
+    EXPECT_EQ(host.MessageBoxes[0].Caption, "エラー");
+    EXPECT_EQ(host.MessageBoxes[0].Icon, MessageBoxIcon::Warning);
+    EXPECT_EQ(seen, "最初は角に置けません");
+    EXPECT_EQ(host.Pauses, (std::vector<int>{50, 50}));
+    EXPECT_EQ(host.Now(), 0);
+}
+
+TEST(FakeHost, PaintsOnceAfterTheMessageThatAskedForIt) {
+    FakeHost host;
+    RecordingClient client;
+    client.OnMessage = [&](const WindowMessage& message) {
+        if (message.Kind == MessageKind::LeftButtonDown) {
+            host.RequestRepaint();
+            host.RequestRepaint();
+            EXPECT_EQ(client.Paints, 0);  // not while the message is being handled
+        }
+    };
+    host.Attach(client);
+    host.MouseMove(1, 1);
+    EXPECT_EQ(client.Paints, 0);
+    host.LeftButtonDown(1, 1);
+    EXPECT_EQ(client.Paints, 1);
+    host.LeftButtonUp(1, 1);
+    EXPECT_EQ(client.Paints, 1);
+}
+
+TEST(FakeHost, PresentWritesTheWindowPicture) {
+    FakeHost host({20, 10});
+    Surface source(4, 4);
+    source.Fill(source.Bounds(), Yellow);
+    host.Present(source, {1, 1, 3, 3}, 18, 9);
+    EXPECT_EQ(PixelsOf(host.Window(), host.Window().Bounds(), Yellow),
+              Points({{18, 9}, {19, 9}}));
+    ASSERT_EQ(host.Presents.size(), 1u);
+    EXPECT_EQ(host.Presents[0].Source, &source);
+    EXPECT_EQ(host.Presents[0].SourceRect, (Rect{1, 1, 3, 3}));
+}
+
+// A widget of a known size with a client that records what it receives.
+class BoardWidgetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        widget.SetClient(&client);
+        widget.resize(200, 150);
+        widget.show();
+    }
+    void TearDown() override { widget.SetClient(nullptr); }
+
+    void SendMouse(QEvent::Type type, QPoint at, Qt::MouseButton button) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+        QMouseEvent event(type, QPointF(at), widget.mapToGlobal(QPointF(at)), button, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&widget, &event);
+    }
+
+    RecordingClient client;
+    BoardWidget widget;
+};
+
+TEST_F(BoardWidgetTest, TurnsLeftButtonEventsIntoMessagesInClientCoordinates) {
+    const QPoint edge = widget.contentsRect().topLeft();
+    ASSERT_EQ(edge, QPoint(2, 2));  // the sunken edge
+    SendMouse(QEvent::MouseButtonPress, edge + QPoint(10, 20), Qt::LeftButton);
+    SendMouse(QEvent::MouseButtonRelease, edge + QPoint(11, 21), Qt::LeftButton);
+    SendMouse(QEvent::MouseButtonDblClick, edge + QPoint(12, 22), Qt::LeftButton);
+    SendMouse(QEvent::MouseMove, edge + QPoint(13, 23), Qt::NoButton);
+    SendMouse(QEvent::MouseButtonPress, edge + QPoint(14, 24), Qt::RightButton);
+    SendMouse(QEvent::MouseButtonRelease, edge + QPoint(14, 24), Qt::RightButton);
+    struct Expected {
+        MessageKind Kind;
+        int X, Y;
+    };
+    const Expected expected[] = {{MessageKind::LeftButtonDown, 10, 20},
+                                 {MessageKind::LeftButtonUp, 11, 21},
+                                 {MessageKind::LeftButtonDoubleClick, 12, 22},
+                                 {MessageKind::MouseMove, 13, 23}};
+    ASSERT_EQ(client.Messages.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(client.Messages[i].Kind, expected[i].Kind) << i;
+        EXPECT_EQ(client.Messages[i].X, expected[i].X) << i;
+        EXPECT_EQ(client.Messages[i].Y, expected[i].Y) << i;
+    }
+}
+
+TEST_F(BoardWidgetTest, IgnoresTheMouseOutsideTheClientArea) {
+    // The mouse is not captured: a release or a move off the client area is not ours.
+    SendMouse(QEvent::MouseButtonRelease, QPoint(250, 40), Qt::LeftButton);
+    SendMouse(QEvent::MouseMove, QPoint(-3, 40), Qt::LeftButton);
+    SendMouse(QEvent::MouseButtonRelease, QPoint(1, 1), Qt::LeftButton);  // on the edge
+    EXPECT_TRUE(client.Messages.empty());
+}
+
+TEST_F(BoardWidgetTest, DeliversTimerTicksWithTheirIds) {
+    QEventLoop loop;
+    client.OnMessage = [&](const WindowMessage& message) {
+        if (message.Kind == MessageKind::Timer) {
+            widget.StopTimer(message.TimerId);
+            loop.quit();
+        }
+    };
+    widget.StartTimer(1, 1);
+    loop.exec();
+    ASSERT_EQ(client.Messages.size(), 1u);
+    EXPECT_EQ(client.Messages[0].Kind, MessageKind::Timer);
+    EXPECT_EQ(client.Messages[0].TimerId, 1);
+}
+
+TEST_F(BoardWidgetTest, PaintsWhatTheClientPresents) {
+    Surface left(50, 150);
+    left.Fill(left.Bounds(), Yellow);
+    Surface right(150, 150);
+    right.Fill(right.Bounds(), Green);
+    client.OnPaint = [&] {
+        widget.Present(left, left.Bounds(), 0, 0);
+        widget.Present(right, right.Bounds(), 50, 0);
+    };
+    const QImage shown = widget.grab().toImage();
+    const QPoint edge = widget.contentsRect().topLeft();
+    EXPECT_GE(client.Paints, 1);
+    EXPECT_EQ(shown.pixel(edge + QPoint(49, 10)) & 0xFFFFFFu, Yellow);
+    EXPECT_EQ(shown.pixel(edge + QPoint(50, 10)) & 0xFFFFFFu, Green);
+}
+
+TEST_F(BoardWidgetTest, PresentOutsidePaintShowsInThePicture) {
+    Surface patch(10, 10);
+    patch.Fill(patch.Bounds(), Yellow);
+    widget.Present(patch, {0, 0, 5, 5}, 30, 40);
+    const QImage shown = widget.grab().toImage();
+    const QPoint edge = widget.contentsRect().topLeft();
+    EXPECT_EQ(shown.pixel(edge + QPoint(30, 40)) & 0xFFFFFFu, Yellow);
+    EXPECT_EQ(shown.pixel(edge + QPoint(34, 44)) & 0xFFFFFFu, Yellow);
+    EXPECT_NE(shown.pixel(edge + QPoint(35, 45)) & 0xFFFFFFu, Yellow);
+}
+
+TEST_F(BoardWidgetTest, ShowsAModalBoxWithCaptionTextAndIcon) {
+    struct Case {
+        MessageBoxIcon Icon;
+        QMessageBox::Icon Expected;
+    };
+    for (const Case c : {Case{MessageBoxIcon::Information, QMessageBox::Information},
+                         Case{MessageBoxIcon::Warning, QMessageBox::Warning}}) {
+        QString caption, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        int buttons = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            caption = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            buttons = static_cast<int>(box->buttons().size());
+            box->accept();
+        });
+        widget.ShowMessageBox("勝敗判定", "引き分けです", c.Icon);
+        EXPECT_EQ(caption, QString::fromUtf8("勝敗判定"));
+        EXPECT_EQ(text, QString::fromUtf8("引き分けです"));
+        EXPECT_EQ(icon, c.Expected);
+        EXPECT_EQ(buttons, 1);
+    }
+}
+
+}  // namespace
+}  // namespace morva
