@@ -1,0 +1,27 @@
+// help_window.h: the help window — the rules of the game and the settings in Japanese,
+// scrollable, closed by Escape. It does not block the game.
+#pragma once
+
+#include <QDialog>
+
+class QTextBrowser;
+
+namespace morva {
+
+class HelpWindow : public QDialog {
+  public:
+    explicit HelpWindow(QWidget* owner);
+
+    // Shows the window, or brings it to the front when it is open.
+    void Open();
+
+    QTextBrowser* Browser() const { return browser_; }
+
+  private:
+    QTextBrowser* browser_;
+};
+
+// The help text as HTML.
+QString HelpText();
+
+}  // namespace morva

@@ -1,0 +1,69 @@
+// resources.h: the shell's resources as data — command and control ids, menu 128,
+// accelerator table 128, the string table and dialog templates 131, 130 and 100.
+#pragma once
+
+#include <span>
+
+#include "platform/dialog_template.h"
+
+namespace morva {
+
+constexpr int IdrMainFrame = 128;  // menu, accelerators, title and icon
+constexpr int IdsAppName = 57344;  // caption of the shell's own message boxes
+
+// Commands.
+constexpr int IdAppExit = 57665;
+constexpr int IdNewGame = 32771;
+constexpr int IdShowScores = 32772;
+constexpr int IdApplySettings = 65535;
+constexpr int IdAppAbout = 57664;
+constexpr int IdHelpFinder = 57667;
+constexpr int IdHelp = 57670;
+constexpr int IdContextHelp = 57669;
+constexpr int IdDefaultHelp = 57671;
+
+// Dialog templates.
+constexpr int IddAboutBox = 100;
+constexpr int IddScore = 130;
+constexpr int IddSettings = 131;
+
+// Controls of the settings dialog: the first button of each radio group, the wait field.
+constexpr int IdcBoardSize = 1000;
+constexpr int IdcSetDiceTurn = 1003;
+constexpr int IdcComputerLevel = 1004;
+constexpr int IdcStartType = 1008;
+constexpr int IdcAutoTurn = 1009;
+constexpr int IdcNextDiceTurn = 1011;
+constexpr int IdcUserColor = 1015;
+constexpr int IdcGameStart = 1017;
+constexpr int IdcWaitTime = 1021;
+constexpr int IdcWaitSpin = 1022;
+
+// Controls of the score dialog: entry e of table t is IdcScoreEntry + 10 * t + e.
+constexpr int IdcScoreEntry = 1023;
+constexpr int IdcVersus = 1053;
+constexpr int IdcWin = 1054;
+constexpr int IdcLose = 1055;
+constexpr int IdcEven = 1056;
+
+struct MenuItem {
+    const char* Text;  // UTF-8; "&" marks the mnemonic letter
+    int CommandId;
+};
+
+struct AcceleratorEntry {
+    const char* Key;  // in QKeySequence's portable text form
+    int CommandId;
+};
+
+// Left to right along the menu bar; each item is a command of its own.
+std::span<const MenuItem> MainMenu();
+std::span<const AcceleratorEntry> MainAccelerators();
+
+// The string with that id, UTF-8; empty for an unknown id.
+const char* LoadResourceString(int id);
+
+// The template with that id, or nullptr.
+const DialogTemplate* FindDialogTemplate(int id);
+
+}  // namespace morva

@@ -1,0 +1,54 @@
+// dialog_template.h: a dialog described as data — caption, size and font, and its controls
+// in tab order, all measured in dialog units of the dialog's font.
+#pragma once
+
+#include <span>
+
+namespace morva {
+
+// Id of a control that nothing refers to (labels, group boxes).
+constexpr int NoControlId = -1;
+constexpr int IdOk = 1;
+constexpr int IdCancel = 2;
+
+enum class ControlKind {
+    GroupBox,
+    Label,
+    RadioButton,
+    PushButton,
+    DefaultPushButton,
+    Edit,
+    SpinControl,  // attaches itself to the right edge of the control just before it
+    Icon,         // shows the image whose resource id is in IconId
+};
+
+// Style bits of a control.
+enum ControlStyle : unsigned {
+    StyleNone = 0,
+    GroupStart = 1u << 0,  // begins a radio group; the group ends at the next non-radio control
+    TabStop = 1u << 1,
+    AlignRight = 1u << 2,
+    AlignCentre = 1u << 3,
+    CentreVertically = 1u << 4,
+    SunkenBorder = 1u << 5,
+};
+
+struct DialogControl {
+    ControlKind Kind;
+    int Id;
+    const char* Text;  // UTF-8
+    int X, Y, Width, Height;
+    unsigned Style = StyleNone;
+    int IconId = 0;
+};
+
+struct DialogTemplate {
+    int Id;
+    const char* Caption;  // UTF-8
+    int Width, Height;    // client area
+    const char* FontFace;
+    int FontPoints;
+    std::span<const DialogControl> Controls;
+};
+
+}  // namespace morva
