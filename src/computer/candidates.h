@@ -44,16 +44,15 @@ public:
 
     // Classifies every empty cell for the computer's `die` (Owner = ComputerColour) and
     // the human's NextDie as it lies. Reads the board only.
-    void ClassifyCandidates(const GameState& state, const GameSettings& settings,
-                            const Die& die);
+    void ClassifyCandidates(const GameState& state, const GameSettings& settings, const Die& die);
 
     CandidateList CaptureCandidates;   // touches the human; the computer's die captures
     CandidateList ContactCandidates;   // touches the human; the computer's die captures nothing
     CandidateList OwnSideCandidates;   // touches computer dice only; no human capture there
     CandidateList DiagonalCandidates;  // no orthogonal die; a human die diagonally
     CandidateList ThreatCandidates;    // touches computer dice only; the human's next die captures
-    int MaxCapture = 0;       // the highest Count of CaptureCandidates
-    int MaxCaptureCount = 0;  // how many capture candidates reach it
+    int MaxCapture = 0;                // the highest Count of CaptureCandidates
+    int MaxCaptureCount = 0;           // how many capture candidates reach it
 };
 
 }  // namespace morva

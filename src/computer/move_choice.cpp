@@ -83,8 +83,8 @@ Candidate ComputerPlayer::ChooseWithHumanBonus(const GameState& state,
     int best = Candidates.MaxCapture;
     const Candidate* pick = nullptr;
     for (const Candidate& record : Candidates.CaptureCandidates) {
-        const int total = record.Count + CountCaptures(state, settings, record.X, record.Y,
-                                                       state.NextDie);
+        const int total =
+            record.Count + CountCaptures(state, settings, record.X, record.Y, state.NextDie);
         if (total > best) {
             best = total;
             pick = &record;

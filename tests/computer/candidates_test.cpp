@@ -1,9 +1,10 @@
 // candidates_test.cpp: sorting the empty cells into the five candidate lists.
+#include "computer/candidates.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "computer/candidates.h"
 #include "printers.h"
 #include "support/board_text.h"
 
