@@ -1,0 +1,47 @@
+// arena_test_support.h: running arena games in-process and the morva-arena program
+// itself, for the arena's tests.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "arena/arena.h"
+
+namespace morva::testing {
+
+// Parses the words as morva-arena's command line; fails the test on a bad option.
+inline ArenaOptions OptionsOf(const std::vector<std::string>& words) {
+    std::vector<const char*> argv = {"morva-arena"};
+    for (const std::string& word : words) argv.push_back(word.c_str());
+    ArenaOptions options;
+    std::string error;
+    if (!ParseArenaOptions(static_cast<int>(argv.size()), argv.data(), options, error)) {
+        ADD_FAILURE() << error;
+    }
+    return options;
+}
+
+// The whole log of a run, as morva-arena prints it.
+inline std::string RunLog(const std::vector<std::string>& words) {
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunArena(OptionsOf(words), out, err), 0) << err.str();
+    return out.str();
+}
+
+inline std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+inline std::vector<std::string> WordsOf(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+}  // namespace morva::testing

@@ -1,0 +1,16 @@
+// main.cpp: morva-arena, headless self-play of whole games with a move log on stdout.
+#include <iostream>
+#include <string>
+
+#include "arena/arena.h"
+
+int main(int argc, char** argv) {
+    morva::ArenaOptions options;
+    std::string error;
+    if (!morva::ParseArenaOptions(argc, argv, options, error)) {
+        std::cerr << "morva-arena: " << error << '\n';
+        return 2;
+    }
+    std::ios::sync_with_stdio(false);
+    return morva::RunArena(options, std::cout, std::cerr);
+}
