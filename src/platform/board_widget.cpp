@@ -48,9 +48,9 @@ void BoardWidget::StopTimer(int id) {
 
 void BoardWidget::ShowMessageBox(std::string_view caption, std::string_view text,
                                  MessageBoxIcon icon) {
-    QMessageBox box(icon == MessageBoxIcon::Warning ? QMessageBox::Warning
-                                                    : QMessageBox::Information,
-                    ToQString(caption), ToQString(text), QMessageBox::Ok, this);
+    QMessageBox box(
+        icon == MessageBoxIcon::Warning ? QMessageBox::Warning : QMessageBox::Information,
+        ToQString(caption), ToQString(text), QMessageBox::Ok, this);
     box.exec();
 }
 

@@ -12,11 +12,14 @@ void FakeHost::Attach(WindowClient& client) { Client = &client; }
 void FakeHost::Send(const WindowMessage& message) {
     if (Client == nullptr) return;
     Client->PreTranslateMessage(message);
-    if (RepaintPending) {
-        RepaintPending = false;
-        ++Paints;
-        Client->PaintWindow();
-    }
+    Idle();
+}
+
+void FakeHost::Idle() {
+    if (Client == nullptr || !RepaintPending) return;
+    RepaintPending = false;
+    ++Paints;
+    Client->PaintWindow();
 }
 
 void FakeHost::AdvanceTime(int milliseconds) {

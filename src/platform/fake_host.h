@@ -15,7 +15,7 @@
 namespace morva {
 
 class FakeHost final : public Host {
-public:
+  public:
     struct MessageBoxRecord {
         std::string Caption;
         std::string Text;
@@ -37,9 +37,10 @@ public:
 
     void Attach(WindowClient& client);
 
-    // Hands one message to the client, then paints if a repaint was requested, as an
-    // event loop would before its next message.
+    // Hands one message to the client, then goes idle.
     void Send(const WindowMessage& message);
+    // Paints if a repaint was requested, as an event loop does between messages.
+    void Idle();
     void MouseMove(int x, int y) { Send({MessageKind::MouseMove, x, y, 0}); }
     void LeftButtonDown(int x, int y) { Send({MessageKind::LeftButtonDown, x, y, 0}); }
     void LeftButtonUp(int x, int y) { Send({MessageKind::LeftButtonUp, x, y, 0}); }
@@ -74,7 +75,7 @@ public:
     void RequestRepaint() override;
     Size ScreenSize() const override { return Screen; }
 
-private:
+  private:
     struct Timer {
         int Period;
         int64_t Due;

@@ -133,8 +133,7 @@ void Surface::DrawText(int x, int y, std::string_view utf8, const Font& font, Rg
     const QString text = ToQString(utf8);
     const QFont& qtFont = font.Internals().Qt;
     const QFontMetrics metrics(qtFont);
-    FillClipped(Data->Image,
-                {x, y, x + metrics.horizontalAdvance(text), y + font.CellHeight()},
+    FillClipped(Data->Image, {x, y, x + metrics.horizontalAdvance(text), y + font.CellHeight()},
                 Data->BackgroundColour);
     QPainter painter(&Data->Image);
     painter.setRenderHint(QPainter::TextAntialiasing, false);

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QEventLoop>
 #include <QTimer>
 #include <set>
 #include <string>
@@ -60,9 +60,18 @@ TEST(Surface, FillClipsAtEveryEdge) {
 TEST(Surface, FrameOutlinesTheRectangleOnly) {
     Surface surface(8, 8);
     surface.Frame({1, 2, 5, 6}, White);
-    EXPECT_EQ(PixelsOf(surface, surface.Bounds(), White),
-              Points({{1, 2}, {2, 2}, {3, 2}, {4, 2}, {1, 5}, {2, 5}, {3, 5}, {4, 5},
-                      {1, 3}, {1, 4}, {4, 3}, {4, 4}}));
+    EXPECT_EQ(PixelsOf(surface, surface.Bounds(), White), Points({{1, 2},
+                                                                  {2, 2},
+                                                                  {3, 2},
+                                                                  {4, 2},
+                                                                  {1, 5},
+                                                                  {2, 5},
+                                                                  {3, 5},
+                                                                  {4, 5},
+                                                                  {1, 3},
+                                                                  {1, 4},
+                                                                  {4, 3},
+                                                                  {4, 4}}));
 }
 
 TEST(Surface, LineStopsOnePixelBeforeItsEnd) {
@@ -133,8 +142,8 @@ TEST(Surface, TextStandsOnAnOpaqueBoxOfTheLastFillColour) {
         int Cell;
         const char* Text;
     };
-    for (const Case c : {Case{10, "< 次のサイコロ >"}, Case{12, "対戦成績  5 戦"},
-                         Case{12, " ｺﾝﾋﾟｭｰﾀｰ：普通"}}) {
+    for (const Case c :
+         {Case{10, "< 次のサイコロ >"}, Case{12, "対戦成績  5 戦"}, Case{12, " ｺﾝﾋﾟｭｰﾀｰ：普通"}}) {
         const Font font(c.Cell);
         Surface surface(160, 30);
         surface.Fill(surface.Bounds(), MakeRgb(0, 0, 128));
@@ -154,7 +163,7 @@ TEST(Surface, TextStandsOnAnOpaqueBoxOfTheLastFillColour) {
 }
 
 class RecordingClient : public WindowClient {
-public:
+  public:
     int PreTranslateMessage(const WindowMessage& message) override {
         Messages.push_back(message);
         if (OnMessage) OnMessage(message);
@@ -174,7 +183,8 @@ std::vector<std::pair<int64_t, int>> TicksOf(const std::vector<WindowMessage>& m
                                              const std::vector<int64_t>& times) {
     std::vector<std::pair<int64_t, int>> ticks;
     for (size_t i = 0; i < messages.size(); ++i) {
-        if (messages[i].Kind == MessageKind::Timer) ticks.push_back({times[i], messages[i].TimerId});
+        if (messages[i].Kind == MessageKind::Timer)
+            ticks.push_back({times[i], messages[i].TimerId});
     }
     return ticks;
 }
@@ -191,9 +201,9 @@ TEST(FakeHost, DeliversTicksInVirtualTimeInOrder) {
     EXPECT_EQ(TicksOf(client.Messages, times),
               (std::vector<std::pair<int64_t, int>>{{300, 1}, {600, 1}, {900, 1}}));
     host.AdvanceTime(201);
-    EXPECT_EQ(TicksOf(client.Messages, times),
-              (std::vector<std::pair<int64_t, int>>{
-                  {300, 1}, {600, 1}, {900, 1}, {1000, 0}, {1200, 1}}));
+    EXPECT_EQ(
+        TicksOf(client.Messages, times),
+        (std::vector<std::pair<int64_t, int>>{{300, 1}, {600, 1}, {900, 1}, {1000, 0}, {1200, 1}}));
     EXPECT_EQ(host.Now(), 1200);
 }
 
@@ -259,8 +269,7 @@ TEST(FakeHost, PresentWritesTheWindowPicture) {
     Surface source(4, 4);
     source.Fill(source.Bounds(), Yellow);
     host.Present(source, {1, 1, 3, 3}, 18, 9);
-    EXPECT_EQ(PixelsOf(host.Window(), host.Window().Bounds(), Yellow),
-              Points({{18, 9}, {19, 9}}));
+    EXPECT_EQ(PixelsOf(host.Window(), host.Window().Bounds(), Yellow), Points({{18, 9}, {19, 9}}));
     ASSERT_EQ(host.Presents.size(), 1u);
     EXPECT_EQ(host.Presents[0].Source, &source);
     EXPECT_EQ(host.Presents[0].SourceRect, (Rect{1, 1, 3, 3}));
@@ -268,7 +277,7 @@ TEST(FakeHost, PresentWritesTheWindowPicture) {
 
 // A widget of a known size with a client that records what it receives.
 class BoardWidgetTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         widget.SetClient(&client);
         widget.resize(200, 150);

@@ -1,0 +1,98 @@
+// next_panel.cpp: the next-dice panel — the net of the human's next die with its frames,
+// captions and spin buttons, and the presses that spin it or tip a side face to the top.
+#include "engine/dice.h"
+#include "window/board_view.h"
+
+namespace morva {
+namespace {
+
+constexpr Rect UpperFrame{4, 12, 126, 140};
+constexpr Rect LowerFrame{4, 148, 126, 276};
+
+// The top face's frame leaves a 3-pixel gap around its image, a side face's frame 1 pixel.
+Rect Widened(const Rect& face, int by) {
+    return {face.Left - by, face.Top - by, face.Right + by + 1, face.Bottom + by + 1};
+}
+
+constexpr int SideFaces[4] = {FaceNorth, FaceWest, FaceSouth, FaceEast};
+
+}  // namespace
+
+void CBoardView::DrawNextPanelFrame() {
+    NextPanelSurface.Fill({0, 0, SideWidth, NextPanelHeight}, ColourBackground);
+    // Each caption's box cuts its frame's top edge.
+    NextPanelSurface.Frame(UpperFrame, ColourWhite);
+    NextPanelSurface.DrawText(12, 7, "< 次のサイコロ >", CaptionFont, ColourWhite);
+    NextPanelSurface.Frame(LowerFrame, ColourWhite);
+    NextPanelSurface.DrawText(12, 143, "< チェック >", CaptionFont, ColourWhite);
+
+    NextPanelSurface.Frame(Widened(FaceRect[FaceTop], 4), ColourYellow);
+    if (Settings.NextDiceTurn == 2) {
+        for (const int face : SideFaces) {
+            NextPanelSurface.Frame(Widened(FaceRect[face], 2), ColourRed);
+        }
+    }
+    if (Settings.NextDiceTurn != 0) {
+        NextPanelSurface.Copy(SpinImages[0], SpinImages[0].Bounds(), SpinButtonRect[0].Left,
+                              SpinButtonRect[0].Top);
+        NextPanelSurface.Copy(SpinImages[2], SpinImages[2].Bounds(), SpinButtonRect[1].Left,
+                              SpinButtonRect[1].Top);
+    }
+}
+
+void CBoardView::DrawNextDieFaces() {
+    const Die& die = State.NextDie;
+    for (int i = 0; i < FaceCount; ++i) {
+        const Surface& image =
+            FaceImages[FaceImageIndex(State.HumanColour, die.Value[i], die.Dir[i])];
+        NextPanelSurface.Copy(image, image.Bounds(), FaceRect[i].Left, FaceRect[i].Top);
+    }
+}
+
+int CBoardView::HandlePanelClick(int mx, int my) {
+    if (Settings.NextDiceTurn == 2) {
+        for (int k = 0; k < 4; ++k) {
+            if (FaceRect[SideFaces[k]].Contains(mx, my)) {
+                ClickSideFace(k);
+                return 1;
+            }
+        }
+    }
+    if (Settings.NextDiceTurn != 0) {
+        for (int j = 0; j < 2; ++j) {
+            if (SpinButtonRect[j].Contains(mx, my)) {
+                PressSpinButton(j);
+                return 1;
+            }
+        }
+    }
+    return 0;
+}
+
+void CBoardView::PressSpinButton(int j) {
+    const Surface& pressed = SpinImages[j * 2 + 1];
+    const Surface& normal = SpinImages[j * 2];
+    const Rect& button = SpinButtonRect[j];
+    // The pressed button shows with the die as it was; the turned faces come with the
+    // released button.
+    NextPanelSurface.Copy(pressed, pressed.Bounds(), button.Left, button.Top);
+    PresentNextPanel();
+    State.NextDie = SpinDie(State.NextDie, j);
+    DrawNextDieFaces();
+    Platform.Pause(SpinPressMilliseconds);
+    NextPanelSurface.Copy(normal, normal.Bounds(), button.Left, button.Top);
+    PresentNextPanel();
+}
+
+void CBoardView::ClickSideFace(int k) {
+    // Roll kind k brings side face k (north, west, south, east) to the top.
+    State.NextDie = RollDie(State.NextDie, k);
+    DrawNextDieFaces();
+    PresentNextPanel();
+}
+
+void CBoardView::PresentNextPanel() {
+    Platform.Present(NextPanelSurface, {0, 0, SideWidth, NextPanelHeight}, 0, 0);
+}
+
+}  // namespace morva

@@ -1,0 +1,215 @@
+// board_display_test.cpp: the board picture — grid geometry per board size, dice in their
+// cells, the hover frame's rules, blinking, hit testing and the paint's three copies.
+#include "view_fixture.h"
+
+namespace morva::testing {
+namespace {
+
+using BoardDisplay = ViewTest;
+
+TEST_F(BoardDisplay, GridLinesStopBeforeTheirEndPoints) {
+    for (const int side : {12, 16, 20}) {
+        Settings.PanelSize = side;
+        Settings.StartType = 1;
+        Start();
+        const int far = 33 * side;
+        struct Case {
+            int X, Y;
+            Rgb Colour;
+        };
+        const Case cases[] = {
+            {4, 12, ColourGrid},                    // top-left corner
+            {4 + far, 12, ColourGrid},              // top of the last vertical line
+            {4, 12 + far, ColourGrid},              // left end of the last horizontal line
+            {4 + far, 11 + far, ColourGrid},        // last pixel of the last vertical line
+            {3 + far, 12 + far, ColourGrid},        // last pixel of the last horizontal line
+            {4 + far, 12 + far, ColourBackground},  // the corner no line reaches
+            {37, 20, ColourGrid},                   // second vertical line
+            {36, 20, ColourBackground},             // last image column of the first cell
+            {20, 45, ColourGrid},                   // second horizontal line
+            {3, 12, ColourBackground},
+            {4, 11, ColourBackground},
+            {5 + far, 12, ColourBackground},
+            {4, 13 + far, ColourBackground},
+        };
+        for (const Case& c : cases) {
+            EXPECT_EQ(BoardPixel(c.X, c.Y), c.Colour) << side << ": " << c.X << "," << c.Y;
+        }
+    }
+}
+
+TEST_F(BoardDisplay, ASmallerBoardLeavesNoTraceOfTheLarger) {
+    Settings.PanelSize = 20;
+    Start();
+    Settings.PanelSize = 12;
+    View->NewGame();
+    const Surface& board = View->BoardSurface;
+    EXPECT_TRUE(FilledWith(board, {401, 0, board.Width(), board.Height()}, ColourBackground));
+    EXPECT_TRUE(FilledWith(board, {0, 409, board.Width(), board.Height()}, ColourBackground));
+    EXPECT_EQ(BoardPixel(400, 407), ColourGrid);
+}
+
+TEST_F(BoardDisplay, CellAtPointHitsOnlyTheCellRectangles) {
+    struct Case {
+        int Side;
+        int X, Y;
+        std::optional<Cell> Expected;
+    };
+    const Case cases[] = {
+        {12, 128 + 5, 13, Cell{0, 0}},
+        {12, 128 + 4, 13, std::nullopt},   // grid line
+        {12, 128 + 35, 43, Cell{0, 0}},    // last pixel of the rectangle
+        {12, 128 + 36, 13, std::nullopt},  // the gap at its right
+        {12, 128 + 5, 44, std::nullopt},   // the gap below it
+        {12, 128 + 38, 13, Cell{1, 0}},
+        {12, 128 + 5 + 33 * 11, 13 + 33 * 11, Cell{11, 11}},
+        {12, 128 + 5 + 33 * 12, 13, std::nullopt},  // beyond the 12 x 12 board
+        {16, 128 + 5 + 33 * 12, 13, Cell{12, 0}},
+        {16, 128 + 5 + 33 * 15, 13 + 33 * 15, Cell{15, 15}},
+        {12, 100, 50, std::nullopt},  // side column
+        {12, -30000, 13, std::nullopt},
+        {12, 128 + 5, -2, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        Settings.PanelSize = c.Side;
+        Start();
+        EXPECT_EQ(View->CellAtPoint(c.X, c.Y), c.Expected) << c.Side << ": " << c.X << "," << c.Y;
+    }
+}
+
+TEST_F(BoardDisplay, ADieFillsThe32PixelsBetweenItsGridLines) {
+    Start();
+    PutBoard({". . . .", ". . . .", ". . . R4<"});
+    EXPECT_TRUE(ShowsImage(View->BoardSurface, 5 + 99, 13 + 66,
+                           View->FaceImages[FaceImageIndex(Red, 3, DirLeft)]));
+    for (const int x : {103, 136}) EXPECT_EQ(BoardPixel(x, 13 + 66), ColourGrid) << x;
+    for (const int y : {78, 111}) EXPECT_EQ(BoardPixel(5 + 99, y), ColourGrid) << y;
+}
+
+// The one-pixel outline of a cell's inner rectangle.
+Rect HoverFrameOf(Cell cell) {
+    return InnerRect({5 + 33 * cell.X, 13 + 33 * cell.Y, 36 + 33 * cell.X, 44 + 33 * cell.Y});
+}
+
+::testing::AssertionResult FramedWith(const Surface& board, Cell cell, Rgb colour) {
+    const Rect r = HoverFrameOf(cell);
+    for (const Rect edge :
+         {Rect{r.Left, r.Top, r.Right, r.Top + 1}, Rect{r.Left, r.Bottom - 1, r.Right, r.Bottom},
+          Rect{r.Left, r.Top, r.Left + 1, r.Bottom}, Rect{r.Right - 1, r.Top, r.Right, r.Bottom}}) {
+        ::testing::AssertionResult result = FilledWith(board, edge, colour);
+        if (!result) return result;
+    }
+    return FilledWith(board, {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1}, ColourBackground);
+}
+
+TEST_F(BoardDisplay, HoverFrameOutlinesTheEmptyCellUnderTheMouse) {
+    Start();
+    const size_t before = Host.Presents.size();
+    Move(CellCentre(2, 3));
+    EXPECT_TRUE(FramedWith(View->BoardSurface, {2, 3}, ColourYellow));
+    EXPECT_EQ(View->HoverX, 2);
+    EXPECT_EQ(View->HoverY, 3);
+    ASSERT_EQ(Host.Presents.size(), before + 1);  // shown at once
+    EXPECT_EQ(Host.Presents.back().Source, &View->BoardSurface);
+
+    // Within the same cell nothing more is drawn.
+    Move(CellCorner(2, 3));
+    EXPECT_EQ(Host.Presents.size(), before + 1);
+
+    Move(CellCentre(3, 3));
+    EXPECT_TRUE(FramedWith(View->BoardSurface, {2, 3}, ColourBackground));
+    EXPECT_TRUE(FramedWith(View->BoardSurface, {3, 3}, ColourYellow));
+}
+
+TEST_F(BoardDisplay, HoverFrameGoesOffTheCells) {
+    struct Case {
+        const char* Where;
+        Point At;
+    };
+    const Case cases[] = {
+        {"grid line", {128 + 4 + 33 * 3, 28 + 33 * 3}},
+        {"gap at the right", {128 + 36 + 33 * 2, 28 + 33 * 3}},
+        {"gap below", {128 + 20 + 33 * 2, 44 + 33 * 3}},
+        {"side column", {127, 28 + 33 * 3}},
+        {"beyond the board", {128 + 5 + 33 * 12, 20}},
+        {"occupied cell", CellCentre(0, 0)},
+    };
+    for (const Case& c : cases) {
+        Start();
+        PutBoard({"W3"});
+        Move(CellCentre(2, 3));
+        const size_t before = Host.Presents.size();
+        Move(c.At);
+        EXPECT_TRUE(FramedWith(View->BoardSurface, {2, 3}, ColourBackground)) << c.Where;
+        EXPECT_EQ(View->HoverX, -1) << c.Where;
+        EXPECT_EQ(Host.Presents.size(), before + 1) << c.Where;
+    }
+}
+
+TEST_F(BoardDisplay, HoverFrameIsNeverDrawnOnADie) {
+    Start();
+    PutBoard({"W3 R5"});
+    const Surface& image = View->FaceImages[FaceImageIndex(Red, 4, DirUp)];
+    Move(CellCentre(1, 0));
+    EXPECT_TRUE(ShowsImage(View->BoardSurface, 5 + 33, 13, image));
+    EXPECT_EQ(View->HoverX, -1);
+}
+
+TEST_F(BoardDisplay, ADiePlacedOnTheFramedCellKeepsItsImage) {
+    Start();
+    PutBoard({"R2 R2 W3"}, 4, 4);
+    SetNextDie(MakeDie(White, 1));
+    const Cell framed{4, 5};
+    Move(CellCentre(framed.X, framed.Y));
+    EXPECT_TRUE(FramedWith(View->BoardSurface, framed, ColourYellow));
+    Press(CellCentre(framed.X, framed.Y));
+    ASSERT_EQ(View->State.At(framed.X, framed.Y).Owner, White);
+    EXPECT_TRUE(ShowsImage(View->BoardSurface, 5 + 33 * 4, 13 + 33 * 5,
+                           View->FaceImages[FaceImageIndex(White, 0, DirUp)]));
+    // Moves count again once the computer has moved; the first one forgets the frame.
+    Host.AdvanceTime(1200);
+    ASSERT_EQ(View->Busy, 0);
+    Move(CellCentre(framed.X, framed.Y));
+    EXPECT_EQ(View->HoverX, -1);
+    const Die& die = View->State.At(framed.X, framed.Y);
+    EXPECT_TRUE(ShowsImage(View->BoardSurface, 5 + 33 * 4, 13 + 33 * 5,
+                           View->FaceImages[FaceImageIndex(die.Owner, die.Top(), die.Dir[0])]));
+}
+
+TEST_F(BoardDisplay, BlinkFillsTheInnerRectangle) {
+    Start();
+    const Rect inner = HoverFrameOf({7, 1});
+    View->BlinkCell(7, 1, true);
+    EXPECT_TRUE(FilledWith(View->BoardSurface, inner, ColourYellow));
+    EXPECT_EQ(BoardPixel(inner.Left - 1, inner.Top), ColourBackground);  // the image's edge
+    EXPECT_EQ(BoardPixel(inner.Left - 2, inner.Top), ColourGrid);
+    View->BlinkCell(7, 1, false);
+    EXPECT_TRUE(FilledWith(View->BoardSurface, inner, ColourBackground));
+}
+
+TEST_F(BoardDisplay, PaintCopiesTheThreeSurfacesAndNothingElse) {
+    Start();
+    Host.Presents.clear();
+    View->PaintWindow();
+    ASSERT_EQ(Host.Presents.size(), 3u);
+    const struct {
+        const Surface* Source;
+        Rect From;
+        int X, Y;
+    } expected[] = {
+        {&View->BoardSurface, {0, 0, 1280, 1024}, 128, 0},
+        {&View->NextPanelSurface, {0, 0, 128, 280}, 0, 0},
+        {&View->InfoSurface, {0, 0, 128, 1024}, 0, 280},
+    };
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(Host.Presents[i].Source, expected[i].Source) << i;
+        EXPECT_EQ(Host.Presents[i].SourceRect, expected[i].From) << i;
+        EXPECT_EQ(Host.Presents[i].X, expected[i].X) << i;
+        EXPECT_EQ(Host.Presents[i].Y, expected[i].Y) << i;
+    }
+    EXPECT_EQ(Host.Window().Pixel(128 + 4, 12), ColourGrid);
+    EXPECT_EQ(Host.Window().Pixel(4, 12), ColourWhite);  // the next-dice panel's frame
+}
+
+}  // namespace
+}  // namespace morva::testing
