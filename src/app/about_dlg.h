@@ -6,7 +6,7 @@
 namespace morva {
 
 class CAboutDlg : public TemplateDialog {
-  public:
+public:
     explicit CAboutDlg(QWidget* owner = nullptr);
 };
 

@@ -1,6 +1,7 @@
 // help_window.cpp: the help text and its window.
 #include "app/help_window.h"
 
+#include <QHideEvent>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -107,6 +108,12 @@ HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner), browser_(new QTextBrows
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
     resize(520, 560);
+}
+
+void HelpWindow::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    // The game's window takes the keyboard back, with or without a window manager.
+    if (parentWidget() != nullptr && !event->spontaneous()) parentWidget()->activateWindow();
 }
 
 void HelpWindow::Open() {

@@ -9,7 +9,7 @@ class QTextBrowser;
 namespace morva {
 
 class HelpWindow : public QDialog {
-  public:
+public:
     explicit HelpWindow(QWidget* owner);
 
     // Shows the window, or brings it to the front when it is open.
@@ -17,7 +17,10 @@ class HelpWindow : public QDialog {
 
     QTextBrowser* Browser() const { return browser_; }
 
-  private:
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private:
     QTextBrowser* browser_;
 };
 

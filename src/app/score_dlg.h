@@ -10,7 +10,7 @@
 namespace morva {
 
 class CScoreDlg : public TemplateDialog {
-  public:
+public:
     static constexpr int FieldCount = 34;
     static constexpr int FirstCounterField = 30;
 
@@ -23,7 +23,7 @@ class CScoreDlg : public TemplateDialog {
     // Lose and Even.
     QString Fields[FieldCount];
 
-  protected:
+protected:
     void DoDataExchange(DataExchange& dx) override;
 };
 

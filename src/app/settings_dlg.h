@@ -32,14 +32,14 @@ SettingsDlgValues ValuesFromSettings(const GameSettings& settings);
 void StorePlaySettings(const SettingsDlgValues& values, GameSettings& settings);
 
 class CSettingsDlg : public TemplateDialog {
-  public:
+public:
     explicit CSettingsDlg(QWidget* owner = nullptr);
 
     // What the dialog shows when it opens; after OK, what the user chose. A refused OK
     // leaves it as it was.
     SettingsDlgValues Values;
 
-  protected:
+protected:
     void DoDataExchange(DataExchange& dx) override;
 };
 

@@ -32,7 +32,7 @@ QString DialogFontFamily(const char* faceName);
 // Moves values between a dialog's controls and its members. Loading fills the controls;
 // saving reads them back and stops at the first refused field, which keeps its focus.
 class DataExchange {
-  public:
+public:
     DataExchange(TemplateDialog& dialog, bool saveAndValidate);
 
     bool SaveAndValidate() const { return saveAndValidate_; }
@@ -46,7 +46,7 @@ class DataExchange {
     // An unsigned decimal field (digits only) that must lie within minimum..maximum.
     void UnsignedNumber(int id, unsigned& value, unsigned minimum, unsigned maximum);
 
-  private:
+private:
     void Refuse(QLineEdit* field, const QString& message);
 
     TemplateDialog& dialog_;
@@ -55,7 +55,7 @@ class DataExchange {
 };
 
 class TemplateDialog : public QDialog {
-  public:
+public:
     TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* owner,
                    const DialogImageSource& images = {});
 
@@ -79,14 +79,14 @@ class TemplateDialog : public QDialog {
     QVector<QWidget*> TabStops() const;
     void SetSpinRange(int spinId, int minimum, int maximum);
 
-  protected:
+protected:
     virtual void DoDataExchange(DataExchange& dx);
 
     void accept() override;
     void reject() override;
     bool focusNextPrevChild(bool next) override;
 
-  private:
+private:
     friend class DataExchange;
 
     struct BuiltControl {
@@ -110,16 +110,16 @@ class TemplateDialog : public QDialog {
 // A pair of arrow buttons that steps the number in the edit field it is attached to;
 // the arrow keys in that field step it as well.
 class UpDownControl : public QWidget {
-  public:
+public:
     UpDownControl(QLineEdit* buddy, QWidget* parent);
 
     void SetRange(int minimum, int maximum);
     void Step(int delta);
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     QLineEdit* buddy_;
     QToolButton* up_;
     QToolButton* down_;

@@ -20,7 +20,7 @@ struct SeenMessageBox {
 // Records and closes the first message box that opens while it lives. Keep it alive
 // around the call that opens the box; its timer dies with it.
 class MessageBoxAnswerer {
-  public:
+public:
     MessageBoxAnswerer() {
         timer_.setInterval(0);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
@@ -35,13 +35,13 @@ class MessageBoxAnswerer {
 
     SeenMessageBox Seen;
 
-  private:
+private:
     QTimer timer_;
 };
 
 // Runs action once the next modal widget other than except is up, with that widget.
 class ModalDriver {
-  public:
+public:
     explicit ModalDriver(std::function<void(QWidget*)> action, QWidget* except = nullptr)
         : action_(std::move(action)), except_(except) {
         timer_.setInterval(0);
@@ -54,7 +54,7 @@ class ModalDriver {
         timer_.start();
     }
 
-  private:
+private:
     std::function<void(QWidget*)> action_;
     QWidget* except_;
     QTimer timer_;

@@ -1,0 +1,123 @@
+// command_bar.cpp: lays out, paints and clicks the items of the menu bar with the style's
+// own menu-bar drawing.
+#include "app/command_bar.h"
+
+#include <QActionEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
+
+namespace morva {
+
+namespace {
+
+constexpr int ItemPaddingX = 8;
+constexpr int ItemPaddingY = 3;
+
+}  // namespace
+
+CommandBar::CommandBar(QWidget* parent) : QWidget(parent) {
+    // A click on the bar must leave the keyboard with the board.
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QRect CommandBar::ItemRect(const QAction* action) const {
+    const qsizetype index = actions().indexOf(const_cast<QAction*>(action));
+    return index < 0 ? QRect() : ItemRects()[index];
+}
+
+QVector<QRect> CommandBar::ItemRects() const {
+    QVector<QRect> rects;
+    const QFontMetrics metrics = fontMetrics();
+    int x = 0;
+    for (const QAction* action : actions()) {
+        const QSize text = metrics.size(Qt::TextShowMnemonic, action->text());
+        const int width = text.width() + 2 * ItemPaddingX;
+        rects.push_back(QRect(x, 0, width, height()));
+        x += width;
+    }
+    return rects;
+}
+
+QSize CommandBar::sizeHint() const {
+    int width = 0;
+    for (const QRect& rect : ItemRects()) width += rect.width();
+    return {width, fontMetrics().height() + 2 * ItemPaddingY};
+}
+
+QSize CommandBar::minimumSizeHint() const { return {0, sizeHint().height()}; }
+
+void CommandBar::actionEvent(QActionEvent* event) {
+    if (event->type() == QEvent::ActionRemoved) {
+        if (hovered_ == event->action()) hovered_ = nullptr;
+        if (pressed_ == event->action()) pressed_ = nullptr;
+    }
+    updateGeometry();
+    update();
+}
+
+void CommandBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QStyleOption area;
+    area.initFrom(this);
+    style()->drawControl(QStyle::CE_MenuBarEmptyArea, &area, &painter, this);
+    const QList<QAction*> items = actions();
+    const QVector<QRect> rects = ItemRects();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        QStyleOptionMenuItem option;
+        option.initFrom(this);
+        option.rect = rects[i];
+        option.text = items[i]->text();
+        option.menuItemType = QStyleOptionMenuItem::Normal;
+        option.menuRect = rect();
+        option.state &= ~(QStyle::State_Selected | QStyle::State_Sunken | QStyle::State_HasFocus);
+        if (!items[i]->isEnabled()) option.state &= ~QStyle::State_Enabled;
+        if (items[i] == hovered_ || items[i] == pressed_) option.state |= QStyle::State_Selected;
+        if (items[i] == pressed_) option.state |= QStyle::State_Sunken;
+        style()->drawControl(QStyle::CE_MenuBarItem, &option, &painter, this);
+    }
+}
+
+QAction* CommandBar::ActionAt(const QPoint& point) const {
+    const QList<QAction*> items = actions();
+    const QVector<QRect> rects = ItemRects();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (rects[i].contains(point)) return items[i];
+    }
+    return nullptr;
+}
+
+void CommandBar::mouseMoveEvent(QMouseEvent* event) {
+    QAction* action = ActionAt(event->position().toPoint());
+    if (action != hovered_) {
+        hovered_ = action;
+        update();
+    }
+}
+
+void CommandBar::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    pressed_ = ActionAt(event->position().toPoint());
+    update();
+}
+
+void CommandBar::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    QAction* released = ActionAt(event->position().toPoint());
+    QAction* pressed = pressed_;
+    pressed_ = nullptr;
+    update();
+    // Like a menu item, the command runs when the button comes up over the item it went
+    // down on.
+    if (pressed != nullptr && pressed == released && pressed->isEnabled()) pressed->trigger();
+}
+
+void CommandBar::leaveEvent(QEvent*) {
+    hovered_ = nullptr;
+    update();
+}
+
+}  // namespace morva

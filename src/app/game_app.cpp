@@ -1,0 +1,47 @@
+// game_app.cpp: start-up and shutdown of the program.
+#include "app/game_app.h"
+
+#include <QApplication>
+
+#include "app/app_icon.h"
+#include "app/resources.h"
+#include "settings/settings_file.h"
+
+namespace morva {
+
+CGameApp::CGameApp(std::filesystem::path settingsPath, ScreenSizeSource screenSize)
+    : settingsPath_(std::move(settingsPath)), screenSize_(std::move(screenSize)) {}
+
+CGameApp::~CGameApp() = default;
+
+bool CGameApp::InitInstance() {
+    // Message boxes of the dialogs carry the application's name as their caption.
+    QApplication::setApplicationName(QString::fromUtf8(LoadResourceString(IdsAppName)));
+    QApplication::setWindowIcon(AppIcon());
+    LoadSettings(Settings, settingsPath_);
+
+    frame_ = std::make_unique<CMainFrame>(Settings, random_, clock_, screenSize_);
+    frame_->OnSettingsChanged = [this] { SaveNow(); };
+    frame_->PreCreateWindow();
+    frame_->OnCreate();
+
+    frame_->show();
+    frame_->raise();
+    frame_->activateWindow();
+    return true;
+}
+
+int CGameApp::ExitInstance() {
+    SaveNow();
+    return 0;
+}
+
+int CGameApp::Run() {
+    if (!InitInstance()) return 1;
+    QApplication::exec();
+    return ExitInstance();
+}
+
+void CGameApp::SaveNow() { SaveSettings(Settings, settingsPath_); }
+
+}  // namespace morva

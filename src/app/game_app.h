@@ -1,0 +1,45 @@
+// game_app.h: CGameApp, the application — it owns the settings for the whole run, loads
+// them before the main window exists, and keeps them in the settings file.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "app/main_frame.h"
+#include "engine/random.h"
+#include "settings/game_settings.h"
+
+namespace morva {
+
+class CGameApp {
+public:
+    // settingsPath is where MORVA.INI is read and written. Needs a QApplication.
+    explicit CGameApp(std::filesystem::path settingsPath,
+                      ScreenSizeSource screenSize = PrimaryScreenSize);
+    ~CGameApp();
+
+    // Loads the settings, builds the main window for the loaded board size, starts the
+    // first game and shows the window.
+    bool InitInstance();
+    // Saves the settings; the program's exit code.
+    int ExitInstance();
+    // InitInstance, the event loop until the main window has closed, ExitInstance.
+    int Run();
+
+    // Writes the settings file now; it is replaced atomically, so a crash during the
+    // save never costs the last good records.
+    void SaveNow();
+
+    CMainFrame* MainFrame() const { return frame_.get(); }
+
+    GameSettings Settings;
+
+private:
+    std::filesystem::path settingsPath_;
+    ScreenSizeSource screenSize_;
+    Random random_;
+    SystemClock clock_;
+    std::unique_ptr<CMainFrame> frame_;
+};
+
+}  // namespace morva

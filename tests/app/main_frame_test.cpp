@@ -1,0 +1,386 @@
+// main_frame_test.cpp: the main window and the application — size and place for each
+// board, the menu bar, every key reaching its command on its first press, the settings
+// and score commands, and the settings file at start-up, after changes and at exit.
+#include "app/main_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <sstream>
+
+#include "app/command_bar.h"
+#include "app/game_app.h"
+#include "app/help_window.h"
+#include "app/resources.h"
+#include "modal_helpers.h"
+#include "platform/dialog_builder.h"
+#include "settings/settings_file.h"
+
+namespace morva {
+namespace {
+
+using test::ModalDriver;
+
+TEST(FrameGeometry, OuterSizeFollowsTheBoardAndIsCentredUnclamped) {
+    struct Case {
+        int PanelSize;
+        QSize Screen;
+        QSize Outer;
+        QPoint Origin;
+    };
+    const Case cases[] = {
+        {12, {1280, 1024}, {556, 468}, {362, 278}},
+        {16, {1280, 1024}, {684, 596}, {298, 214}},
+        {20, {1280, 1024}, {812, 724}, {234, 150}},
+        {20, {1024, 768}, {812, 724}, {106, 22}},
+        // Narrower and lower than the window: negative, truncated toward zero.
+        {20, {800, 600}, {812, 724}, {-6, -62}},
+        {16, {683, 595}, {684, 596}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        GameSettings settings;
+        settings.PanelSize = c.PanelSize;
+        Random random;
+        SystemClock clock;
+        CMainFrame frame(settings, random, clock, [&] { return c.Screen; });
+        frame.PreCreateWindow();
+        EXPECT_EQ(frame.frameGeometry(), QRect(c.Origin, c.Outer)) << c.PanelSize;
+        EXPECT_EQ(QSize(FrameWidth(c.PanelSize), FrameHeight(c.PanelSize)), c.Outer);
+        EXPECT_EQ(CentredOrigin(c.Screen, c.Outer), c.Origin);
+    }
+}
+
+// A shown main window on a 1280 x 1024 screen, its first game started.
+class FrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frame.OnSettingsChanged = [this] { ++saves; };
+        frame.PreCreateWindow();
+        frame.OnCreate();
+        frame.show();
+        frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    }
+
+    // Marks the game in progress, so that a new game shows by the mark's absence.
+    void MarkGame() { frame.View().State.DiceCount = 77; }
+    bool NewGameStarted() { return frame.View().State.DiceCount == 4; }
+
+    GameSettings settings;
+    Random random;
+    SystemClock clock;
+    CMainFrame frame{settings, random, clock, [] { return QSize(1280, 1024); }};
+    int saves = 0;
+};
+
+TEST_F(FrameTest, MenuBarHoldsTheSixCommandsInOrder) {
+    const QList<QAction*> items = frame.MenuBar().actions();
+    const QStringList texts = {"終了(&X)", "新しいｹﾞｰﾑ(&N)",  "スコア(&R)",
+                               "設定(&S)", "ﾊﾞｰｼﾞｮﾝ情報(&A)", "ﾍﾙﾌﾟ(&H)"};
+    ASSERT_EQ(items.size(), texts.size());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items[i]->text(), texts[i]);
+        EXPECT_FALSE(items[i]->menu()) << "no drop-down";
+        if (i > 0) {
+            EXPECT_GT(frame.MenuBar().ItemRect(items[i]).left(),
+                      frame.MenuBar().ItemRect(items[i - 1]).left());
+        }
+    }
+}
+
+// What a command visibly did.
+enum class Outcome { NewGame, Scores, Settings, About, Help, Closed };
+
+struct CommandCase {
+    const char* Name;
+    std::function<void(CMainFrame&)> Press;
+    Outcome Expected;
+};
+
+void PressKey(CMainFrame& frame, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(frame.focusWidget(), key, modifiers);
+}
+
+void ClickItem(CMainFrame& frame, int index) {
+    CommandBar& bar = frame.MenuBar();
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.ItemRect(bar.actions()[index]).center());
+}
+
+TEST_F(FrameTest, EveryKeyAndMenuItemReachesItsCommandOnTheFirstPress) {
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::AltModifier) {
+        return [=](CMainFrame& f) { PressKey(f, k, m); };
+    };
+    const auto item = [](int index) { return [=](CMainFrame& f) { ClickItem(f, index); }; };
+    const CommandCase cases[] = {
+        {"Alt+N", key(Qt::Key_N), Outcome::NewGame},
+        {"Alt+R", key(Qt::Key_R), Outcome::Scores},
+        {"Alt+S", key(Qt::Key_S), Outcome::Settings},
+        {"Alt+A", key(Qt::Key_A), Outcome::About},
+        {"Alt+H", key(Qt::Key_H), Outcome::Help},
+        {"F1", key(Qt::Key_F1, Qt::NoModifier), Outcome::Help},
+        {"Shift+F1", key(Qt::Key_F1, Qt::ShiftModifier), Outcome::Help},
+        {"menu new game", item(1), Outcome::NewGame},
+        {"menu score", item(2), Outcome::Scores},
+        {"menu settings", item(3), Outcome::Settings},
+        {"menu about", item(4), Outcome::About},
+        {"menu help", item(5), Outcome::Help},
+        {"Alt+X", key(Qt::Key_X), Outcome::Closed},
+    };
+    const std::map<Outcome, QString> captions = {{Outcome::Scores, "MORVAのスコア"},
+                                                 {Outcome::Settings, "ｹﾞｰﾑの設定"},
+                                                 {Outcome::About, "MORVAのﾊﾞｰｼﾞｮﾝ情報"}};
+    for (const CommandCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        MarkGame();
+        QString modalCaption;
+        ModalDriver answer([&](QWidget* modal) {
+            modalCaption = modal->windowTitle();
+            QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Escape);
+        });
+        c.Press(frame);
+        const bool helpShown = frame.Help() != nullptr && frame.Help()->isVisible();
+        switch (c.Expected) {
+            case Outcome::NewGame:
+                EXPECT_TRUE(NewGameStarted());
+                EXPECT_TRUE(modalCaption.isEmpty());
+                break;
+            case Outcome::Scores:
+            case Outcome::Settings:
+            case Outcome::About:
+                EXPECT_EQ(modalCaption, captions.at(c.Expected));
+                // Escaped: nothing changed, the game goes on.
+                EXPECT_FALSE(NewGameStarted());
+                break;
+            case Outcome::Help:
+                EXPECT_TRUE(helpShown);
+                EXPECT_FALSE(NewGameStarted());
+                break;
+            case Outcome::Closed:
+                EXPECT_FALSE(frame.isVisible());
+                break;
+        }
+        if (frame.Help() != nullptr) frame.Help()->close();
+        // After every command the keyboard is back with the board.
+        if (c.Expected != Outcome::Closed) {
+            EXPECT_EQ(frame.focusWidget(), &frame.ViewWindow());
+        }
+    }
+    EXPECT_EQ(saves, 0);
+}
+
+TEST_F(FrameTest, ClickingTheMenuBarLeavesTheFocusWithTheBoard) {
+    ASSERT_EQ(QApplication::focusWidget(), &frame.ViewWindow());
+    CommandBar& bar = frame.MenuBar();
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(bar.width() - 2, bar.height() / 2));
+    EXPECT_EQ(QApplication::focusWidget(), &frame.ViewWindow());
+}
+
+// Runs the settings command and lets act work on the open dialog.
+void RunSettings(CMainFrame& frame, const std::function<void(TemplateDialog&)>& act) {
+    ModalDriver drive([&](QWidget* modal) { act(*dynamic_cast<TemplateDialog*>(modal)); });
+    frame.ApplySettings();
+}
+
+void Click(TemplateDialog& dialog, int id) {
+    QTest::mouseClick(static_cast<QAbstractButton*>(dialog.Control(id)), Qt::LeftButton);
+}
+
+TEST_F(FrameTest, SettingsOkStoresTheValuesStartsANewGameAndKeepsThePlace) {
+    frame.move(40, 30);
+    const QRect before = frame.frameGeometry();
+    MarkGame();
+    RunSettings(frame, [](TemplateDialog& d) {
+        Click(d, 1006);
+        Click(d, 1014);
+        static_cast<QLineEdit*>(d.Control(IdcWaitTime))->setText("7");
+        Click(d, IdOk);
+    });
+    EXPECT_EQ(settings.ComputerLevel, 2);
+    EXPECT_EQ(settings.StartType, 1);
+    EXPECT_EQ(settings.WaitTime, 7);
+    EXPECT_EQ(settings.PanelSize, 12);
+    EXPECT_EQ(frame.frameGeometry(), before);
+    EXPECT_NE(frame.View().State.DiceCount, 77) << "a new game";
+    EXPECT_EQ(saves, 1);
+
+    // OK with nothing changed still starts a new game.
+    MarkGame();
+    RunSettings(frame, [](TemplateDialog& d) { Click(d, IdOk); });
+    EXPECT_NE(frame.View().State.DiceCount, 77);
+    EXPECT_EQ(saves, 2);
+}
+
+TEST_F(FrameTest, SettingsOkWithANewBoardSizeResizesAndRecentres) {
+    frame.move(40, 30);
+    MarkGame();
+    RunSettings(frame, [](TemplateDialog& d) {
+        Click(d, 1001);
+        Click(d, IdOk);
+    });
+    EXPECT_EQ(settings.PanelSize, 16);
+    EXPECT_EQ(frame.frameGeometry(), QRect(298, 214, 684, 596));
+    EXPECT_TRUE(NewGameStarted());
+}
+
+TEST_F(FrameTest, SettingsCancelEscapeAndRefusedOkChangeNothing) {
+    struct Case {
+        const char* Name;
+        std::function<void(TemplateDialog&)> Act;
+    };
+    const Case cases[] = {
+        {"cancel",
+         [](TemplateDialog& d) {
+             Click(d, 1002);
+             Click(d, 1004);
+             Click(d, IdCancel);
+         }},
+        {"escape",
+         [](TemplateDialog& d) {
+             Click(d, 1002);
+             QTest::keyClick(d.focusWidget(), Qt::Key_Escape);
+         }},
+        {"refused, then cancel",
+         [](TemplateDialog& d) {
+             Click(d, 1002);
+             static_cast<QLineEdit*>(d.Control(IdcWaitTime))->setText("100");
+             test::MessageBoxAnswerer answer;
+             Click(d, IdOk);
+             EXPECT_TRUE(answer.Seen.Shown);
+             Click(d, IdCancel);
+         }},
+    };
+    for (const Case& c : cases) {
+        const GameSettings before = settings;
+        const QRect place = frame.frameGeometry();
+        MarkGame();
+        RunSettings(frame, c.Act);
+        EXPECT_EQ(settings, before) << c.Name;
+        EXPECT_EQ(frame.frameGeometry(), place) << c.Name;
+        EXPECT_FALSE(NewGameStarted()) << c.Name;
+    }
+    EXPECT_EQ(saves, 0);
+}
+
+TEST_F(FrameTest, ScoreClearEmptiesTheRecordsAndCloseKeepsThem) {
+    settings.Versus = 2;
+    settings.Win = 2;
+    InsertHighScore(settings, 80);
+    InsertHighScore(settings, 90);
+    const GameSettings withRecords = settings;
+    {
+        ModalDriver drive([](QWidget* m) { Click(*dynamic_cast<TemplateDialog*>(m), IdCancel); });
+        frame.ShowScores();
+    }
+    EXPECT_EQ(settings, withRecords);
+    EXPECT_EQ(saves, 0);
+    {
+        ModalDriver drive([](QWidget* m) { Click(*dynamic_cast<TemplateDialog*>(m), IdOk); });
+        frame.ShowScores();
+    }
+    GameSettings cleared = withRecords;
+    ClearRecords(cleared);
+    EXPECT_EQ(settings, cleared);
+    EXPECT_EQ(saves, 1);
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class AppTest : public ::testing::Test {
+protected:
+    std::filesystem::path IniPath() const {
+        return std::filesystem::path(directory.path().toStdString()) / "MORVA.INI";
+    }
+    void WriteIni(const std::string& text) const { std::ofstream(IniPath()) << text; }
+
+    QTemporaryDir directory;
+    std::function<QSize()> screen = [] { return QSize(1024, 768); };
+};
+
+TEST_F(AppTest, StartsWithTheWindowOfTheSavedBoardSize) {
+    struct Case {
+        const char* File;
+        QRect Frame;
+    };
+    const Case cases[] = {
+        {nullptr, {234, 150, 556, 468}},
+        {"[Environ]\nPanelSize=20\n", {106, 22, 812, 724}},
+        {"[Environ]\nPanelSize=16\n", {170, 86, 684, 596}},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(IniPath());
+        if (c.File != nullptr) WriteIni(c.File);
+        CGameApp app(IniPath(), screen);
+        ASSERT_TRUE(app.InitInstance());
+        EXPECT_EQ(app.MainFrame()->frameGeometry(), c.Frame) << (c.File ? c.File : "no file");
+        EXPECT_TRUE(app.MainFrame()->isVisible());
+        EXPECT_EQ(app.MainFrame()->windowTitle(), "MORVA");
+        EXPECT_EQ(app.MainFrame()->View().State.DiceCount, 4) << "the first game has begun";
+    }
+}
+
+TEST_F(AppTest, ExitByAltXSavesTheRecordsAsTheyStand) {
+    WriteIni("[Environ]\nPanelSize=16\nWaitTime=5\n[Records]\nVersus=4\nWin=1\nScore201=200\n");
+    CGameApp app(IniPath(), screen);
+    QTimer::singleShot(0, [&] {
+        CMainFrame& frame = *app.MainFrame();
+        // A game ends while the program runs, and the next one is left unfinished.
+        app.Settings.Versus += 1;
+        app.Settings.Lose += 1;
+        frame.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&frame));
+        QTest::keyClick(frame.focusWidget(), Qt::Key_X, Qt::AltModifier);
+        if (frame.isVisible()) {
+            ADD_FAILURE() << "Alt+X left the window open";
+            frame.close();
+        }
+    });
+    EXPECT_EQ(app.Run(), 0);
+    const std::string saved = ReadFile(IniPath());
+    for (const char* line : {"PanelSize=16\n", "WaitTime=5\n", "Versus=5\n", "Win=1\n", "Lose=1\n",
+                             "Score201=200\n"}) {
+        EXPECT_NE(saved.find(line), std::string::npos) << line << " in\n" << saved;
+    }
+}
+
+TEST_F(AppTest, RecordsReachTheFileAsSoonAsTheyChange) {
+    CGameApp app(IniPath(), screen);
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_FALSE(std::filesystem::exists(IniPath())) << "nothing to keep yet";
+
+    // The end of a game: the view reports new records.
+    app.Settings.Versus = 1;
+    app.Settings.Win = 1;
+    InsertHighScore(app.Settings, 100);
+    app.MainFrame()->View().OnRecordsChanged();
+    GameSettings loaded;
+    LoadSettings(loaded, IniPath());
+    EXPECT_EQ(loaded, app.Settings);
+
+    // Settings changed in the dialog.
+    ModalDriver drive([](QWidget* m) {
+        auto& dialog = *dynamic_cast<TemplateDialog*>(m);
+        Click(dialog, 1016);
+        Click(dialog, IdOk);
+    });
+    app.MainFrame()->ApplySettings();
+    LoadSettings(loaded, IniPath());
+    EXPECT_EQ(loaded.UserColor, 1);
+}
+
+}  // namespace
+}  // namespace morva
