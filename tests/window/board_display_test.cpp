@@ -5,9 +5,9 @@
 namespace morva::testing {
 namespace {
 
-using BoardDisplay = ViewTest;
+using BoardPicture = ViewTest;
 
-TEST_F(BoardDisplay, GridLinesStopBeforeTheirEndPoints) {
+TEST_F(BoardPicture, GridLinesStopBeforeTheirEndPoints) {
     for (const int side : {12, 16, 20}) {
         Settings.PanelSize = side;
         Settings.StartType = 1;
@@ -38,7 +38,7 @@ TEST_F(BoardDisplay, GridLinesStopBeforeTheirEndPoints) {
     }
 }
 
-TEST_F(BoardDisplay, ASmallerBoardLeavesNoTraceOfTheLarger) {
+TEST_F(BoardPicture, ASmallerBoardLeavesNoTraceOfTheLarger) {
     Settings.PanelSize = 20;
     Start();
     Settings.PanelSize = 12;
@@ -49,7 +49,7 @@ TEST_F(BoardDisplay, ASmallerBoardLeavesNoTraceOfTheLarger) {
     EXPECT_EQ(BoardPixel(400, 407), ColourGrid);
 }
 
-TEST_F(BoardDisplay, CellAtPointHitsOnlyTheCellRectangles) {
+TEST_F(BoardPicture, CellAtPointHitsOnlyTheCellRectangles) {
     struct Case {
         int Side;
         int X, Y;
@@ -77,7 +77,7 @@ TEST_F(BoardDisplay, CellAtPointHitsOnlyTheCellRectangles) {
     }
 }
 
-TEST_F(BoardDisplay, ADieFillsThe32PixelsBetweenItsGridLines) {
+TEST_F(BoardPicture, ADieFillsThe32PixelsBetweenItsGridLines) {
     Start();
     PutBoard({". . . .", ". . . .", ". . . R4<"});
     EXPECT_TRUE(ShowsImage(View->BoardSurface, 5 + 99, 13 + 66,
@@ -102,7 +102,7 @@ Rect HoverFrameOf(Cell cell) {
     return FilledWith(board, {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1}, ColourBackground);
 }
 
-TEST_F(BoardDisplay, HoverFrameOutlinesTheEmptyCellUnderTheMouse) {
+TEST_F(BoardPicture, HoverFrameOutlinesTheEmptyCellUnderTheMouse) {
     Start();
     const size_t before = Host.Presents.size();
     Move(CellCentre(2, 3));
@@ -121,7 +121,7 @@ TEST_F(BoardDisplay, HoverFrameOutlinesTheEmptyCellUnderTheMouse) {
     EXPECT_TRUE(FramedWith(View->BoardSurface, {3, 3}, ColourYellow));
 }
 
-TEST_F(BoardDisplay, HoverFrameGoesOffTheCells) {
+TEST_F(BoardPicture, HoverFrameGoesOffTheCells) {
     struct Case {
         const char* Where;
         Point At;
@@ -146,7 +146,7 @@ TEST_F(BoardDisplay, HoverFrameGoesOffTheCells) {
     }
 }
 
-TEST_F(BoardDisplay, HoverFrameIsNeverDrawnOnADie) {
+TEST_F(BoardPicture, HoverFrameIsNeverDrawnOnADie) {
     Start();
     PutBoard({"W3 R5"});
     const Surface& image = View->FaceImages[FaceImageIndex(Red, 4, DirUp)];
@@ -155,7 +155,7 @@ TEST_F(BoardDisplay, HoverFrameIsNeverDrawnOnADie) {
     EXPECT_EQ(View->HoverX, -1);
 }
 
-TEST_F(BoardDisplay, ADiePlacedOnTheFramedCellKeepsItsImage) {
+TEST_F(BoardPicture, ADiePlacedOnTheFramedCellKeepsItsImage) {
     Start();
     PutBoard({"R2 R2 W3"}, 4, 4);
     SetNextDie(MakeDie(White, 1));
@@ -176,7 +176,7 @@ TEST_F(BoardDisplay, ADiePlacedOnTheFramedCellKeepsItsImage) {
                            View->FaceImages[FaceImageIndex(die.Owner, die.Top(), die.Dir[0])]));
 }
 
-TEST_F(BoardDisplay, BlinkFillsTheInnerRectangle) {
+TEST_F(BoardPicture, BlinkFillsTheInnerRectangle) {
     Start();
     const Rect inner = HoverFrameOf({7, 1});
     View->BlinkCell(7, 1, true);
@@ -187,7 +187,7 @@ TEST_F(BoardDisplay, BlinkFillsTheInnerRectangle) {
     EXPECT_TRUE(FilledWith(View->BoardSurface, inner, ColourBackground));
 }
 
-TEST_F(BoardDisplay, PaintCopiesTheThreeSurfacesAndNothingElse) {
+TEST_F(BoardPicture, PaintCopiesTheThreeSurfacesAndNothingElse) {
     Start();
     Host.Presents.clear();
     View->PaintWindow();

@@ -91,8 +91,6 @@ TEST_F(TurnController, BusyShutsOutMovesAndPressesButNotReleases) {
     Settings.WaitTime = 3;
     Settings.NextDiceTurn = 2;
     Start();
-    Press(CellCentre(5, 5));  // a start die, into the check panel
-    ASSERT_EQ(View->CheckPanelShown, 1);
     Move(CellCentre(0, 0));
     const Cell human = AcceptedCell();
     Press(CellCentre(human.X, human.Y));
@@ -114,9 +112,11 @@ TEST_F(TurnController, BusyShutsOutMovesAndPressesButNotReleases) {
     EXPECT_EQ(View->HoverY, 0);
     EXPECT_EQ(View->State.NextDie, nextDie);
     EXPECT_EQ(View->State.DiceCount, dice);
+    EXPECT_EQ(View->CheckPanelShown, 0);
     EXPECT_EQ(Host.Presents.size(), presents);
     EXPECT_TRUE(Host.MessageBoxes.empty());
 
+    View->ShowCheckPanel(5, 5);  // as if held on a die since before the move
     Release({600, 600});
     EXPECT_EQ(View->CheckPanelShown, 0);
     EXPECT_EQ(View->Busy, 1);
