@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# real_program_test.sh: the built morva on a private X server, driven like a player —
+# its window found and measured, a cell clicked, each Alt+letter pressed once, Alt+X to
+# quit — and the MORVA.INI it wrote beside itself checked line by line.
+# Usage: real_program_test.sh MORVA_EXECUTABLE SCREENSHOT_DIRECTORY
+set -euo pipefail
+
+program=$1
+shots=$2
+mkdir -p "$shots"
+rm -f "$shots"/morva_*.png
+work=$(mktemp -d)
+xvfb_pid=""
+morva_pid=""
+
+cleanup() {
+  [[ -n "$morva_pid" ]] && kill "$morva_pid" 2>/dev/null || true
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [[ -n "${DISPLAY:-}" ]] && import -window root "$shots/morva_failure.png" 2>/dev/null || true
+  exit 1
+}
+
+# Polls a condition for up to the given seconds.
+wait_for() {
+  local seconds=$1
+  shift
+  local tries=$((seconds * 10))
+  while ((tries-- > 0)); do
+    if "$@"; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# A private server even when a display exists: the test presses keys and must not send
+# them to someone's desktop. Xvfb picks a free display number and reports it when ready.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_for 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n 1 "$work/display")"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+# The settings file lives beside the executable, so the copy keeps it in $work. A 16 x 16
+# free-style board with the human first makes the first click a legal move.
+cp "$program" "$work/morva"
+cat >"$work/MORVA.INI" <<'INI'
+[Environ]
+PanelSize=16
+StartType=1
+GameStart=0
+INI
+(cd "$work" && exec ./morva >"$work/morva.log" 2>&1) &
+morva_pid=$!
+
+visible_windows() { xdotool search --onlyvisible --pid "$morva_pid" 2>/dev/null || true; }
+window_count_is() { [[ $(visible_windows | wc -l) -eq $1 ]]; }
+wait_for 20 window_count_is 1 || fail "no window appeared; log: $(cat "$work/morva.log")"
+window=$(visible_windows)
+[[ $(xdotool getwindowname "$window") == "MORVA" ]] || fail "title $(xdotool getwindowname "$window")"
+
+# Without a window manager the outer size is the window's own: 16 x 32 + 172 by
+# 16 x 32 + 84, centred on the 1280 x 1024 screen.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[[ "$WIDTH x $HEIGHT" == "684 x 596" ]] || fail "window is $WIDTH x $HEIGHT, not 684 x 596"
+[[ "$X,$Y" == "298,214" ]] || fail "window at $X,$Y, not centred at 298,214"
+
+pixel() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-F]\{6\}'; }
+
+# The board's grid is the only pure green: its first pixel is the top-left grid corner.
+find_grid() {
+  import -window root "$work/start.png"
+  convert "$work/start.png" -crop "200x200+$((X + 140))+$Y" -depth 8 txt:- >"$work/start.txt"
+  corner=$(grep -m 1 '#00FF00' "$work/start.txt" | cut -d: -f1)
+  [[ -n "$corner" ]]
+}
+wait_for 10 find_grid || fail "no board grid on the screen"
+grid_x=$((X + 140 + ${corner%,*}))
+grid_y=$((Y + ${corner#*,}))
+# Cell (3, 3): its image starts one pixel inside the grid, 33 pixels a cell.
+cell_x=$((grid_x + 1 + 33 * 3))
+cell_y=$((grid_y + 1 + 33 * 3))
+[[ $(pixel "$work/start.png" $((cell_x + 3)) $((cell_y + 3))) == "#005000" ]] ||
+  fail "cell (3, 3) is not empty at the start"
+
+# The click both activates the window and places the human's first die.
+xdotool mousemove $((cell_x + 16)) $((cell_y + 16)) click 1
+die_placed() {
+  import -window root "$work/now.png"
+  [[ $(pixel "$work/now.png" $((cell_x + 3)) $((cell_y + 3))) != "#005000" ]]
+}
+wait_for 10 die_placed || fail "the click did not place a die on cell (3, 3)"
+# Let the computer answer (four blinks of 300 ms) before the screenshot.
+sleep 2
+import -window root "$shots/morva_screenshot.png"
+
+# Each command key acts on its first press: a dialog or the help window opens at once,
+# and Escape closes it again.
+for key in alt+r alt+s alt+a alt+h; do
+  xdotool key "$key"
+  wait_for 10 window_count_is 2 || fail "$key did not open its window on the first press"
+  import -window root "$shots/morva_${key#alt+}.png"
+  xdotool key Escape
+  wait_for 10 window_count_is 1 || fail "Escape did not close the window of $key"
+done
+
+xdotool key alt+n
+board_cleared() {
+  import -window root "$work/now.png"
+  [[ $(pixel "$work/now.png" $((cell_x + 3)) $((cell_y + 3))) == "#005000" ]]
+}
+wait_for 10 board_cleared || fail "alt+n did not start a new game on the first press"
+
+xdotool key alt+x
+exited() { ! kill -0 "$morva_pid" 2>/dev/null; }
+wait_for 20 exited || fail "alt+x did not end the program on the first press"
+status=0
+wait "$morva_pid" || status=$?
+morva_pid=""
+((status == 0)) || fail "morva exited with $status; log: $(cat "$work/morva.log")"
+
+expected="[Environ]
+PanelSize=16
+ComputerLevel=1
+AutoTurn=1
+NextDiceTurn=1
+SetDiceTurn=1
+StartType=1
+UserColor=0
+GameStart=0
+WaitTime=0
+
+[Records]
+Versus=0
+Win=0
+Lose=0
+Even=0"
+diff <(echo "$expected") "$work/MORVA.INI" >&2 || fail "MORVA.INI differs from the expected lines"
+echo "PASS: window 684 x 596 at 298,214, keys on the first press, MORVA.INI written;" \
+  "screenshots in $shots"
