@@ -17,7 +17,7 @@ namespace morva {
 // frame of its own: Present writes there and shows it at once, and a paint request asks
 // the client to PaintWindow into it first.
 class BoardWidget final : public QFrame, public Host {
-  public:
+public:
     explicit BoardWidget(QWidget* parent = nullptr);
     ~BoardWidget() override;
 
@@ -33,7 +33,7 @@ class BoardWidget final : public QFrame, public Host {
     void RequestRepaint() override;
     Size ScreenSize() const override;
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -42,7 +42,7 @@ class BoardWidget final : public QFrame, public Host {
     void mouseMoveEvent(QMouseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 
-  private:
+private:
     void SendMouse(MessageKind kind, QMouseEvent* event);
     void Send(const WindowMessage& message);
 

@@ -15,7 +15,7 @@
 namespace morva {
 
 class FakeHost final : public Host {
-  public:
+public:
     struct MessageBoxRecord {
         std::string Caption;
         std::string Text;
@@ -75,7 +75,7 @@ class FakeHost final : public Host {
     void RequestRepaint() override;
     Size ScreenSize() const override { return Screen; }
 
-  private:
+private:
     struct Timer {
         int Period;
         int64_t Due;

@@ -17,7 +17,7 @@ struct Size {
 };
 
 class Host {
-  public:
+public:
     virtual ~Host() = default;
 
     // Starts the periodic timer `id`, or restarts it with the new period when it runs;

@@ -34,7 +34,7 @@ struct Rect {
 // with its em square as high as the character cell, drawn without antialiasing. Needs
 // the GUI application object to exist.
 class Font {
-  public:
+public:
     explicit Font(int cellHeight);
     ~Font();
     Font(Font&&) noexcept;
@@ -48,14 +48,14 @@ class Font {
     struct Impl;
     const Impl& Internals() const { return *Data; }
 
-  private:
+private:
     std::unique_ptr<Impl> Data;
 };
 
 // An RGB picture. Every operation clips to the picture; a default-constructed surface is
 // empty and ignores all drawing.
 class Surface {
-  public:
+public:
     Surface();
     Surface(int width, int height);  // black, as a new off-screen bitmap is
     ~Surface();
@@ -85,7 +85,7 @@ class Surface {
     struct Impl;
     const Impl& Internals() const { return *Data; }
 
-  private:
+private:
     std::unique_ptr<Impl> Data;
 };
 

@@ -22,7 +22,7 @@ struct WindowMessage {
 };
 
 class WindowClient {
-  public:
+public:
     virtual ~WindowClient() = default;
     // Sees every message of the window before dispatch; returns nonzero when the message
     // was translated and must not be dispatched.

@@ -45,7 +45,7 @@ constexpr int NextPanelHeight = 280;
 // The New Game command and the settings dialog's OK call view.NewGame(). The settings,
 // the generator, the clock and the host must outlive the view.
 class CBoardView final : public BoardDisplay, public WindowClient {
-  public:
+public:
     CBoardView(GameSettings& settings, Random& random, const Clock& clock, Host& host);
 
     // Creates the three surfaces, sized to the screen once, and starts the first game.
@@ -118,7 +118,7 @@ class CBoardView final : public BoardDisplay, public WindowClient {
     Rect FaceRect[6];                           // of the next die's net, in face order
     Rect SpinButtonRect[2];
 
-  private:
+private:
     void HandleLeftButtonDown(int mx, int my);
     void HandleWaitTick();
     void BlinkStep(int timerId);

@@ -163,7 +163,7 @@ TEST(Surface, TextStandsOnAnOpaqueBoxOfTheLastFillColour) {
 }
 
 class RecordingClient : public WindowClient {
-  public:
+public:
     int PreTranslateMessage(const WindowMessage& message) override {
         Messages.push_back(message);
         if (OnMessage) OnMessage(message);
@@ -277,7 +277,7 @@ TEST(FakeHost, PresentWritesTheWindowPicture) {
 
 // A widget of a known size with a client that records what it receives.
 class BoardWidgetTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         widget.SetClient(&client);
         widget.resize(200, 150);

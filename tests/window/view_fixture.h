@@ -17,7 +17,7 @@
 namespace morva::testing {
 
 class FixedClock : public Clock {
-  public:
+public:
     int64_t NowSeconds() const override { return Seconds; }
     int64_t Seconds = 1'000'000;
 };
@@ -28,7 +28,7 @@ struct Point {
 };
 
 class ViewTest : public ::testing::Test {
-  protected:
+protected:
     ViewTest() {
         // Tests change these before Start() as they need; the human opens by default.
         Settings.GameStart = 0;
