@@ -45,6 +45,8 @@ xvfb_pid=$!
 wait_for 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -n 1 "$work/display")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# In a sanitizer build, leaks inside system libraries must not fail the program's exit.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$0")/lsan_system_libraries.supp"
 
 # The settings file lives beside the executable, so the copy keeps it in $work. A 16 x 16
 # free-style board with the human first makes the first click a legal move.
