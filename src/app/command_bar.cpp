@@ -24,8 +24,8 @@ CommandBar::CommandBar(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-QRect CommandBar::ItemRect(const QAction* action) const {
-    const qsizetype index = actions().indexOf(const_cast<QAction*>(action));
+QRect CommandBar::ItemRect(QAction* action) const {
+    const qsizetype index = actions().indexOf(action);
     return index < 0 ? QRect() : ItemRects()[index];
 }
 

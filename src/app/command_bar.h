@@ -14,7 +14,7 @@ public:
     explicit CommandBar(QWidget* parent = nullptr);
 
     // The rectangle of the item of that action, or an empty one.
-    QRect ItemRect(const QAction* action) const;
+    QRect ItemRect(QAction* action) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
