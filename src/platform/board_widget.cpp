@@ -52,6 +52,8 @@ void BoardWidget::ShowMessageBox(std::string_view caption, std::string_view text
         icon == MessageBoxIcon::Warning ? QMessageBox::Warning : QMessageBox::Information,
         ToQString(caption), ToQString(text), QMessageBox::Ok, this);
     box.exec();
+    // Without a window manager nobody hands the keyboard back once the box is gone.
+    window()->activateWindow();
 }
 
 void BoardWidget::Pause(int milliseconds) {

@@ -118,6 +118,14 @@ board_cleared() {
 }
 wait_for 10 board_cleared || fail "alt+n did not start a new game on the first press"
 
+# A corner on the empty board is refused with a message box; once Return has closed it,
+# the keys belong to the main window again.
+xdotool mousemove $((grid_x + 16)) $((grid_y + 16)) click 1
+wait_for 10 window_count_is 2 || fail "a corner as the first die showed no message box"
+import -window root "$shots/morva_refusal.png"
+xdotool key Return
+wait_for 10 window_count_is 1 || fail "Return did not close the message box"
+
 xdotool key alt+x
 exited() { ! kill -0 "$morva_pid" 2>/dev/null; }
 wait_for 20 exited || fail "alt+x did not end the program on the first press"
