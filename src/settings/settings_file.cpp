@@ -101,7 +101,8 @@ void ApplyScoreLine(GameSettings& settings, const char* line) {
     if (board < 1 || board > ScoreTableCount || entry < 1 || entry > ScoreTableSize) return;
     const int table = static_cast<int>(board) - 1;
     const int cells = CellCountOfTable(table);
-    if (figure <= 0 || figure >= cells) return;
+    // A won game leaves the human between one die and the whole board.
+    if (figure <= 0 || figure > cells) return;
     const int human = static_cast<int>(figure);
     settings.Score[table][entry - 1] = {human, cells - human};
 }
@@ -129,12 +130,11 @@ std::string FormatSettings(const GameSettings& settings) {
     for (int i = EnvironKeyCount; i < static_cast<int>(std::size(SettingsKeys)); ++i) {
         appendKey(SettingsKeys[i]);
     }
-    // An entry without dice on both sides is not kept: an empty one, or a game in which
-    // the human owned every cell.
+    // Every real entry is kept, also a game in which the human owned every cell.
     for (int table = 0; table < ScoreTableCount; ++table) {
         for (int entry = 0; entry < ScoreTableSize; ++entry) {
             const HighScoreEntry& score = settings.Score[table][entry];
-            if (score.Human == 0 || score.Computer == 0) continue;
+            if (score.Human == 0) continue;
             char line[48];
             std::snprintf(line, sizeof line, "Score%d%02d=%d\n", table + 1, entry + 1, score.Human);
             text += line;

@@ -86,7 +86,7 @@ void ExpectAdmissible(const GameSettings& s, const std::string& context) {
         for (int entry = 0; entry < ScoreTableSize; ++entry) {
             const HighScoreEntry& e = s.Score[table][entry];
             if (e.Human != 0) {
-                EXPECT_TRUE(e.Human > 0 && e.Human < cells && e.Computer == cells - e.Human)
+                EXPECT_TRUE(e.Human > 0 && e.Human <= cells && e.Computer == cells - e.Human)
                     << context << " table " << table << " entry " << entry;
             } else {
                 EXPECT_EQ(e.Computer, 0) << context;
@@ -360,9 +360,9 @@ TEST_F(SettingsFileTest, ScoreLinesThatNameNoEntryOrNoRealFigureChangeNothing) {
         "Score1010=80",
         "Score101=0",
         "Score101=-80",
-        "Score101=144",
-        "Score201=256",
-        "Score301=400",
+        "Score101=145",
+        "Score201=257",
+        "Score301=401",
         "Score301=99999999999",
     };
     for (const char* line : lines) {
@@ -443,18 +443,19 @@ TEST_F(SettingsFileTest, SavedSettingsLoadBackUnchanged) {
     EXPECT_EQ(loaded, saved);
 }
 
-TEST_F(SettingsFileTest, AnEntryWithoutComputerDiceIsNotWritten) {
+// A game in which the human owned every cell is the best record a board can have: it is
+// written and read back like any other.
+TEST_F(SettingsFileTest, APerfectGameIsKeptAcrossRuns) {
     GameSettings settings;
     settings.Score[0][0] = {144, 0};
     settings.Score[0][1] = {100, 44};
+    settings.Score[2][0] = {400, 0};
     ASSERT_TRUE(SaveSettings(settings, File));
-    EXPECT_EQ(ReadBytes(File), DefaultText + "Score102=100\n");
+    EXPECT_EQ(ReadBytes(File), DefaultText + "Score101=144\nScore102=100\nScore301=400\n");
 
     GameSettings loaded;
     LoadSettings(loaded, File);
-    GameSettings expected;
-    expected.Score[0][0] = {100, 44};
-    EXPECT_EQ(loaded, expected);
+    EXPECT_EQ(loaded, settings);
 }
 
 // ---- Forgiving reading ----
