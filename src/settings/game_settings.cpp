@@ -35,8 +35,8 @@ void InsertHighScore(GameSettings& settings, int human) {
     const int cells = CellCountOfTable(tableIndex);
     HighScoreEntry(&table)[ScoreTableSize] = settings.Score[tableIndex];
 
-    // The first empty entry takes the game; a full table gives up its last entry,
-    // whatever the new count is.
+    // The first empty entry takes the game. A full table gives up its last entry only to
+    // a better game, so a lower count never pushes out one of the ten best.
     HighScoreEntry* slot = &table[ScoreTableSize - 1];
     for (HighScoreEntry& entry : table) {
         if (entry.Human == 0) {
@@ -44,6 +44,7 @@ void InsertHighScore(GameSettings& settings, int human) {
             break;
         }
     }
+    if (slot->Human != 0 && human <= slot->Human) return;
     *slot = {human, cells - human};
     SortHighScoreTable(table);
 }

@@ -45,7 +45,8 @@ struct GameSettings {
 int ScoreTableFor(int panelSize);
 int CellCountOfTable(int table);
 
-// Files a won game with the human's final count in the table of the current PanelSize.
+// Files a won game with the human's final count in the table of the current PanelSize;
+// a full table takes it only in place of a lower last entry.
 void InsertHighScore(GameSettings& settings, int human);
 
 // Sort order of a table: 1 when a ranks below b, -1 above, 0 equal.
