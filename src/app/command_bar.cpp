@@ -52,8 +52,8 @@ QSize CommandBar::minimumSizeHint() const { return {0, sizeHint().height()}; }
 
 void CommandBar::actionEvent(QActionEvent* event) {
     if (event->type() == QEvent::ActionRemoved) {
-        if (hovered_ == event->action()) hovered_ = nullptr;
-        if (pressed_ == event->action()) pressed_ = nullptr;
+        if (Hovered == event->action()) Hovered = nullptr;
+        if (Pressed == event->action()) Pressed = nullptr;
     }
     updateGeometry();
     update();
@@ -75,8 +75,8 @@ void CommandBar::paintEvent(QPaintEvent*) {
         option.menuRect = rect();
         option.state &= ~(QStyle::State_Selected | QStyle::State_Sunken | QStyle::State_HasFocus);
         if (!items[i]->isEnabled()) option.state &= ~QStyle::State_Enabled;
-        if (items[i] == hovered_ || items[i] == pressed_) option.state |= QStyle::State_Selected;
-        if (items[i] == pressed_) option.state |= QStyle::State_Sunken;
+        if (items[i] == Hovered || items[i] == Pressed) option.state |= QStyle::State_Selected;
+        if (items[i] == Pressed) option.state |= QStyle::State_Sunken;
         style()->drawControl(QStyle::CE_MenuBarItem, &option, &painter, this);
     }
 }
@@ -92,23 +92,23 @@ QAction* CommandBar::ActionAt(const QPoint& point) const {
 
 void CommandBar::mouseMoveEvent(QMouseEvent* event) {
     QAction* action = ActionAt(event->position().toPoint());
-    if (action != hovered_) {
-        hovered_ = action;
+    if (action != Hovered) {
+        Hovered = action;
         update();
     }
 }
 
 void CommandBar::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    pressed_ = ActionAt(event->position().toPoint());
+    Pressed = ActionAt(event->position().toPoint());
     update();
 }
 
 void CommandBar::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     QAction* released = ActionAt(event->position().toPoint());
-    QAction* pressed = pressed_;
-    pressed_ = nullptr;
+    QAction* pressed = Pressed;
+    Pressed = nullptr;
     update();
     // Like a menu item, the command runs when the button comes up over the item it went
     // down on.
@@ -116,7 +116,7 @@ void CommandBar::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CommandBar::leaveEvent(QEvent*) {
-    hovered_ = nullptr;
+    Hovered = nullptr;
     update();
 }
 

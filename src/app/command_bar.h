@@ -31,8 +31,8 @@ private:
     QAction* ActionAt(const QPoint& point) const;
     QVector<QRect> ItemRects() const;
 
-    QAction* hovered_ = nullptr;
-    QAction* pressed_ = nullptr;
+    QAction* Hovered = nullptr;
+    QAction* Pressed = nullptr;
 };
 
 }  // namespace morva

@@ -10,7 +10,7 @@
 namespace morva {
 
 CGameApp::CGameApp(std::filesystem::path settingsPath, ScreenSizeSource screenSize)
-    : settingsPath_(std::move(settingsPath)), screenSize_(std::move(screenSize)) {}
+    : SettingsPath(std::move(settingsPath)), ScreenSize(std::move(screenSize)) {}
 
 CGameApp::~CGameApp() = default;
 
@@ -18,16 +18,16 @@ bool CGameApp::InitInstance() {
     // Message boxes of the dialogs carry the application's name as their caption.
     QApplication::setApplicationName(QString::fromUtf8(LoadResourceString(IdsAppName)));
     QApplication::setWindowIcon(AppIcon());
-    LoadSettings(Settings, settingsPath_);
+    LoadSettings(Settings, SettingsPath);
 
-    frame_ = std::make_unique<CMainFrame>(Settings, random_, clock_, screenSize_);
-    frame_->OnSettingsChanged = [this] { SaveNow(); };
-    frame_->PreCreateWindow();
-    frame_->OnCreate();
+    Frame = std::make_unique<CMainFrame>(Settings, Generator, Time, ScreenSize);
+    Frame->OnSettingsChanged = [this] { SaveNow(); };
+    Frame->PreCreateWindow();
+    Frame->OnCreate();
 
-    frame_->show();
-    frame_->raise();
-    frame_->activateWindow();
+    Frame->show();
+    Frame->raise();
+    Frame->activateWindow();
     return true;
 }
 
@@ -42,6 +42,6 @@ int CGameApp::Run() {
     return ExitInstance();
 }
 
-void CGameApp::SaveNow() { SaveSettings(Settings, settingsPath_); }
+void CGameApp::SaveNow() { SaveSettings(Settings, SettingsPath); }
 
 }  // namespace morva

@@ -30,16 +30,16 @@ public:
     // save never costs the last good records.
     void SaveNow();
 
-    CMainFrame* MainFrame() const { return frame_.get(); }
+    CMainFrame* MainFrame() const { return Frame.get(); }
 
     GameSettings Settings;
 
 private:
-    std::filesystem::path settingsPath_;
-    ScreenSizeSource screenSize_;
-    Random random_;
-    SystemClock clock_;
-    std::unique_ptr<CMainFrame> frame_;
+    std::filesystem::path SettingsPath;
+    ScreenSizeSource ScreenSize;
+    Random Generator;
+    SystemClock Time;
+    std::unique_ptr<CMainFrame> Frame;
 };
 
 }  // namespace morva

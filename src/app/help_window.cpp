@@ -95,18 +95,18 @@ QString HelpText() {
         .remove(QChar(u'\n'));
 }
 
-HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner), browser_(new QTextBrowser(this)) {
+HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner), HelpBrowser(new QTextBrowser(this)) {
     setWindowTitle(QStringLiteral("MORVA ﾍﾙﾌﾟ"));
     setWindowIcon(AppIcon());
     QFont font(DialogFontFamily("ＭＳ Ｐゴシック"));
     font.setPointSize(10);
     setFont(font);
-    browser_->setHtml(HelpText());
-    browser_->setOpenLinks(false);
-    browser_->document()->setDocumentMargin(12);
+    HelpBrowser->setHtml(HelpText());
+    HelpBrowser->setOpenLinks(false);
+    HelpBrowser->document()->setDocumentMargin(12);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(browser_);
+    layout->addWidget(HelpBrowser);
     resize(520, 560);
 }
 
@@ -120,7 +120,7 @@ void HelpWindow::Open() {
     show();
     raise();
     activateWindow();
-    browser_->setFocus(Qt::OtherFocusReason);
+    HelpBrowser->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace morva

@@ -15,13 +15,13 @@ public:
     // Shows the window, or brings it to the front when it is open.
     void Open();
 
-    QTextBrowser* Browser() const { return browser_; }
+    QTextBrowser* Browser() const { return HelpBrowser; }
 
 protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    QTextBrowser* browser_;
+    QTextBrowser* HelpBrowser;
 };
 
 // The help text as HTML.

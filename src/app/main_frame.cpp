@@ -24,30 +24,30 @@ QSize PrimaryScreenSize() {
 
 CMainFrame::CMainFrame(GameSettings& settings, Random& random, const Clock& clock,
                        ScreenSizeSource screenSize)
-    : settings_(settings),
-      screenSize_(std::move(screenSize)),
-      viewWindow_(new BoardWidget),
-      view_(settings, random, clock, *viewWindow_),
-      commandBar_(new CommandBar) {
+    : Settings(settings),
+      ScreenSize(std::move(screenSize)),
+      ViewWidget(new BoardWidget),
+      GameView(settings, random, clock, *ViewWidget),
+      CommandMenuBar(new CommandBar) {
     setWindowTitle(QString::fromUtf8(LoadResourceString(IdrMainFrame)));
     setWindowIcon(AppIcon());
-    setMenuWidget(commandBar_);
-    setCentralWidget(viewWindow_);
+    setMenuWidget(CommandMenuBar);
+    setCentralWidget(ViewWidget);
     // Whenever the frame gets the keyboard, the board takes it.
-    setFocusProxy(viewWindow_);
-    viewWindow_->SetClient(&view_);
-    view_.OnRecordsChanged = [this] { NotifySettingsChanged(); };
+    setFocusProxy(ViewWidget);
+    ViewWidget->SetClient(&GameView);
+    GameView.OnRecordsChanged = [this] { NotifySettingsChanged(); };
     BuildMenuAndAccelerators();
 }
 
-CMainFrame::~CMainFrame() { viewWindow_->SetClient(nullptr); }
+CMainFrame::~CMainFrame() { ViewWidget->SetClient(nullptr); }
 
 void CMainFrame::BuildMenuAndAccelerators() {
     for (const MenuItem& item : MainMenu()) {
-        auto* action = new QAction(QString::fromUtf8(item.Text), commandBar_);
+        auto* action = new QAction(QString::fromUtf8(item.Text), CommandMenuBar);
         const int id = item.CommandId;
         connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
-        commandBar_->addAction(action);
+        CommandMenuBar->addAction(action);
     }
     // The only owner of each key: the bar registers none, so no key is ever ambiguous.
     for (const AcceleratorEntry& entry : MainAccelerators()) {
@@ -61,11 +61,11 @@ void CMainFrame::BuildMenuAndAccelerators() {
     }
 }
 
-void CMainFrame::PreCreateWindow() { PlaceWindow(settings_.PanelSize); }
+void CMainFrame::PreCreateWindow() { PlaceWindow(Settings.PanelSize); }
 
 void CMainFrame::OnCreate() {
-    view_.CreateSurfaces();
-    viewWindow_->setFocus(Qt::OtherFocusReason);
+    GameView.CreateSurfaces();
+    ViewWidget->setFocus(Qt::OtherFocusReason);
 }
 
 bool CMainFrame::OnCommand(int commandId) {
@@ -96,27 +96,27 @@ bool CMainFrame::OnCommand(int commandId) {
     }
 }
 
-void CMainFrame::NewGame() { view_.NewGame(); }
+void CMainFrame::NewGame() { GameView.NewGame(); }
 
 void CMainFrame::ShowScores() {
     CScoreDlg dialog(this);
-    dialog.Fill(settings_);
+    dialog.Fill(Settings);
     if (RunModal(dialog) == IdOk) {
-        ClearRecords(settings_);
+        ClearRecords(Settings);
         NotifySettingsChanged();
     }
 }
 
 void CMainFrame::ApplySettings() {
     CSettingsDlg dialog(this);
-    dialog.Values = ValuesFromSettings(settings_);
+    dialog.Values = ValuesFromSettings(Settings);
     if (RunModal(dialog) != IdOk) return;
-    const int newSize = BoardSizeOfChoice(dialog.Values.BoardChoice, settings_.PanelSize);
-    StorePlaySettings(dialog.Values, settings_);
+    const int newSize = BoardSizeOfChoice(dialog.Values.BoardChoice, Settings.PanelSize);
+    StorePlaySettings(dialog.Values, Settings);
     // The window moves only for a new board size; otherwise it stays where the user left it.
-    if (newSize != settings_.PanelSize) PlaceWindow(newSize);
-    settings_.PanelSize = newSize;
-    view_.NewGame();
+    if (newSize != Settings.PanelSize) PlaceWindow(newSize);
+    Settings.PanelSize = newSize;
+    GameView.NewGame();
     NotifySettingsChanged();
 }
 
@@ -133,8 +133,8 @@ int CMainFrame::RunModal(TemplateDialog& dialog) {
 }
 
 void CMainFrame::ShowHelp() {
-    if (help_ == nullptr) help_ = new HelpWindow(this);
-    help_->Open();
+    if (HelpDialog == nullptr) HelpDialog = new HelpWindow(this);
+    HelpDialog->Open();
 }
 
 void CMainFrame::PlaceWindow(int panelSize) {
@@ -143,9 +143,9 @@ void CMainFrame::PlaceWindow(int panelSize) {
     resize(outer.width() - margins.left() - margins.right(),
            outer.height() - margins.top() - margins.bottom());
     // move() places the outer frame.
-    move(CentredOrigin(screenSize_(), outer));
-    placedPanelSize_ = panelSize;
-    placedMargins_ = margins;
+    move(CentredOrigin(ScreenSize(), outer));
+    PlacedPanelSize = panelSize;
+    PlacedMargins = margins;
 }
 
 QMargins CMainFrame::FrameMargins() const {
@@ -158,22 +158,22 @@ QMargins CMainFrame::FrameMargins() const {
 bool CMainFrame::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
     const QEvent::Type type = event->type();
-    if (placedPanelSize_ != 0 &&
+    if (PlacedPanelSize != 0 &&
         (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show)) {
         const QMargins margins = FrameMargins();
-        if (margins != placedMargins_) {
+        if (margins != PlacedMargins) {
             // The window manager has just framed the window: shrink the client area so
             // that the outer size stays as placed.
-            PlaceWindow(placedPanelSize_);
+            PlaceWindow(PlacedPanelSize);
         } else if (!margins.isNull()) {
-            placedPanelSize_ = 0;
+            PlacedPanelSize = 0;
         }
     }
     return handled;
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    if (help_ != nullptr) help_->close();
+    if (HelpDialog != nullptr) HelpDialog->close();
     event->accept();
 }
 

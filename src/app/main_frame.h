@@ -55,10 +55,10 @@ public:
     // finished game, after the records are cleared and after the settings dialog's OK.
     std::function<void()> OnSettingsChanged;
 
-    CBoardView& View() { return view_; }
-    BoardWidget& ViewWindow() { return *viewWindow_; }
-    CommandBar& MenuBar() { return *commandBar_; }
-    HelpWindow* Help() const { return help_; }
+    CBoardView& View() { return GameView; }
+    BoardWidget& ViewWindow() { return *ViewWidget; }
+    CommandBar& MenuBar() { return *CommandMenuBar; }
+    HelpWindow* Help() const { return HelpDialog; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -74,15 +74,15 @@ private:
     void NotifySettingsChanged();
     int RunModal(TemplateDialog& dialog);
 
-    GameSettings& settings_;
-    ScreenSizeSource screenSize_;
-    BoardWidget* viewWindow_;
-    CBoardView view_;
-    CommandBar* commandBar_;
-    HelpWindow* help_ = nullptr;
+    GameSettings& Settings;
+    ScreenSizeSource ScreenSize;
+    BoardWidget* ViewWidget;
+    CBoardView GameView;
+    CommandBar* CommandMenuBar;
+    HelpWindow* HelpDialog = nullptr;
     // Set by PlaceWindow until the decorations are known and the size is corrected.
-    int placedPanelSize_ = 0;
-    QMargins placedMargins_;
+    int PlacedPanelSize = 0;
+    QMargins PlacedMargins;
 };
 
 }  // namespace morva

@@ -74,14 +74,14 @@ QString DialogFontFamily(const char* faceName) {
 // ---- DataExchange
 
 DataExchange::DataExchange(TemplateDialog& dialog, bool saveAndValidate)
-    : dialog_(dialog), saveAndValidate_(saveAndValidate) {}
+    : Dialog(dialog), SavingAndValidating(saveAndValidate) {}
 
 void DataExchange::Radio(int firstId, int& value) {
-    if (failed_) return;
-    QButtonGroup* group = dialog_.GroupOf(firstId);
+    if (HasFailed) return;
+    QButtonGroup* group = Dialog.GroupOf(firstId);
     if (group == nullptr) return;
     const QList<QAbstractButton*> buttons = group->buttons();
-    if (saveAndValidate_) {
+    if (SavingAndValidating) {
         value = -1;
         for (int i = 0; i < buttons.size(); ++i) {
             if (buttons[i]->isChecked()) value = i;
@@ -95,16 +95,16 @@ void DataExchange::Radio(int firstId, int& value) {
 }
 
 void DataExchange::Text(int id, QString& value) {
-    if (failed_) return;
-    QWidget* widget = dialog_.Control(id);
+    if (HasFailed) return;
+    QWidget* widget = Dialog.Control(id);
     if (auto* label = qobject_cast<QLabel*>(widget)) {
-        if (saveAndValidate_) {
+        if (SavingAndValidating) {
             value = label->text();
         } else {
             label->setText(value);
         }
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        if (saveAndValidate_) {
+        if (SavingAndValidating) {
             value = edit->text();
         } else {
             edit->setText(value);
@@ -113,10 +113,10 @@ void DataExchange::Text(int id, QString& value) {
 }
 
 void DataExchange::UnsignedNumber(int id, unsigned& value, unsigned minimum, unsigned maximum) {
-    if (failed_) return;
-    auto* edit = qobject_cast<QLineEdit*>(dialog_.Control(id));
+    if (HasFailed) return;
+    auto* edit = qobject_cast<QLineEdit*>(Dialog.Control(id));
     if (edit == nullptr) return;
-    if (!saveAndValidate_) {
+    if (!SavingAndValidating) {
         edit->setText(QString::number(value));
         return;
     }
@@ -131,9 +131,9 @@ void DataExchange::UnsignedNumber(int id, unsigned& value, unsigned minimum, uns
 }
 
 void DataExchange::Refuse(QLineEdit* field, const QString& message) {
-    failed_ = true;
+    HasFailed = true;
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), message,
-                    QMessageBox::Ok, &dialog_);
+                    QMessageBox::Ok, &Dialog);
     box.exec();
     field->setFocus(Qt::OtherFocusReason);
     field->selectAll();
@@ -144,7 +144,7 @@ void DataExchange::Refuse(QLineEdit* field, const QString& message) {
 TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* owner,
                                const DialogImageSource& images)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      template_(dialogTemplate) {
+      DialogTemplateData(dialogTemplate) {
     Build(images);
 }
 
@@ -180,14 +180,14 @@ QWidget* TemplateDialog::Control(int id) const {
 }
 
 QRect TemplateDialog::MapDialogRect(int x, int y, int width, int height) const {
-    auto mapX = [this](int units) { return (units * baseUnitX_ + 2) / 4; };
-    auto mapY = [this](int units) { return (units * baseUnitY_ + 4) / 8; };
+    auto mapX = [this](int units) { return (units * BaseUnitX + 2) / 4; };
+    auto mapY = [this](int units) { return (units * BaseUnitY + 4) / 8; };
     return QRect(mapX(x), mapY(y), mapX(width), mapY(height));
 }
 
 QVector<QWidget*> TemplateDialog::TabStops() const {
     QVector<QWidget*> stops;
-    for (const BuiltControl& control : controls_) {
+    for (const BuiltControl& control : Controls) {
         if (!(control.Source->Style & TabStop) || !control.Widget->isEnabled()) continue;
         if (control.Group != nullptr) {
             QAbstractButton* target = control.Group->checkedButton();
@@ -210,10 +210,10 @@ bool TemplateDialog::focusNextPrevChild(bool next) {
     // A radio button stands for its whole group in the chain.
     QWidget* current = focusWidget();
     qsizetype index = -1;
-    for (qsizetype i = 0; i < controls_.size() && current != nullptr; ++i) {
-        if (controls_[i].Widget != current) continue;
+    for (qsizetype i = 0; i < Controls.size() && current != nullptr; ++i) {
+        if (Controls[i].Widget != current) continue;
         QWidget* representative = current;
-        if (QButtonGroup* group = controls_[i].Group) {
+        if (QButtonGroup* group = Controls[i].Group) {
             QAbstractButton* checked = group->checkedButton();
             representative = checked ? checked : group->buttons().front();
         }
@@ -232,21 +232,21 @@ bool TemplateDialog::focusNextPrevChild(bool next) {
 }
 
 void TemplateDialog::Build(const DialogImageSource& images) {
-    setWindowTitle(QString::fromUtf8(template_.Caption));
-    QFont font(DialogFontFamily(template_.FontFace));
-    font.setPointSize(template_.FontPoints);
+    setWindowTitle(QString::fromUtf8(DialogTemplateData.Caption));
+    QFont font(DialogFontFamily(DialogTemplateData.FontFace));
+    font.setPointSize(DialogTemplateData.FontPoints);
     setFont(font);
 
     // Dialog base units: the average width of the Latin letters and the line height.
     const QFontMetrics metrics(font);
     const int alphabetWidth = metrics.horizontalAdvance(
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    baseUnitX_ = std::max(1, (alphabetWidth / 26 + 1) / 2);
-    baseUnitY_ = std::max(1, metrics.height());
+    BaseUnitX = std::max(1, (alphabetWidth / 26 + 1) / 2);
+    BaseUnitY = std::max(1, metrics.height());
 
     QButtonGroup* openGroup = nullptr;
     QVector<QWidget*> groupBoxes;
-    for (const DialogControl& control : template_.Controls) {
+    for (const DialogControl& control : DialogTemplateData.Controls) {
         QWidget* widget = MakeControl(control, images);
         widget->setGeometry(MapDialogRect(control.X, control.Y, control.Width, control.Height));
         QButtonGroup* group = nullptr;
@@ -260,9 +260,9 @@ void TemplateDialog::Build(const DialogImageSource& images) {
             openGroup = nullptr;
         }
         if (control.Kind == ControlKind::GroupBox) groupBoxes.push_back(widget);
-        if (control.Kind == ControlKind::SpinControl && !controls_.isEmpty()) {
+        if (control.Kind == ControlKind::SpinControl && !Controls.isEmpty()) {
             // Sits inside the right end of the field before it, which gives up that room.
-            if (auto* buddy = qobject_cast<QLineEdit*>(controls_.back().Widget)) {
+            if (auto* buddy = qobject_cast<QLineEdit*>(Controls.back().Widget)) {
                 QRect field = buddy->geometry();
                 const int spinWidth = widget->width();
                 widget->setGeometry(field.right() + 1 - spinWidth, field.top(), spinWidth,
@@ -272,12 +272,12 @@ void TemplateDialog::Build(const DialogImageSource& images) {
             }
         }
         FitTextWidth(widget, control);
-        controls_.push_back({&control, widget, group});
+        Controls.push_back({&control, widget, group});
     }
     // Frames stay behind the controls they surround, whatever their template position.
     for (QWidget* box : groupBoxes) box->lower();
 
-    const QRect client = MapDialogRect(0, 0, template_.Width, template_.Height);
+    const QRect client = MapDialogRect(0, 0, DialogTemplateData.Width, DialogTemplateData.Height);
     setFixedSize(client.size());
 }
 
@@ -318,7 +318,7 @@ QWidget* TemplateDialog::MakeControl(const DialogControl& control,
         }
         case ControlKind::SpinControl: {
             QLineEdit* buddy =
-                controls_.isEmpty() ? nullptr : qobject_cast<QLineEdit*>(controls_.back().Widget);
+                Controls.isEmpty() ? nullptr : qobject_cast<QLineEdit*>(Controls.back().Widget);
             return new UpDownControl(buddy, this);
         }
         case ControlKind::Icon: {
@@ -348,7 +348,7 @@ void TemplateDialog::FitTextWidth(QWidget* widget, const DialogControl& control)
 
 const TemplateDialog::BuiltControl* TemplateDialog::Find(int id) const {
     if (id == NoControlId) return nullptr;
-    for (const BuiltControl& control : controls_) {
+    for (const BuiltControl& control : Controls) {
         if (control.Source->Id == id) return &control;
     }
     return nullptr;
@@ -362,39 +362,42 @@ QButtonGroup* TemplateDialog::GroupOf(int firstId) const {
 // ---- UpDownControl
 
 UpDownControl::UpDownControl(QLineEdit* buddy, QWidget* parent)
-    : QWidget(parent), buddy_(buddy), up_(new QToolButton(this)), down_(new QToolButton(this)) {
+    : QWidget(parent),
+      Buddy(buddy),
+      UpButton(new QToolButton(this)),
+      DownButton(new QToolButton(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    for (QToolButton* button : {up_, down_}) {
+    for (QToolButton* button : {UpButton, DownButton}) {
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoRepeat(true);
         button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         layout->addWidget(button);
     }
-    up_->setArrowType(Qt::UpArrow);
-    down_->setArrowType(Qt::DownArrow);
-    connect(up_, &QToolButton::clicked, this, [this] { Step(1); });
-    connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
-    if (buddy_) buddy_->installEventFilter(this);
+    UpButton->setArrowType(Qt::UpArrow);
+    DownButton->setArrowType(Qt::DownArrow);
+    connect(UpButton, &QToolButton::clicked, this, [this] { Step(1); });
+    connect(DownButton, &QToolButton::clicked, this, [this] { Step(-1); });
+    if (Buddy) Buddy->installEventFilter(this);
 }
 
 void UpDownControl::SetRange(int minimum, int maximum) {
-    minimum_ = minimum;
-    maximum_ = maximum;
+    Minimum = minimum;
+    Maximum = maximum;
 }
 
 void UpDownControl::Step(int delta) {
-    if (buddy_ == nullptr) return;
+    if (Buddy == nullptr) return;
     // A field that holds no number steps from the lower bound.
-    const std::optional<unsigned> current = ParseUnsigned(buddy_->text());
-    long long value = current ? static_cast<long long>(*current) : minimum_;
-    value = std::clamp<long long>(value + delta, minimum_, maximum_);
-    buddy_->setText(QString::number(value));
+    const std::optional<unsigned> current = ParseUnsigned(Buddy->text());
+    long long value = current ? static_cast<long long>(*current) : Minimum;
+    value = std::clamp<long long>(value + delta, Minimum, Maximum);
+    Buddy->setText(QString::number(value));
 }
 
 bool UpDownControl::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == buddy_ && event->type() == QEvent::KeyPress) {
+    if (watched == Buddy && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             Step(key == Qt::Key_Up ? 1 : -1);

@@ -35,8 +35,8 @@ class DataExchange {
 public:
     DataExchange(TemplateDialog& dialog, bool saveAndValidate);
 
-    bool SaveAndValidate() const { return saveAndValidate_; }
-    bool Failed() const { return failed_; }
+    bool SaveAndValidate() const { return SavingAndValidating; }
+    bool Failed() const { return HasFailed; }
 
     // The radio group that begins with firstId; value is the index of the selected button
     // in template order, -1 for none.
@@ -49,9 +49,9 @@ public:
 private:
     void Refuse(QLineEdit* field, const QString& message);
 
-    TemplateDialog& dialog_;
-    bool saveAndValidate_;
-    bool failed_ = false;
+    TemplateDialog& Dialog;
+    bool SavingAndValidating;
+    bool HasFailed = false;
 };
 
 class TemplateDialog : public QDialog {
@@ -71,7 +71,7 @@ public:
     void OnCancel();
 
     QWidget* Control(int id) const;
-    const DialogTemplate& Template() const { return template_; }
+    const DialogTemplate& Template() const { return DialogTemplateData; }
     // The pixel rectangle of a rectangle in dialog units of this dialog's font.
     QRect MapDialogRect(int x, int y, int width, int height) const;
     // The widgets that Tab visits, in order; a radio group is its checked button, or its
@@ -101,10 +101,10 @@ private:
     const BuiltControl* Find(int id) const;
     QButtonGroup* GroupOf(int firstId) const;
 
-    DialogTemplate template_;
-    int baseUnitX_ = 1;
-    int baseUnitY_ = 1;
-    QVector<BuiltControl> controls_;
+    DialogTemplate DialogTemplateData;
+    int BaseUnitX = 1;
+    int BaseUnitY = 1;
+    QVector<BuiltControl> Controls;
 };
 
 // A pair of arrow buttons that steps the number in the edit field it is attached to;
@@ -120,11 +120,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLineEdit* buddy_;
-    QToolButton* up_;
-    QToolButton* down_;
-    int minimum_ = 0;
-    int maximum_ = 100;
+    QLineEdit* Buddy;
+    QToolButton* UpButton;
+    QToolButton* DownButton;
+    int Minimum = 0;
+    int Maximum = 100;
 };
 
 }  // namespace morva

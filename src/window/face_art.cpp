@@ -58,11 +58,11 @@ constexpr int SpinResourceIds[SpinImageCount] = {133, 201, 200, 202};
 class Canvas {
   public:
     Canvas(int width, int height, Ink fill)
-        : width_(width), height_(height), inks_(static_cast<size_t>(width) * height, fill) {}
+        : Width(width), Height(height), Inks(static_cast<size_t>(width) * height, fill) {}
 
-    Ink Get(int x, int y) const { return inks_[Index(x, y)]; }
+    Ink Get(int x, int y) const { return Inks[Index(x, y)]; }
     void Set(int x, int y, Ink ink) {
-        if (x >= 0 && y >= 0 && x < width_ && y < height_) inks_[Index(x, y)] = ink;
+        if (x >= 0 && y >= 0 && x < Width && y < Height) Inks[Index(x, y)] = ink;
     }
     void Fill(int left, int top, int right, int bottom, Ink ink) {
         for (int y = top; y < bottom; ++y) {
@@ -88,32 +88,32 @@ class Canvas {
     }
 
     PixelArt ToArt() const {
-        PixelArt art{width_, height_, {}};
-        art.Pixels.reserve(inks_.size());
-        for (Ink ink : inks_) art.Pixels.push_back(Palette[static_cast<size_t>(ink)]);
+        PixelArt art{Width, Height, {}};
+        art.Pixels.reserve(Inks.size());
+        for (Ink ink : Inks) art.Pixels.push_back(Palette[static_cast<size_t>(ink)]);
         return art;
     }
 
   private:
-    size_t Index(int x, int y) const { return static_cast<size_t>(y) * width_ + x; }
+    size_t Index(int x, int y) const { return static_cast<size_t>(y) * Width + x; }
 
-    int width_;
-    int height_;
-    std::vector<Ink> inks_;
+    int Width;
+    int Height;
+    std::vector<Ink> Inks;
 };
 
 // A square stencil; rotating it about its own centre keeps it on the pixel grid.
 class Mask {
   public:
     template <size_t N>
-    explicit Mask(const std::array<std::string_view, N>& rows) : size_(static_cast<int>(N)) {
+    explicit Mask(const std::array<std::string_view, N>& rows) : SideLength(static_cast<int>(N)) {
         for (std::string_view row : rows) {
-            for (char c : row) bits_.push_back(c == '#');
+            for (char c : row) Bits.push_back(c == '#');
         }
     }
 
-    int Size() const { return size_; }
-    bool Get(int x, int y) const { return bits_[static_cast<size_t>(y) * size_ + x]; }
+    int Size() const { return SideLength; }
+    bool Get(int x, int y) const { return Bits[static_cast<size_t>(y) * SideLength + x]; }
 
     // Quarter turns counter-clockwise, so that turning the up stencil by a direction's number
     // points it that way.
@@ -121,9 +121,10 @@ class Mask {
         Mask turned = *this;
         for (int turn = 0; turn < quarterTurns % 4; ++turn) {
             Mask source = turned;
-            for (int y = 0; y < size_; ++y) {
-                for (int x = 0; x < size_; ++x) {
-                    turned.bits_[static_cast<size_t>(y) * size_ + x] = source.Get(size_ - 1 - y, x);
+            for (int y = 0; y < SideLength; ++y) {
+                for (int x = 0; x < SideLength; ++x) {
+                    turned.Bits[static_cast<size_t>(y) * SideLength + x] =
+                        source.Get(SideLength - 1 - y, x);
                 }
             }
         }
@@ -131,16 +132,16 @@ class Mask {
     }
 
     void Stamp(Canvas& canvas, int left, int top, Ink ink) const {
-        for (int y = 0; y < size_; ++y) {
-            for (int x = 0; x < size_; ++x) {
+        for (int y = 0; y < SideLength; ++y) {
+            for (int x = 0; x < SideLength; ++x) {
                 if (Get(x, y)) canvas.Set(left + x, top + y, ink);
             }
         }
     }
 
   private:
-    int size_;
-    std::vector<bool> bits_;
+    int SideLength;
+    std::vector<bool> Bits;
 };
 
 // Arrows point up; even widths keep them centred on the half-pixel pip positions.
