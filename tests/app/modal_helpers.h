@@ -22,42 +22,42 @@ struct SeenMessageBox {
 class MessageBoxAnswerer {
 public:
     MessageBoxAnswerer() {
-        timer_.setInterval(0);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
+        Poll.setInterval(0);
+        QObject::connect(&Poll, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box == nullptr) return;
-            timer_.stop();
+            Poll.stop();
             Seen = {true, box->windowTitle(), box->text(), box->icon()};
             box->accept();
         });
-        timer_.start();
+        Poll.start();
     }
 
     SeenMessageBox Seen;
 
 private:
-    QTimer timer_;
+    QTimer Poll;
 };
 
 // Runs action once the next modal widget other than except is up, with that widget.
 class ModalDriver {
 public:
     explicit ModalDriver(std::function<void(QWidget*)> action, QWidget* except = nullptr)
-        : action_(std::move(action)), except_(except) {
-        timer_.setInterval(0);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
+        : Answer(std::move(action)), Except(except) {
+        Poll.setInterval(0);
+        QObject::connect(&Poll, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (modal == nullptr || modal == except_) return;
-            timer_.stop();
-            action_(modal);
+            if (modal == nullptr || modal == Except) return;
+            Poll.stop();
+            Answer(modal);
         });
-        timer_.start();
+        Poll.start();
     }
 
 private:
-    std::function<void(QWidget*)> action_;
-    QWidget* except_;
-    QTimer timer_;
+    std::function<void(QWidget*)> Answer;
+    QWidget* Except;
+    QTimer Poll;
 };
 
 }  // namespace morva::test
