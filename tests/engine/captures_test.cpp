@@ -1,6 +1,8 @@
 // captures_test.cpp: counting the dice a placement would turn, with and without chains.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/captures.h"
 #include "support/board_text.h"
 
@@ -123,15 +125,22 @@ TEST(CountCaptures, LeavesTheBoardAndTheDieUntouched) {
                   ". W3 R4",
               },
               12, 5, 3);
-    const std::string before = BoardToText(state, 12);
-    const Die red4 = MakeDie(Red, 4);
-    for (int y = 0; y < 12; ++y) {
-        for (int x = 0; x < 12; ++x) {
-            if (state.At(x, y).Owner == NoOwner) CountCaptures(state, Rules(1, 1), x, y, red4);
+    state.NextDie = MakeDie(White, 3, DirLeft);
+    state.ComputerDie = MakeDie(Red, 4, DirDown);
+    const GameState before = state;
+    for (const Die& die : {before.NextDie, before.ComputerDie}) {
+        for (int y = 0; y < 12; ++y) {
+            for (int x = 0; x < 12; ++x) {
+                if (state.At(x, y).Owner == NoOwner) CountCaptures(state, Rules(1, 1), x, y, die);
+            }
         }
     }
-    EXPECT_EQ(BoardToText(state, 12), before);
-    EXPECT_EQ(red4, MakeDie(Red, 4));
+    EXPECT_EQ(BoardToText(state, 12), BoardToText(before, 12));
+    EXPECT_TRUE(std::equal(&state.Board[0][0], &state.Board[0][0] + MaxBoardSide * MaxBoardSide,
+                           &before.Board[0][0]))
+        << "faces and directions too";
+    EXPECT_EQ(state.NextDie, before.NextDie);
+    EXPECT_EQ(state.ComputerDie, before.ComputerDie);
 }
 
 }  // namespace

@@ -41,6 +41,58 @@ TEST(OrientationTable, OppositeFacesAddUpToFiveAndGroupsShareTheirTop) {
     }
 }
 
+// The three tables as the rules list them, written out a second time so that a slip in
+// either copy shows: every property test below also passes for some wrong tables.
+TEST(DiceTables, AreTheListedOnes) {
+    constexpr int orientation[24][6] = {
+        {0, 1, 2, 4, 3, 5}, {0, 3, 1, 2, 4, 5}, {0, 4, 3, 1, 2, 5}, {0, 2, 4, 3, 1, 5},
+        {1, 0, 2, 5, 3, 4}, {1, 3, 0, 2, 5, 4}, {1, 5, 3, 0, 2, 4}, {1, 2, 5, 3, 0, 4},
+        {2, 0, 1, 5, 4, 3}, {2, 4, 0, 1, 5, 3}, {2, 5, 4, 0, 1, 3}, {2, 1, 5, 4, 0, 3},
+        {3, 0, 1, 5, 4, 2}, {3, 4, 0, 1, 5, 2}, {3, 5, 4, 0, 1, 2}, {3, 1, 5, 4, 0, 2},
+        {4, 0, 2, 5, 3, 1}, {4, 3, 0, 2, 5, 1}, {4, 5, 3, 0, 2, 1}, {4, 2, 5, 3, 0, 1},
+        {5, 1, 2, 4, 3, 0}, {5, 3, 1, 2, 4, 0}, {5, 4, 3, 1, 2, 0}, {5, 2, 4, 3, 1, 0},
+    };
+    for (int row = 0; row < 24; ++row) {
+        EXPECT_TRUE(std::equal(std::begin(orientation[row]), std::end(orientation[row]),
+                               OrientationTable[row]))
+            << "orientation row " << row;
+    }
+
+    // kind, source face, face it moves to, new direction for old 0..3
+    constexpr int roll[24][7] = {
+        {0, FaceTop, FaceSouth, 0, 1, 2, 3},    {0, FaceNorth, FaceTop, 0, 1, 2, 3},
+        {0, FaceWest, FaceWest, 3, 0, 1, 2},    {0, FaceSouth, FaceBottom, 2, 3, 0, 1},
+        {0, FaceEast, FaceEast, 1, 2, 3, 0},    {0, FaceBottom, FaceNorth, 2, 3, 0, 1},
+        {1, FaceTop, FaceEast, 0, 1, 2, 3},     {1, FaceNorth, FaceNorth, 1, 2, 3, 0},
+        {1, FaceWest, FaceTop, 0, 1, 2, 3},     {1, FaceSouth, FaceSouth, 3, 0, 1, 2},
+        {1, FaceEast, FaceBottom, 0, 1, 2, 3},  {1, FaceBottom, FaceWest, 0, 1, 2, 3},
+        {2, FaceTop, FaceNorth, 0, 1, 2, 3},    {2, FaceNorth, FaceBottom, 2, 3, 0, 1},
+        {2, FaceWest, FaceWest, 1, 2, 3, 0},    {2, FaceSouth, FaceTop, 0, 1, 2, 3},
+        {2, FaceEast, FaceEast, 3, 0, 1, 2},    {2, FaceBottom, FaceSouth, 2, 3, 0, 1},
+        {3, FaceTop, FaceWest, 0, 1, 2, 3},     {3, FaceNorth, FaceNorth, 3, 0, 1, 2},
+        {3, FaceWest, FaceBottom, 0, 3, 2, 1},  {3, FaceSouth, FaceSouth, 1, 2, 3, 0},
+        {3, FaceEast, FaceTop, 0, 1, 2, 3},     {3, FaceBottom, FaceEast, 0, 3, 2, 1},
+    };
+    for (const auto& r : roll) {
+        const FaceMove& move = RollTable[r[0]][r[1]];
+        EXPECT_EQ(move.To, r[2]) << "kind " << r[0] << " face " << r[1];
+        EXPECT_TRUE(std::equal(r + 3, r + 7, move.NewDir)) << "kind " << r[0] << " face " << r[1];
+    }
+
+    // sense, destinations of north, west, south and east, new direction for old 0..3
+    constexpr int spin[2][9] = {
+        {SpinCounterClockwise, FaceWest, FaceSouth, FaceEast, FaceNorth, 1, 2, 3, 0},
+        {SpinClockwise, FaceEast, FaceNorth, FaceWest, FaceSouth, 3, 0, 1, 2},
+    };
+    for (const auto& r : spin) {
+        const SpinRow& row = SpinTable[r[0]];
+        for (int side = FaceNorth; side <= FaceEast; ++side) {
+            EXPECT_EQ(row.SideTo[side], r[side]) << "sense " << r[0] << " face " << side;
+        }
+        EXPECT_TRUE(std::equal(r + 5, r + 9, row.NewDir)) << "sense " << r[0];
+    }
+}
+
 TEST(RandomDie, MakesARowOfTheTableWithDirectionsInRange) {
     Random random;
     for (int i = 0; i < 500; ++i) {

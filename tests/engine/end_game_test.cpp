@@ -9,15 +9,15 @@ namespace {
 
 using testing::RecordingDisplay;
 
-// A full board on which the human (White) owns the first `human` cells in row-major order.
-GameState FullBoard(int side, int human) {
+// A full board on which the human owns the first `human` cells in row-major order.
+GameState FullBoard(int side, int human, int humanColour = White) {
     GameState state;
-    state.HumanColour = White;
-    state.ComputerColour = Red;
+    state.HumanColour = humanColour;
+    state.ComputerColour = 1 - humanColour;
     int placed = 0;
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
-            state.At(x, y).Owner = placed++ < human ? White : Red;
+            state.At(x, y).Owner = placed++ < human ? humanColour : 1 - humanColour;
         }
     }
     state.DiceCount = side * side;
@@ -59,6 +59,18 @@ TEST(EndGame, HalfTheBoardIsADrawOneMoreAWinOneLessALoss) {
             EXPECT_EQ(best, HighScoreEntry{});
         }
         EXPECT_EQ(display.Steps, (std::vector<std::string>{"ShowVerdict", "DrawInfoPanel"}));
+    }
+}
+
+TEST(EndGame, CountsTheHumansColourWhicheverItIs) {
+    for (int humanColour : {White, Red}) {
+        GameSettings settings;
+        RecordingDisplay display;
+        EndGame(FullBoard(12, 80, humanColour), settings, display);
+        ASSERT_EQ(display.Verdicts.size(), 1u);
+        EXPECT_EQ(display.Verdicts[0].Result, Outcome::Win) << humanColour;
+        EXPECT_EQ(display.Verdicts[0].Human, 80) << humanColour;
+        EXPECT_EQ(settings.Score[0][0], (HighScoreEntry{80, 64})) << humanColour;
     }
 }
 

@@ -514,10 +514,13 @@ TEST_F(SettingsFileTest, NulBytesEndTheirLineOnly) {
     EXPECT_EQ(LoadText("Win=5\0Lose=7\n\0Even=3\nVersus=4"s), expected);
 }
 
-TEST_F(SettingsFileTest, RandomBytesWithoutLettersChangeNothing) {
+// Bytes that can name no key change nothing; one valid line among them still counts.
+TEST_F(SettingsFileTest, RandomBytesChangeOnlyWhatTheyValidlyName) {
     std::mt19937 generator(20240611);
     std::uniform_int_distribution<int> byte(0, 255);
     const GameSettings start = EveryFieldChanged();
+    GameSettings withWin = start;
+    withWin.Win = 9;
     for (int round = 0; round < 50; ++round) {
         std::string bytes;
         while (bytes.size() < 2000) {
@@ -526,6 +529,9 @@ TEST_F(SettingsFileTest, RandomBytesWithoutLettersChangeNothing) {
             bytes += c;
         }
         EXPECT_EQ(LoadText(bytes, start), start) << "round " << round;
+        std::string named = bytes;
+        named.insert(round * 37 % bytes.size(), "\nWin=9\n");
+        EXPECT_EQ(LoadText(named, start), withWin) << "round " << round;
     }
 }
 
