@@ -6,11 +6,11 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -248,7 +248,12 @@ void TemplateDialog::Build(const DialogImageSource& images) {
     QVector<QWidget*> groupBoxes;
     for (const DialogControl& control : DialogTemplateData.Controls) {
         QWidget* widget = MakeControl(control, images);
-        widget->setGeometry(MapDialogRect(control.X, control.Y, control.Width, control.Height));
+        const QRect place = MapDialogRect(control.X, control.Y, control.Width, control.Height);
+        if (auto* frame = dynamic_cast<GroupFrame*>(widget)) {
+            frame->SetFrameRect(place);
+        } else {
+            widget->setGeometry(place);
+        }
         QButtonGroup* group = nullptr;
         if (control.Kind == ControlKind::RadioButton) {
             if (openGroup == nullptr || (control.Style & GroupStart)) {
@@ -285,11 +290,8 @@ QWidget* TemplateDialog::MakeControl(const DialogControl& control,
                                      const DialogImageSource& images) {
     const QString text = QString::fromUtf8(control.Text ? control.Text : "");
     switch (control.Kind) {
-        case ControlKind::GroupBox: {
-            auto* box = new QGroupBox(text, this);
-            box->setFocusPolicy(Qt::NoFocus);
-            return box;
-        }
+        case ControlKind::GroupBox:
+            return new GroupFrame(text, this);
         case ControlKind::Label: {
             auto* label = new QLabel(text, this);
             label->setTextFormat(Qt::PlainText);
@@ -357,6 +359,50 @@ const TemplateDialog::BuiltControl* TemplateDialog::Find(int id) const {
 QButtonGroup* TemplateDialog::GroupOf(int firstId) const {
     const BuiltControl* control = Find(firstId);
     return control ? control->Group : nullptr;
+}
+
+// ---- GroupFrame
+
+GroupFrame::GroupFrame(const QString& caption, QWidget* parent)
+    : QWidget(parent), CaptionText(caption) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+int GroupFrame::CaptionHeight() const { return fontMetrics().height(); }
+
+void GroupFrame::SetFrameRect(const QRect& frame) {
+    Frame = frame;
+    const int above = CaptionHeight() / 2;
+    setGeometry(frame.adjusted(0, -above, 0, 0));
+}
+
+QRect GroupFrame::CaptionRect() const {
+    // The caption starts a little way in from the frame's left edge.
+    const int height = CaptionHeight();
+    const int indent = height * 2 / 3;
+    return {indent, 0, fontMetrics().horizontalAdvance(CaptionText), height};
+}
+
+void GroupFrame::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // Another font moves the top line, which must stay at the middle of the caption.
+    if (event->type() == QEvent::FontChange && Frame.isValid()) SetFrameRect(Frame);
+}
+
+void GroupFrame::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect caption = CaptionRect();
+    const QRect frame(0, CaptionHeight() / 2, width(), Frame.height());
+    if (!CaptionText.isEmpty()) painter.setClipRegion(QRegion(rect()).subtracted(caption));
+    // An etched line: a shadow line with a lit line one pixel below and right of it.
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(frame.adjusted(0, 0, -2, -2));
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(frame.adjusted(1, 1, -1, -1));
+    painter.setClipping(false);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, CaptionText);
 }
 
 // ---- UpDownControl

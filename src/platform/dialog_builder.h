@@ -71,6 +71,8 @@ public:
     void OnCancel();
 
     QWidget* Control(int id) const;
+    // The widget built for the template's control at that index, labels and frames too.
+    QWidget* ControlAt(qsizetype index) const { return Controls.at(index).Widget; }
     const DialogTemplate& Template() const { return DialogTemplateData; }
     // The pixel rectangle of a rectangle in dialog units of this dialog's font.
     QRect MapDialogRect(int x, int y, int width, int height) const;
@@ -105,6 +107,31 @@ private:
     int BaseUnitX = 1;
     int BaseUnitY = 1;
     QVector<BuiltControl> Controls;
+};
+
+// A group box whose frame is exactly its template rectangle, with the caption sitting on
+// the top line, which passes through the middle of the text and stops behind it. The
+// widget reaches half a caption height above the frame to hold the upper half of the text.
+class GroupFrame : public QWidget {
+public:
+    GroupFrame(const QString& caption, QWidget* parent);
+
+    const QString& Caption() const { return CaptionText; }
+    // The frame's rectangle in the parent's coordinates.
+    QRect FrameRect() const { return Frame; }
+    void SetFrameRect(const QRect& frame);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int CaptionHeight() const;
+    // Where the caption is drawn, in the widget's coordinates.
+    QRect CaptionRect() const;
+
+    QString CaptionText;
+    QRect Frame;
 };
 
 // A pair of arrow buttons that steps the number in the edit field it is attached to;

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -18,6 +20,13 @@
 #include "app/score_dlg.h"
 #include "app/settings_dlg.h"
 #include "modal_helpers.h"
+
+QT_BEGIN_NAMESPACE
+// Failed comparisons show a QString as its text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
 
 namespace morva {
 namespace {
@@ -286,12 +295,218 @@ TEST(SettingsDialog, IsLaidOutInDialogUnitsOfIpaPGothic) {
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowSystemMenuHint);
 }
 
-TEST(SettingsDialog, EveryCaptionFitsItsControl) {
+// The caption a control shows, empty for one without.
+QString CaptionOf(QWidget* widget) {
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+    if (auto* frame = dynamic_cast<GroupFrame*>(widget)) return frame->Caption();
+    return {};
+}
+
+bool SameRow(const QRect& a, const QRect& b) {
+    return a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+// The controls of a dialog but its group boxes, in template order.
+std::vector<QWidget*> ControlsInside(TemplateDialog& dialog) {
+    std::vector<QWidget*> controls;
+    for (qsizetype i = 0; i < qsizetype(dialog.Template().Controls.size()); ++i) {
+        if (dialog.Template().Controls[i].Kind != ControlKind::GroupBox)
+            controls.push_back(dialog.ControlAt(i));
+    }
+    return controls;
+}
+
+TEST(DialogLayout, WidenedCaptionsFitAndKeepClearOfTheControlToTheirRight) {
+    CSettingsDlg settings;
+    CScoreDlg scores;
+    CAboutDlg about;
+    for (TemplateDialog* dialog :
+         std::initializer_list<TemplateDialog*>{&settings, &scores, &about}) {
+        SCOPED_TRACE(dialog->windowTitle().toStdString());
+        const std::vector<QWidget*> controls = ControlsInside(*dialog);
+        for (QWidget* control : controls) {
+            const QRect place = control->geometry();
+            const QString caption = CaptionOf(control);
+            SCOPED_TRACE(caption.toStdString());
+            if (qobject_cast<QRadioButton*>(control) != nullptr) {
+                EXPECT_GE(place.width(), control->sizeHint().width());
+            } else if (!caption.isEmpty()) {
+                const QSize text = control->fontMetrics().size(Qt::TextShowMnemonic, caption);
+                EXPECT_GE(control->contentsRect().width(), text.width());
+            }
+            EXPECT_LE(place.right(), dialog->width() - 1);
+            // The nearest control that starts to its right on the same row.
+            QWidget* next = nullptr;
+            for (QWidget* other : controls) {
+                const QRect there = other->geometry();
+                if (other == control || !SameRow(place, there) || there.left() <= place.left())
+                    continue;
+                if (next == nullptr || there.left() < next->geometry().left()) next = other;
+            }
+            if (next != nullptr) {
+                EXPECT_LT(place.right(), next->geometry().left())
+                    << "runs into " << CaptionOf(next).toStdString();
+            }
+        }
+    }
+}
+
+TEST(DialogLayout, GroupBoxCaptionsSitOnTheTopLineOfTheTemplateRectangle) {
+    struct Case {
+        TemplateDialog* Dialog;
+        std::vector<QString> Captions;
+    };
+    CSettingsDlg settings;
+    CScoreDlg scores;
+    const Case cases[] = {
+        {&settings, {" スタイル ", " 難易度 ", " ルール ", "その他"}},
+        {&scores, {"１２×１２マス", "１６×１６マス", "２０×２０マス"}},
+    };
+    for (const Case& c : cases) {
+        TemplateDialog& dialog = *c.Dialog;
+        const QImage picture = dialog.grab().toImage();
+        const QRgb background = dialog.palette().color(QPalette::Window).rgb();
+        const auto ink = [&](int x, int y) { return picture.pixel(x, y) != background; };
+        const int half = QFontMetrics(dialog.font()).height() / 2;
+        std::vector<QString> captions;
+        for (qsizetype i = 0; i < qsizetype(dialog.Template().Controls.size()); ++i) {
+            const DialogControl& control = dialog.Template().Controls[i];
+            if (control.Kind != ControlKind::GroupBox) continue;
+            captions.push_back(CaptionOf(dialog.ControlAt(i)));
+            SCOPED_TRACE(captions.back().toStdString());
+            const QRect frame =
+                dialog.MapDialogRect(control.X, control.Y, control.Width, control.Height);
+            const int top = frame.top();
+            // The frame is the template's rectangle.
+            EXPECT_TRUE(ink(frame.left(), frame.center().y()));
+            EXPECT_TRUE(ink(frame.right(), frame.center().y()));
+            EXPECT_TRUE(ink(frame.center().x(), frame.bottom()));
+            bool line = true;
+            bool clearAbove = true;
+            for (int x = frame.right() - 8; x < frame.right(); ++x) {
+                line = line && ink(x, top);
+                clearAbove = clearAbove && !ink(x, top - 2);
+            }
+            EXPECT_TRUE(line);
+            EXPECT_TRUE(clearAbove);
+            // The caption's upper half stands above the line, its lower half below it, and
+            // the line stops behind it.
+            bool above = false;
+            bool below = false;
+            bool gap = false;
+            for (int x = frame.left() + 2; x < frame.center().x(); ++x) {
+                for (int y = top - half; y < top; ++y) above = above || ink(x, y);
+                for (int y = top + 2; y <= top + half; ++y) below = below || ink(x, y);
+                gap = gap || !ink(x, top);
+            }
+            EXPECT_TRUE(above);
+            EXPECT_TRUE(below);
+            EXPECT_TRUE(gap);
+        }
+        EXPECT_EQ(captions, c.Captions);
+    }
+}
+
+// The caption of the nearest captioned label to the left of a control on its row.
+QString LabelLeftOf(TemplateDialog& dialog, QWidget* control) {
+    const QRect place = control->geometry();
+    QLabel* nearest = nullptr;
+    for (QWidget* other : ControlsInside(dialog)) {
+        auto* label = qobject_cast<QLabel*>(other);
+        if (label == nullptr || label->text().isEmpty()) continue;
+        const QRect there = label->geometry();
+        if (!SameRow(place, there) || there.right() >= place.left()) continue;
+        if (nearest == nullptr || there.right() > nearest->geometry().right()) nearest = label;
+    }
+    return nearest ? nearest->text() : QString();
+}
+
+TEST(SettingsDialog, EachRowShowsItsLabelAndItsRadioGroupByControlId) {
+    struct Row {
+        const char* Label;
+        std::vector<std::pair<int, const char*>> Buttons;
+    };
+    const Row rows[] = {
+        {"ﾏｽ目の数", {{1000, "１２ｘ１２"}, {1001, "１６ｘ１６"}, {1002, "２０ｘ２０"}}},
+        {"ｹﾞｰﾑの開始", {{1008, "標準"}, {1014, "ﾌﾘｰｽﾀｲﾙ"}}},
+        {"先攻・後攻", {{1017, "先攻"}, {1018, "後攻"}, {1019, "ﾗﾝﾀﾞﾑ"}}},
+        {"人間のｻｲｺﾛ", {{1015, "白"}, {1016, "赤"}}},
+        {"ｺﾝﾋﾟｭｰﾀの強さ", {{1004, "弱い"}, {1005, "普通"}, {1006, "強い"}}},
+        {"次ｻｲｺﾛの回転", {{1011, "回転なし"}, {1012, "左右回転のみ"}, {1013, "自由"}}},
+        {"取ったｻｲｺﾛ", {{1003, "回転しない"}, {1007, "回転する"}}},
+        {"連鎖", {{1009, "連鎖しない"}, {1010, "連鎖する"}}},
+    };
     CSettingsDlg dialog;
-    for (const DialogControl& control : dialog.Template().Controls) {
-        if (control.Kind != ControlKind::RadioButton) continue;
-        QWidget* widget = dialog.Control(control.Id);
-        EXPECT_GE(widget->width(), widget->sizeHint().width()) << control.Text;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Label);
+        QList<QAbstractButton*> listed;
+        for (const auto& [id, text] : row.Buttons) {
+            QAbstractButton* button = Button(dialog, id);
+            ASSERT_NE(qobject_cast<QRadioButton*>(button), nullptr) << id;
+            EXPECT_EQ(button->text(), QString::fromUtf8(text)) << id;
+            listed.push_back(button);
+        }
+        // One group of exactly these buttons, in this order, which its values count by.
+        ASSERT_NE(listed.front()->group(), nullptr);
+        EXPECT_EQ(listed.front()->group()->buttons(), listed);
+        EXPECT_EQ(LabelLeftOf(dialog, listed.front()), QString::fromUtf8(row.Label));
+    }
+    EXPECT_EQ(Button(dialog, IdOk)->text(), "新しい設定でNew Game");
+    EXPECT_EQ(Button(dialog, IdCancel)->text(), "ｷｬﾝｾﾙ");
+    EXPECT_EQ(LabelLeftOf(dialog, dialog.Control(IdcWaitTime)), "ｺﾝﾋﾟｭｰﾀがｻｲｺﾛを置くまでの時間");
+}
+
+TEST(ScoreDialog, EachFieldStandsUnderItsTableAndBesideItsLabel) {
+    const std::pair<const char*, int> counters[] = {
+        {"対戦数", 1053}, {"勝ち", 1054}, {"負け", 1055}, {"引き分け", 1056}};
+    const std::pair<const char*, int> tables[] = {
+        {"１２×１２マス", 1023}, {"１６×１６マス", 1033}, {"２０×２０マス", 1043}};
+    const char* const ranks[] = {"１", "２", "３", "４", "５", "６", "７", "８", "９", "１０"};
+
+    CScoreDlg dialog;
+    const auto field = [&](int id) { return qobject_cast<QLabel*>(dialog.Control(id)); };
+    for (const auto& [label, id] : counters) {
+        ASSERT_NE(field(id), nullptr) << id;
+        EXPECT_EQ(LabelLeftOf(dialog, field(id)), QString::fromUtf8(label)) << id;
+    }
+    std::vector<GroupFrame*> frames;
+    for (qsizetype i = 0; i < qsizetype(dialog.Template().Controls.size()); ++i) {
+        if (auto* frame = dynamic_cast<GroupFrame*>(dialog.ControlAt(i))) frames.push_back(frame);
+    }
+    ASSERT_EQ(frames.size(), std::size(tables));
+    for (std::size_t t = 0; t < std::size(tables); ++t) {
+        const auto& [caption, firstId] = tables[t];
+        SCOPED_TRACE(caption);
+        EXPECT_EQ(frames[t]->Caption(), QString::fromUtf8(caption));
+        const QRect inside = frames[t]->FrameRect();
+        // The heading and then the ten ranks, top to bottom, each with its field.
+        std::multimap<int, QString> labelsByTop;
+        std::multimap<int, int> fieldIdsByTop;
+        for (qsizetype i = 0; i < qsizetype(dialog.Template().Controls.size()); ++i) {
+            auto* label = qobject_cast<QLabel*>(dialog.ControlAt(i));
+            if (label == nullptr || !inside.contains(label->geometry())) continue;
+            const int id = dialog.Template().Controls[i].Id;
+            if (id == NoControlId) {
+                labelsByTop.emplace(label->y(), label->text());
+            } else {
+                fieldIdsByTop.emplace(label->y(), id);
+            }
+        }
+        std::vector<QString> labels;
+        for (const auto& [top, text] : labelsByTop) labels.push_back(text);
+        std::vector<int> fieldIds;
+        for (const auto& [top, id] : fieldIdsByTop) fieldIds.push_back(id);
+        std::vector<QString> expectedLabels = {"人間 / ｺﾝﾋﾟｭｰﾀ"};
+        std::vector<int> expectedIds;
+        for (int r = 0; r < 10; ++r) {
+            expectedLabels.push_back(QString::fromUtf8(ranks[r]));
+            expectedIds.push_back(firstId + r);
+            ASSERT_NE(field(firstId + r), nullptr) << firstId + r;
+            EXPECT_EQ(LabelLeftOf(dialog, field(firstId + r)), QString::fromUtf8(ranks[r]));
+        }
+        EXPECT_EQ(labels, expectedLabels);
+        EXPECT_EQ(fieldIds, expectedIds);
     }
 }
 
