@@ -43,8 +43,9 @@ public:
     // Starts the first game; the window is not shown yet.
     void OnCreate();
 
-    // Runs a command by its id; false for an id that is not a command of the window.
-    bool OnCommand(int commandId);
+    // Runs a command by its id; false for an id that is not a command of the window. Every
+    // menu item and accelerator key reaches its command through here.
+    virtual bool OnCommand(int commandId);
     void NewGame();
     void ShowScores();
     void ApplySettings();

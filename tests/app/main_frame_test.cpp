@@ -178,6 +178,57 @@ TEST_F(FrameTest, EveryKeyAndMenuItemReachesItsCommandOnTheFirstPress) {
     EXPECT_EQ(saves, 0);
 }
 
+// A frame that records the ids its menu and keys dispatch instead of running them.
+class RecordingFrame : public CMainFrame {
+public:
+    using CMainFrame::CMainFrame;
+    bool OnCommand(int commandId) override {
+        Dispatched.push_back(commandId);
+        return true;
+    }
+    std::vector<int> Dispatched;
+};
+
+TEST(FrameCommands, EachKeyAndMenuItemDispatchesItsOwnCommandId) {
+    GameSettings settings;
+    Random random;
+    SystemClock clock;
+    RecordingFrame frame(settings, random, clock, [] { return QSize(1280, 1024); });
+    frame.PreCreateWindow();
+    frame.OnCreate();
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+
+    struct KeyCase {
+        const char* Name;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        int CommandId;
+    };
+    const KeyCase keys[] = {
+        {"Alt+A", Qt::Key_A, Qt::AltModifier, 57664},
+        {"Alt+H", Qt::Key_H, Qt::AltModifier, 57667},
+        {"Alt+N", Qt::Key_N, Qt::AltModifier, 32771},
+        {"Alt+R", Qt::Key_R, Qt::AltModifier, 32772},
+        {"Alt+S", Qt::Key_S, Qt::AltModifier, 65535},
+        {"F1", Qt::Key_F1, Qt::NoModifier, 57670},
+        {"Shift+F1", Qt::Key_F1, Qt::ShiftModifier, 57669},
+        {"Alt+X", Qt::Key_X, Qt::AltModifier, 57665},
+    };
+    for (const KeyCase& c : keys) {
+        frame.Dispatched.clear();
+        PressKey(frame, c.Key, c.Modifiers);
+        EXPECT_EQ(frame.Dispatched, std::vector<int>{c.CommandId}) << c.Name;
+    }
+    const int menuIds[] = {57665, 32771, 32772, 65535, 57664, 57667};
+    for (int index = 0; index < int(std::size(menuIds)); ++index) {
+        frame.Dispatched.clear();
+        ClickItem(frame, index);
+        EXPECT_EQ(frame.Dispatched, std::vector<int>{menuIds[index]}) << "menu item " << index;
+    }
+}
+
 TEST_F(FrameTest, ClickingTheMenuBarLeavesTheFocusWithTheBoard) {
     ASSERT_EQ(QApplication::focusWidget(), &frame.ViewWindow());
     CommandBar& bar = frame.MenuBar();
