@@ -1,5 +1,8 @@
 // next_panel_test.cpp: the next-dice panel — its frames, captions and buttons for each
 // NextDiceTurn, the net of the next die, and the presses that spin or tip it.
+#include <algorithm>
+#include <vector>
+
 #include "view_fixture.h"
 
 namespace morva::testing {
@@ -199,6 +202,22 @@ TEST_F(NextPanel, TwoNewGamesInOneSecondGiveTheSameFirstDie) {
     Host.AdvanceTime(900);
     View->NewGame();
     EXPECT_EQ(View->State.NextDie, first);
+}
+
+TEST_F(NextPanel, NewGamesInOtherSecondsDrawTheFirstDieFromThatSecond) {
+    Start();
+    std::vector<Die> firstDice;
+    for (const int64_t second : {1'000'001, 1'000'002, 1'000'003, 1'000'004, 1'000'060}) {
+        Time.Seconds = second;
+        View->NewGame();
+        Random seeded;
+        seeded.Seed(static_cast<uint32_t>(second));
+        EXPECT_EQ(View->State.NextDie, RandomDie(seeded, Settings.UserColor)) << second;
+        firstDice.push_back(View->State.NextDie);
+    }
+    // The seconds chosen do give different dice, so a clock that was not read would show.
+    EXPECT_TRUE(std::any_of(firstDice.begin(), firstDice.end(),
+                            [&](const Die& die) { return !(die == firstDice.front()); }));
 }
 
 }  // namespace
