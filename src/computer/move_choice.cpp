@@ -16,10 +16,6 @@ constexpr Line ThreatLineOrder[4] = {LineLeft, LineRight, LineUp, LineDown};
 
 Cell CellOf(const Candidate& candidate) { return {candidate.X, candidate.Y}; }
 
-bool IsCorner(int x, int y, int side) {
-    return (x == 0 || x == side - 1) && (y == 0 || y == side - 1);
-}
-
 }  // namespace
 
 TieBreak EdgeTieBreak(std::span<const Candidate> list) {

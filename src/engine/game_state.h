@@ -47,6 +47,10 @@ inline bool InsideBoard(int x, int y, int side) {
     return x >= 0 && y >= 0 && x < side && y < side;
 }
 
+inline bool IsCorner(int x, int y, int side) {
+    return (x == 0 || x == side - 1) && (y == 0 || y == side - 1);
+}
+
 inline bool BoardIsFull(const GameState& state, int side) {
     return state.DiceCount >= side * side;
 }

@@ -10,19 +10,6 @@ namespace {
 constexpr int NeighbourDx[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
 constexpr int NeighbourDy[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
 
-bool IsCorner(int x, int y, int side) {
-    return (x == 0 || x == side - 1) && (y == 0 || y == side - 1);
-}
-
-bool TouchesADie(const GameState& state, int x, int y, int side) {
-    for (int i = 0; i < 8; ++i) {
-        const int nx = x + NeighbourDx[i];
-        const int ny = y + NeighbourDy[i];
-        if (InsideBoard(nx, ny, side) && state.At(nx, ny).Owner != NoOwner) return true;
-    }
-    return false;
-}
-
 // Whether some empty cell other than (x, y) captures with the next die as it lies.
 bool CaptureElsewhere(const GameState& state, const GameSettings& settings, int x, int y) {
     const int side = settings.PanelSize;
@@ -36,6 +23,15 @@ bool CaptureElsewhere(const GameState& state, const GameSettings& settings, int 
 }
 
 }  // namespace
+
+bool TouchesADie(const GameState& state, int x, int y, int side) {
+    for (int i = 0; i < 8; ++i) {
+        const int nx = x + NeighbourDx[i];
+        const int ny = y + NeighbourDy[i];
+        if (InsideBoard(nx, ny, side) && state.At(nx, ny).Owner != NoOwner) return true;
+    }
+    return false;
+}
 
 MessageText RefusalMessage(Placement refusal) {
     switch (refusal) {

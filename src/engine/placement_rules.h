@@ -25,6 +25,9 @@ struct MessageText {
     MessageIcon Icon;
 };
 
+// The contact rule's test: a die of either colour on one of the eight cells around (x, y).
+bool TouchesADie(const GameState& state, int x, int y, int side);
+
 // The box that explains a refusal; not for Placement::Placed.
 MessageText RefusalMessage(Placement refusal);
 

@@ -35,4 +35,14 @@ public:
     int64_t NowSeconds() const override;
 };
 
+// A clock that reads whatever it was set to: the arena sets it before each game, tests
+// and screenshots hold it still.
+class FixedClock final : public Clock {
+public:
+    explicit FixedClock(int64_t seconds = 0) : Seconds(seconds) {}
+    int64_t NowSeconds() const override { return Seconds; }
+
+    int64_t Seconds;
+};
+
 }  // namespace morva

@@ -11,13 +11,6 @@ namespace {
 using testing::BoardBlockToText;
 using testing::RecordingDisplay;
 
-class FixedClock : public Clock {
-public:
-    explicit FixedClock(int64_t seconds) : Seconds(seconds) {}
-    int64_t NowSeconds() const override { return Seconds; }
-    int64_t Seconds;
-};
-
 // Notes the generator's state where the next-dice panel is drawn and where its faces are.
 class StateWatchingDisplay : public RecordingDisplay {
 public:

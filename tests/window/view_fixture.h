@@ -16,12 +16,6 @@
 
 namespace morva::testing {
 
-class FixedClock : public Clock {
-public:
-    int64_t NowSeconds() const override { return Seconds; }
-    int64_t Seconds = 1'000'000;
-};
-
 struct Point {
     int X;
     int Y;
@@ -102,7 +96,7 @@ protected:
 
     GameSettings Settings;
     Random Generator;
-    FixedClock Time;
+    FixedClock Time{1'000'000};
     FakeHost Host;
     std::unique_ptr<CBoardView> View;
 };

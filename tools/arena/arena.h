@@ -48,13 +48,6 @@ public:
     virtual void GameEnded(int64_t /*game*/, const Verdict&, const GameSettings&) {}
 };
 
-// A clock the arena sets before each game.
-class ArenaClock final : public Clock {
-public:
-    int64_t NowSeconds() const override { return Seconds; }
-    int64_t Seconds = 0;
-};
-
 // Plays games one after another as the board window would: NewGame, placements until
 // the board is full, EndGame. The engine draws through this object, which draws nothing
 // and never pauses; the computer places its die as soon as it has chosen it.
@@ -93,7 +86,7 @@ private:
     GameSettings TheSettings;
     GameState TheState;
     Random TheRandom;
-    ArenaClock TheClock;
+    FixedClock TheClock;  // set before each game
     ComputerPlayer Computer;
     int64_t Game = 0;
     int Ply = 0;

@@ -2,29 +2,9 @@
 #include "arena/human_policy.h"
 
 #include "engine/captures.h"
+#include "engine/placement_rules.h"
 
 namespace morva {
-namespace {
-
-bool IsCorner(int x, int y, int side) {
-    return (x == 0 || x == side - 1) && (y == 0 || y == side - 1);
-}
-
-bool TouchesADie(const GameState& state, int side, int x, int y) {
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            const int nx = x + dx;
-            const int ny = y + dy;
-            if ((dx != 0 || dy != 0) && InsideBoard(nx, ny, side) &&
-                state.At(nx, ny).Owner != NoOwner) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-}  // namespace
 
 std::optional<Cell> FirstAcceptedCell(const GameState& state, const GameSettings& settings) {
     const int side = settings.PanelSize;
@@ -39,7 +19,7 @@ std::optional<Cell> FirstAcceptedCell(const GameState& state, const GameSettings
                 continue;
             }
             // A capturing cell touches a die, so the contact rule filters nothing it needs.
-            if (!TouchesADie(state, side, x, y)) continue;
+            if (!TouchesADie(state, x, y, side)) continue;
             if (CountCaptures(state, settings, x, y, state.NextDie) > 0) return Cell{x, y};
             if (!firstAllowed) firstAllowed = Cell{x, y};
         }

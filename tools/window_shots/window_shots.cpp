@@ -17,11 +17,6 @@
 namespace morva {
 namespace {
 
-class FixedClock : public Clock {
-public:
-    int64_t NowSeconds() const override { return 1'700'000'000; }
-};
-
 WindowMessage At(MessageKind kind, Cell cell) {
     return {kind, SideWidth + 20 + 33 * cell.X, 28 + 33 * cell.Y, 0};
 }
@@ -70,7 +65,7 @@ bool Shoot(int side, const QString& directory) {
     settings.Lose = 4;
     settings.Even = 1;
     Random random;
-    const FixedClock clock;
+    const FixedClock clock(1'700'000'000);
     BoardWidget widget;
     widget.resize(WidgetSize(side));
     CBoardView view(settings, random, clock, widget);
