@@ -123,9 +123,8 @@ bool Arena::PlayGame() {
         if (BoardIsFull(TheState, side)) break;
         ComputerMove();
     }
-    const Verdict verdict = JudgeBoard(TheState, TheSettings);
     EndGame(TheState, TheSettings, *this);
-    Observer.GameEnded(Game, verdict, TheSettings);
+    Observer.GameEnded(Game, LastVerdict, TheSettings);
     return true;
 }
 

@@ -79,7 +79,8 @@ private:
     void DrawInfoPanel() override {}
     void StartComputerTurn() override { ComputerMove(); }
     void RequestRepaint() override {}
-    void ShowVerdict(const Verdict&) override {}
+    // No box to show: the verdict is kept for the log.
+    void ShowVerdict(const Verdict& verdict) override { LastVerdict = verdict; }
 
     const int64_t FirstSecond;
     ArenaObserver& Observer;
@@ -92,6 +93,7 @@ private:
     int Ply = 0;
     int Turned = 0;
     std::string ErrorText;
+    Verdict LastVerdict;
 };
 
 // Writes the move log: with `moves` one line per placement, and a line after each game.
