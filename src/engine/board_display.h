@@ -1,11 +1,12 @@
-// board_display.h: the narrow seam through which the engine has the board window draw,
-// pause and start the computer's turn, in the order the game's steps run. The window
-// implements it; tests record it; the arena implements it with no drawing and no pause.
+// board_display.h: the narrow seam through which the engine has the board window draw and
+// pause, in the order the game's steps run. Everything else comes back as values. The
+// window implements it; tests record it; the arena implements it with no drawing and no
+// pause.
 #pragma once
 
 namespace morva {
 
-struct Verdict;
+struct Die;
 
 class BoardDisplay {
 public:
@@ -15,19 +16,15 @@ public:
     // engine has already emptied the cells.
     virtual void ClearBoardSurface() = 0;
     virtual void DrawGrid() = 0;
-    // Draws the top face of the die on (x, y) into the board surface.
-    virtual void DrawCellImage(int x, int y) = 0;
+    // Draws the top face of `die`, which now stands on (x, y), into the board surface.
+    virtual void DrawCellImage(int x, int y, const Die& die) = 0;
     // Makes the board surface visible at once, before a pause.
     virtual void ShowBoard() = 0;
     virtual void Pause(int milliseconds) = 0;
     virtual void DrawNextPanelFrame() = 0;
     virtual void DrawNextDieFaces() = 0;
     virtual void DrawInfoPanel() = 0;
-    // Chooses the computer's move and starts showing it (a new game the computer opens).
-    virtual void StartComputerTurn() = 0;
     virtual void RequestRepaint() = 0;
-    // Tells the verdict of a finished game and returns once the human acknowledged it.
-    virtual void ShowVerdict(const Verdict& verdict) = 0;
 };
 
 }  // namespace morva

@@ -15,34 +15,35 @@ int TopAfterCapture(const Die& die, const GameSettings& settings) {
     return settings.SetDiceTurn ? RollCapturedDie(die).Value[FaceTop] : die.Value[FaceTop];
 }
 
+// The run of opponent dice from (x, y) along `line` that a die of `colour` with `topValue`
+// closes: its length, or 0 when an edge or an empty cell comes first, the first own die
+// shows another top value, or no opponent die lies between.
+int ClosedRun(const GameState& state, int side, int x, int y, Line line, int topValue,
+              int colour) {
+    const int dx = LineDx[line];
+    const int dy = LineDy[line];
+    int run = 0;
+    for (int cx = x + dx, cy = y + dy;; cx += dx, cy += dy, ++run) {
+        if (!InsideBoard(cx, cy, side)) return 0;
+        const Die& die = state.At(cx, cy);
+        if (die.Owner == NoOwner) return 0;
+        if (die.Owner == colour) return die.Value[FaceTop] == topValue ? run : 0;
+    }
+}
+
 }  // namespace
 
 int CountLineCaptures(const GameState& state, const GameSettings& settings, int x, int y,
                       Line line, int topValue, int colour, bool withChain) {
-    const int side = settings.PanelSize;
-    const int dx = LineDx[line];
-    const int dy = LineDy[line];
-
-    // Walk to the first die of the mover's colour; an edge or an empty cell closes nothing.
-    int run = 0;
-    int cx = x + dx;
-    int cy = y + dy;
-    for (;; cx += dx, cy += dy) {
-        if (!InsideBoard(cx, cy, side)) return 0;
-        const Die& die = state.At(cx, cy);
-        if (die.Owner == NoOwner) return 0;
-        if (die.Owner == colour) break;
-        ++run;
-    }
-    if (state.At(cx, cy).Value[FaceTop] != topValue || run == 0) return 0;
-    if (!withChain || !settings.AutoTurn) return run;
+    const int run = ClosedRun(state, settings.PanelSize, x, y, line, topValue, colour);
+    if (run == 0 || !withChain || !settings.AutoTurn) return run;
 
     // Each captured die would capture once more across the line, with the colour it passes
     // to and the top it would show; the board is read as it stands before the placement.
     int total = run;
     for (int i = 1; i <= run; ++i) {
-        const int rx = x + dx * i;
-        const int ry = y + dy * i;
+        const int rx = x + LineDx[line] * i;
+        const int ry = y + LineDy[line] * i;
         const int chainTop = TopAfterCapture(state.At(rx, ry), settings);
         for (Line across : PerpendicularLines[line]) {
             total += CountLineCaptures(state, settings, rx, ry, across, chainTop, colour, false);
@@ -63,57 +64,46 @@ int CountCaptures(const GameState& state, const GameSettings& settings, int x, i
 
 int ExecuteLineCaptures(GameState& state, const GameSettings& settings, BoardDisplay& display,
                         int x, int y, Line line, bool withChain) {
-    const int side = settings.PanelSize;
-    const int dx = LineDx[line];
-    const int dy = LineDy[line];
     const int colour = state.At(x, y).Owner;
-    const int topValue = state.At(x, y).Value[FaceTop];
-
-    int run = 0;
-    int cx = x + dx;
-    int cy = y + dy;
-    for (;; cx += dx, cy += dy) {
-        if (!InsideBoard(cx, cy, side)) return 0;
-        const Die& die = state.At(cx, cy);
-        if (die.Owner == NoOwner) return 0;
-        if (die.Owner == colour) break;
-        ++run;
-    }
-    if (state.At(cx, cy).Value[FaceTop] != topValue || run == 0) return 0;
+    const int run =
+        ClosedRun(state, settings.PanelSize, x, y, line, state.At(x, y).Value[FaceTop], colour);
 
     // Turn the run outward from the placed die; each die's chains finish before the next
     // die turns, so a later chain sees what an earlier one changed.
+    int turned = run;
     for (int i = 1; i <= run; ++i) {
-        const int rx = x + dx * i;
-        const int ry = y + dy * i;
+        const int rx = x + LineDx[line] * i;
+        const int ry = y + LineDy[line] * i;
         Die& captured = state.At(rx, ry);
         if (settings.SetDiceTurn) captured = RollCapturedDie(captured);
         captured.Owner = colour;
-        display.DrawCellImage(rx, ry);
+        display.DrawCellImage(rx, ry, captured);
         display.ShowBoard();
         display.Pause(CaptureMilliseconds);
         if (settings.AutoTurn && withChain) {
             for (Line across : PerpendicularLines[line]) {
-                ExecuteLineCaptures(state, settings, display, rx, ry, across, false);
+                turned += ExecuteLineCaptures(state, settings, display, rx, ry, across, false);
             }
         }
     }
-    return 1;
+    return turned;
 }
 
-void ExecuteCaptures(GameState& state, const GameSettings& settings, BoardDisplay& display,
-                     int x, int y) {
+int ExecuteCaptures(GameState& state, const GameSettings& settings, BoardDisplay& display, int x,
+                    int y) {
+    int turned = 0;
     for (Line line : ExecutionOrder) {
-        ExecuteLineCaptures(state, settings, display, x, y, line, true);
+        turned += ExecuteLineCaptures(state, settings, display, x, y, line, true);
     }
+    return turned;
 }
 
-void PlaceDie(GameState& state, const GameSettings& settings, BoardDisplay& display, int x,
-              int y, const Die& die) {
+int PlaceDie(GameState& state, const GameSettings& settings, BoardDisplay& display, int x, int y,
+             const Die& die) {
     state.At(x, y) = die;
     ++state.DiceCount;
-    display.DrawCellImage(x, y);
-    ExecuteCaptures(state, settings, display, x, y);
+    display.DrawCellImage(x, y, die);
+    return ExecuteCaptures(state, settings, display, x, y);
 }
 
 }  // namespace morva

@@ -19,17 +19,18 @@ int CountCaptures(const GameState& state, const GameSettings& settings, int x, i
                   const Die& die);
 
 // Turns the dice that the die on (x, y) closes along one line, each drawn, shown and
-// followed by a 50 ms pause, chaining from each with `withChain` and AutoTurn.
-// Returns 1 when it turned at least one die.
+// followed by a 50 ms pause, chaining from each with `withChain` and AutoTurn. Returns how
+// many dice it turned, those of the chains included.
 int ExecuteLineCaptures(GameState& state, const GameSettings& settings, BoardDisplay& display,
                         int x, int y, Line line, bool withChain);
 
-// The lines right, left, up, down of the die just placed on (x, y).
-void ExecuteCaptures(GameState& state, const GameSettings& settings, BoardDisplay& display,
-                     int x, int y);
+// The lines right, left, up, down of the die just placed on (x, y); how many dice turned.
+int ExecuteCaptures(GameState& state, const GameSettings& settings, BoardDisplay& display, int x,
+                    int y);
 
 // Puts the die on the empty cell, counts it, draws it and carries out its captures.
-void PlaceDie(GameState& state, const GameSettings& settings, BoardDisplay& display, int x,
-              int y, const Die& die);
+// Returns how many dice the captures turned.
+int PlaceDie(GameState& state, const GameSettings& settings, BoardDisplay& display, int x, int y,
+             const Die& die);
 
 }  // namespace morva

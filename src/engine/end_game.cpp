@@ -5,7 +5,7 @@
 
 namespace morva {
 
-Verdict JudgeBoard(const GameState& state, const GameSettings& settings) {
+Verdict EndGame(const GameState& state, const GameSettings& settings) {
     const int side = settings.PanelSize;
     int human = 0;
     for (int y = 0; y < side; ++y) {
@@ -23,8 +23,8 @@ Verdict JudgeBoard(const GameState& state, const GameSettings& settings) {
     return verdict;
 }
 
-VerdictMessage VerdictMessageFor(const Verdict& verdict) {
-    VerdictMessage message{"勝敗判定", "", MessageIcon::Information};
+MessageText VerdictMessageFor(const Verdict& verdict) {
+    MessageText message{"勝敗判定", "", MessageIcon::Information};
     char text[128];
     switch (verdict.Result) {
         case Outcome::Lose:
@@ -45,10 +45,7 @@ VerdictMessage VerdictMessageFor(const Verdict& verdict) {
     return message;
 }
 
-int EndGame(const GameState& state, GameSettings& settings, BoardDisplay& display) {
-    const Verdict verdict = JudgeBoard(state, settings);
-    // The records change only once the human has closed the verdict.
-    display.ShowVerdict(verdict);
+void RecordVerdict(GameSettings& settings, const Verdict& verdict) {
     switch (verdict.Result) {
         case Outcome::Lose:
             ++settings.Lose;
@@ -62,8 +59,6 @@ int EndGame(const GameState& state, GameSettings& settings, BoardDisplay& displa
             break;
     }
     ++settings.Versus;
-    display.DrawInfoPanel();
-    return 1;
 }
 
 }  // namespace morva

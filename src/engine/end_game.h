@@ -1,11 +1,8 @@
-// end_game.h: counting a full board, the verdict and its message, and the records.
+// end_game.h: the verdict of a full board, its message, and the records it changes.
 #pragma once
 
-#include <string>
-
-#include "engine/board_display.h"
 #include "engine/game_state.h"
-#include "engine/placement_rules.h"
+#include "engine/message_text.h"
 #include "settings/game_settings.h"
 
 namespace morva {
@@ -16,21 +13,19 @@ struct Verdict {
     Outcome Result = Outcome::Draw;
     int Human = 0;     // the human's dice
     int Computer = 0;  // the cells not the human's
+
+    bool operator==(const Verdict&) const = default;
 };
 
-// Counts the human's dice over the N x N board and compares them with half of it.
-Verdict JudgeBoard(const GameState& state, const GameSettings& settings);
+// Counts the human's dice over the N x N board and compares them with half of it. Meant
+// for a full board, but counts whatever the board holds. Changes nothing: the caller shows
+// the verdict and only then records it.
+Verdict EndGame(const GameState& state, const GameSettings& settings);
 
-struct VerdictMessage {
-    std::string Caption;
-    std::string Text;
-    MessageIcon Icon;
-};
+MessageText VerdictMessageFor(const Verdict& verdict);
 
-VerdictMessage VerdictMessageFor(const Verdict& verdict);
-
-// Shows the verdict, then, once it is acknowledged, counts the game in the records
-// (a win also files a high score) and redraws the info panel. Returns 1.
-int EndGame(const GameState& state, GameSettings& settings, BoardDisplay& display);
+// Counts the game in the records: Versus and one of Win, Lose and Even; a win also files
+// the human's dice in the high-score table of the board size.
+void RecordVerdict(GameSettings& settings, const Verdict& verdict);
 
 }  // namespace morva

@@ -3,7 +3,7 @@
 
 namespace morva {
 
-void NewGame(GameState& state, const GameSettings& settings, Random& random, const Clock& clock,
+bool NewGame(GameState& state, const GameSettings& settings, Random& random, const Clock& clock,
              BoardDisplay& display) {
     const int side = settings.PanelSize;
 
@@ -21,7 +21,7 @@ void NewGame(GameState& state, const GameSettings& settings, Random& random, con
     state.DiceCount = 0;
     display.ClearBoardSurface();
 
-    // 4.
+    // 4. The grid over the background.
     display.DrawGrid();
 
     // 5. Standard start: four dice in the centre, which capture nothing.
@@ -33,7 +33,7 @@ void NewGame(GameState& state, const GameSettings& settings, Random& random, con
         } startDice[4] = {{m, m, Red}, {m + 1, m, White}, {m, m + 1, White}, {m + 1, m + 1, Red}};
         for (const auto& start : startDice) {
             state.At(start.X, start.Y) = RandomDie(random, start.Owner);
-            display.DrawCellImage(start.X, start.Y);
+            display.DrawCellImage(start.X, start.Y, state.At(start.X, start.Y));
         }
         state.DiceCount = 4;
     }
@@ -42,19 +42,18 @@ void NewGame(GameState& state, const GameSettings& settings, Random& random, con
     display.DrawNextPanelFrame();
     random.Seed(static_cast<uint32_t>(clock.NowSeconds()));
 
-    // 7.
+    // 7. The human's first die.
     state.NextDie = RandomDie(random, state.HumanColour);
 
-    // 8.
+    // 8. Its faces and the info panel.
     display.DrawNextDieFaces();
     display.DrawInfoPanel();
 
-    // 9. A computer that opens moves at once, without the wait.
-    if (state.ComputerFirst == 1) {
-        display.StartComputerTurn();
-    } else {
-        display.RequestRepaint();
-    }
+    // 9. A computer that opens moves at once, without the wait, and its first blink step
+    // brings the new board to the window; otherwise the window shows it now.
+    const bool computerOpens = state.ComputerFirst == 1;
+    if (!computerOpens) display.RequestRepaint();
+    return computerOpens;
 }
 
 }  // namespace morva

@@ -59,16 +59,37 @@ Placement CheckHumanPlacement(const GameState& state, const GameSettings& settin
     return Placement::Placed;
 }
 
-Placement TryHumanPlacement(GameState& state, const GameSettings& settings, Random& random,
-                            BoardDisplay& display, int x, int y) {
-    const Placement verdict = CheckHumanPlacement(state, settings, x, y);
-    if (verdict != Placement::Placed) return verdict;
+std::optional<Cell> FirstAcceptedCell(const GameState& state, const GameSettings& settings) {
+    const int side = settings.PanelSize;
+    // The first die of a game may stand anywhere but in a corner, and captures nothing.
+    const bool emptyBoard = state.DiceCount == 0;
+    std::optional<Cell> firstAllowed;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            if (state.At(x, y).Owner != NoOwner) continue;
+            if (emptyBoard) {
+                if (!IsCorner(x, y, side)) return Cell{x, y};
+                continue;
+            }
+            // A capturing cell touches a die, so the contact rule filters nothing it needs.
+            if (!TouchesADie(state, x, y, side)) continue;
+            if (CountCaptures(state, settings, x, y, state.NextDie) > 0) return Cell{x, y};
+            if (!firstAllowed) firstAllowed = Cell{x, y};
+        }
+    }
+    return firstAllowed;
+}
 
-    PlaceDie(state, settings, display, x, y, state.NextDie);
+PlacementResult TryHumanPlacement(GameState& state, const GameSettings& settings, Random& random,
+                                  BoardDisplay& display, int x, int y) {
+    const Placement verdict = CheckHumanPlacement(state, settings, x, y);
+    if (verdict != Placement::Placed) return {verdict, 0};
+
+    const int turned = PlaceDie(state, settings, display, x, y, state.NextDie);
     state.NextDie = RandomDie(random, state.HumanColour);
     display.DrawNextDieFaces();
     display.RequestRepaint();
-    return Placement::Placed;
+    return {Placement::Placed, turned};
 }
 
 }  // namespace morva

@@ -2,8 +2,11 @@
 // messages that explain a refusal.
 #pragma once
 
+#include <optional>
+
 #include "engine/board_display.h"
 #include "engine/game_state.h"
+#include "engine/message_text.h"
 #include "engine/random.h"
 #include "settings/game_settings.h"
 
@@ -16,13 +19,10 @@ enum class Placement {
     MustCaptureRefused,  // another empty cell would capture with the die as it lies
 };
 
-enum class MessageIcon { Information, Warning };
-
-// A modal message box's caption, text and icon.
-struct MessageText {
-    const char* Caption;
-    const char* Text;
-    MessageIcon Icon;
+// What a human placement came to, and how many dice it turned when it was made.
+struct PlacementResult {
+    Placement Outcome = Placement::Placed;
+    int Turned = 0;
 };
 
 // The contact rule's test: a die of either colour on one of the eight cells around (x, y).
@@ -35,10 +35,16 @@ MessageText RefusalMessage(Placement refusal);
 // placement would be accepted. Changes nothing.
 Placement CheckHumanPlacement(const GameState& state, const GameSettings& settings, int x, int y);
 
+// The first empty cell, rows from the top and columns from the left, where NextDie as it
+// lies passes the three rules; none only on a full board. Found in one pass: when any
+// empty cell captures, every cell that captures nothing is refused, so it is the first
+// capturing cell; otherwise the first cell that passes the corner and contact rules.
+std::optional<Cell> FirstAcceptedCell(const GameState& state, const GameSettings& settings);
+
 // Tests the rules for the empty cell (x, y); on acceptance places NextDie with its
 // captures, draws a fresh NextDie, redraws the next-dice faces and requests a repaint.
 // A refusal changes nothing; the caller shows RefusalMessage.
-Placement TryHumanPlacement(GameState& state, const GameSettings& settings, Random& random,
+PlacementResult TryHumanPlacement(GameState& state, const GameSettings& settings, Random& random,
                             BoardDisplay& display, int x, int y);
 
 }  // namespace morva

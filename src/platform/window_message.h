@@ -24,9 +24,9 @@ struct WindowMessage {
 class WindowClient {
 public:
     virtual ~WindowClient() = default;
-    // Sees every message of the window before dispatch; returns nonzero when the message
-    // was translated and must not be dispatched.
-    virtual int PreTranslateMessage(const WindowMessage& message) = 0;
+    // Sees every message of the window before dispatch, which always follows: the board
+    // window translates nothing itself.
+    virtual void PreTranslateMessage(const WindowMessage& message) = 0;
     // Paints the whole window by presenting its surfaces; a paint request calls it.
     virtual void PaintWindow() = 0;
 };

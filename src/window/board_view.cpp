@@ -2,7 +2,6 @@
 // dice, hover frame, blinking — with the mapping of window points to cells.
 #include "window/board_view.h"
 
-#include "engine/end_game.h"
 #include "window/face_art.h"
 
 namespace morva {
@@ -19,14 +18,13 @@ Surface ToSurface(const PixelArt& art) {
 }  // namespace
 
 CBoardView::CBoardView(GameSettings& settings, Random& random, const Clock& clock, Host& host)
-    : ScreenWidth(host.ScreenSize().Width),
-      ScreenHeight(host.ScreenSize().Height),
-      Settings(settings),
-      Generator(random),
-      Time(clock),
+    : Settings(settings),
       Platform(host),
+      Screen(host.ScreenSize()),
       CaptionFont(10),
-      InfoFont(12) {
+      InfoFont(12),
+      Controller(settings, random, clock, *this) {
+    Controller.SetObserver(this);
     for (int i = 0; i < FaceImageCount; ++i) {
         FaceImages[i] = ToSurface(DrawFaceImage(i / 24, i % 24 / 4, i % 4));
     }
@@ -43,20 +41,47 @@ CBoardView::CBoardView(GameSettings& settings, Random& random, const Clock& cloc
 }
 
 void CBoardView::CreateSurfaces() {
-    BoardSurface = Surface(ScreenWidth, ScreenHeight);
+    BoardSurface = Surface(Screen.Width, Screen.Height);
     NextPanelSurface = Surface(SideWidth, NextPanelHeight);
-    InfoSurface = Surface(SideWidth, ScreenHeight);
+    InfoSurface = Surface(SideWidth, Screen.Height);
     NewGame();
 }
 
+void CBoardView::SetPosition(const GameState& state) {
+    Controller.SetPosition(state);
+    // The panel frame drawn below clears the check panel too.
+    CheckPanelOpen = false;
+    ClearBoardSurface();
+    DrawGrid();
+    const int side = Settings.PanelSize;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const Die& die = state.At(x, y);
+            if (die.Owner != NoOwner) DrawCellImage(x, y, die);
+        }
+    }
+    DrawNextPanelFrame();
+    DrawNextDieFaces();
+    DrawInfoPanel();
+    RequestRepaint();
+}
+
+void CBoardView::PreTranslateMessage(const WindowMessage& message) {
+    Controller.PreTranslateMessage(message);
+}
+
+void CBoardView::GameEnded(const Verdict&) {
+    if (OnRecordsChanged) OnRecordsChanged();
+}
+
 void CBoardView::PaintWindow() {
-    Platform.Present(BoardSurface, {0, 0, ScreenWidth, ScreenHeight}, SideWidth, 0);
+    Platform.Present(BoardSurface, {0, 0, Screen.Width, Screen.Height}, SideWidth, 0);
     Platform.Present(NextPanelSurface, {0, 0, SideWidth, NextPanelHeight}, 0, 0);
-    Platform.Present(InfoSurface, {0, 0, SideWidth, ScreenHeight}, 0, NextPanelHeight);
+    Platform.Present(InfoSurface, {0, 0, SideWidth, Screen.Height}, 0, NextPanelHeight);
 }
 
 void CBoardView::ClearBoardSurface() {
-    BoardSurface.Fill({0, 0, ScreenWidth, ScreenHeight}, ColourBackground);
+    BoardSurface.Fill({0, 0, Screen.Width, Screen.Height}, ColourBackground);
     const int side = Settings.PanelSize;
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
@@ -65,13 +90,12 @@ void CBoardView::ClearBoardSurface() {
             CellRect[x][y] = {left, top, left + 31, top + 31};
         }
     }
-    HoverX = -1;
-    HoverY = -1;
+    Hover.reset();
 }
 
 void CBoardView::DrawGrid() {
     const int side = Settings.PanelSize;
-    BoardSurface.Fill({0, 0, ScreenWidth, ScreenHeight}, ColourBackground);
+    BoardSurface.Fill({0, 0, Screen.Width, Screen.Height}, ColourBackground);
     const int far = CellPitch * side;
     for (int i = 0; i <= side; ++i) {
         BoardSurface.Line(GridLeft + CellPitch * i, GridTop, GridLeft + CellPitch * i,
@@ -83,29 +107,29 @@ void CBoardView::DrawGrid() {
     }
 }
 
-void CBoardView::DrawCellImage(int x, int y) {
-    const Die& die = State.At(x, y);
+void CBoardView::DrawCellImage(int x, int y, const Die& die) {
     const Surface& image = FaceImages[FaceImageIndex(die.Owner, die.Top(), die.Dir[FaceTop])];
     BoardSurface.Copy(image, image.Bounds(), CellRect[x][y].Left, CellRect[x][y].Top);
 }
 
 void CBoardView::ShowBoard() {
-    Platform.Present(BoardSurface, {0, 0, ScreenWidth, ScreenHeight}, SideWidth, 0);
+    Platform.Present(BoardSurface, {0, 0, Screen.Width, Screen.Height}, SideWidth, 0);
 }
 
 void CBoardView::Pause(int milliseconds) { Platform.Pause(milliseconds); }
 
 void CBoardView::RequestRepaint() { Platform.RequestRepaint(); }
 
-void CBoardView::ShowVerdict(const Verdict& verdict) {
-    const VerdictMessage message = VerdictMessageFor(verdict);
-    ShowMessage(message.Caption, message.Text, message.Icon);
+void CBoardView::StartTimer(int id, int periodMilliseconds) {
+    Platform.StartTimer(id, periodMilliseconds);
 }
 
-void CBoardView::ShowMessage(std::string_view caption, std::string_view text, MessageIcon icon) {
-    Platform.ShowMessageBox(
-        caption, text,
-        icon == MessageIcon::Warning ? MessageBoxIcon::Warning : MessageBoxIcon::Information);
+void CBoardView::StopTimer(int id) { Platform.StopTimer(id); }
+
+void CBoardView::ShowMessage(const MessageText& message) {
+    Platform.ShowMessageBox(message.Caption, message.Text,
+                            message.Icon == MessageIcon::Warning ? MessageBoxIcon::Warning
+                                                                 : MessageBoxIcon::Information);
 }
 
 void CBoardView::BlinkCell(int x, int y, bool on) {
@@ -114,26 +138,16 @@ void CBoardView::BlinkCell(int x, int y, bool on) {
 
 void CBoardView::EraseHoverFrame() {
     // A die placed on the framed cell since keeps its image.
-    if (State.At(HoverX, HoverY).Owner != NoOwner) return;
-    BoardSurface.Frame(InnerRect(CellRect[HoverX][HoverY]), ColourBackground);
+    if (State().At(Hover->X, Hover->Y).Owner != NoOwner) return;
+    BoardSurface.Frame(InnerRect(CellRect[Hover->X][Hover->Y]), ColourBackground);
 }
 
-void CBoardView::HoverCell(int on, int x, int y) {
-    const bool recorded = HoverX != -1 || HoverY != -1;
-    if (on == 1) {
-        if (x == HoverX && y == HoverY) return;
-        if (recorded) EraseHoverFrame();
-        BoardSurface.Frame(InnerRect(CellRect[x][y]), ColourYellow);
-        ShowBoard();
-        HoverX = x;
-        HoverY = y;
-        return;
-    }
-    if (!recorded) return;
-    EraseHoverFrame();
+void CBoardView::HoverCell(std::optional<Cell> cell) {
+    if (cell == Hover) return;
+    if (Hover) EraseHoverFrame();
+    if (cell) BoardSurface.Frame(InnerRect(CellRect[cell->X][cell->Y]), ColourYellow);
     ShowBoard();
-    HoverX = -1;
-    HoverY = -1;
+    Hover = cell;
 }
 
 std::optional<Cell> CBoardView::CellAtPoint(int mx, int my) const {

@@ -7,15 +7,13 @@
 #include <optional>
 #include <string_view>
 
-#include "computer/computer_player.h"
-#include "engine/board_display.h"
 #include "engine/game_state.h"
-#include "engine/placement_rules.h"
 #include "engine/random.h"
 #include "platform/host.h"
 #include "platform/surface.h"
 #include "platform/window_message.h"
 #include "settings/game_settings.h"
+#include "window/turn_controller.h"
 
 namespace morva {
 
@@ -26,10 +24,6 @@ constexpr Rgb ColourWhite = MakeRgb(255, 255, 255);
 constexpr Rgb ColourRed = MakeRgb(255, 0, 0);
 constexpr Rgb ColourNavy = MakeRgb(0, 0, 128);
 
-constexpr int WaitTimer = 0;   // one tick a second of the computer's wait
-constexpr int BlinkTimer = 1;  // one tick a blink step of the computer's chosen cell
-constexpr int WaitTimerPeriod = 1000;
-constexpr int BlinkTimerPeriod = 300;
 constexpr int SpinPressMilliseconds = 50;
 
 // Window layout: the side column (next-dice panel above the info panel) left of the board.
@@ -44,72 +38,83 @@ constexpr int NextPanelHeight = 280;
 //   view.OnRecordsChanged = [&] { SaveSettings(...); };  // after each finished game
 // The New Game command and the settings dialog's OK call view.NewGame(). The settings,
 // the generator, the clock and the host must outlive the view.
-class CBoardView final : public BoardDisplay, public WindowClient {
+class CBoardView final : public TurnWindow, private TurnObserver, public WindowClient {
 public:
     CBoardView(GameSettings& settings, Random& random, const Clock& clock, Host& host);
 
     // Creates the three surfaces, sized to the screen once, and starts the first game.
     void CreateSurfaces();
-    // Drops the game in progress uncounted and sets up the next. A pending computer turn
-    // ends first: both timers stopped, Busy and the tick counters 0, so that its die
-    // never lands on the new board.
-    void NewGame();
+    // Drops the game in progress uncounted and sets up the next; see TurnController.
+    void NewGame() { Controller.NewGame(); }
+    // Replaces the position, the human to move, and redraws the board and the panels.
+    void SetPosition(const GameState& state);
     // Called after the records have changed at the end of a game, before the next game.
     std::function<void()> OnRecordsChanged;
 
-    // Turn controller. Acts on mouse moves, left presses and releases and timer ticks;
-    // every message then goes on to dispatch (the result is always 0).
-    int PreTranslateMessage(const WindowMessage& message) override;
-    // Chooses the computer's move and starts blinking its cell.
-    void StartComputerTurn() override;
-    void FinishComputerTurn(int timerId);
-    // click 1 for a left press, 0 for a move; 1 only when a press placed the human's die.
-    int HandleBoardMouse(int click, int mx, int my);
+    // Every message goes to the turn controller, then on to dispatch.
+    void PreTranslateMessage(const WindowMessage& message) override;
+    // The three surfaces, nothing else.
+    void PaintWindow() override;
 
+    const TurnController& Turns() const { return Controller; }
+    const GameState& State() const { return Controller.State(); }
+    // The empty cell the hover frame outlines, if any.
+    std::optional<Cell> HoveredCell() const { return Hover; }
+    bool CheckPanelShown() const { return CheckPanelOpen; }
+    // The cell under a window point, none off the cells (side column, grid lines, the
+    // gap at each cell's right and bottom, beyond the board).
+    std::optional<Cell> CellAtPoint(int mx, int my) const override;
+    // The 48 die faces by colour * 24 + value * 4 + direction, and the four spin-button
+    // states: left normal, left pressed, right normal, right pressed.
+    const Surface& FaceImage(int index) const { return FaceImages[index]; }
+    const Surface& SpinImage(int index) const { return SpinImages[index]; }
+
+private:
+    // What the turn controller asks of its window; reached through TurnWindow only.
     // Board display.
-    void PaintWindow() override;  // the three surfaces, nothing else
     void ClearBoardSurface() override;
     void DrawGrid() override;
-    void DrawCellImage(int x, int y) override;
+    void DrawCellImage(int x, int y, const Die& die) override;
     void ShowBoard() override;
     void Pause(int milliseconds) override;
     void RequestRepaint() override;
-    void ShowVerdict(const Verdict& verdict) override;
-    void BlinkCell(int x, int y, bool on);
-    // on 1: the frame moves to the empty cell (x, y); on 0: it goes (x, y ignored).
-    void HoverCell(int on, int x, int y);
-    // The cell under a window point, none off the cells (side column, grid lines, the
-    // gap at each cell's right and bottom, beyond the board).
-    std::optional<Cell> CellAtPoint(int mx, int my) const;
+    void BlinkCell(int x, int y, bool on) override;
+    void HoverCell(std::optional<Cell> cell) override;
+    void EraseHoverFrame();
 
     // Next-dice panel.
     void DrawNextPanelFrame() override;
     void DrawNextDieFaces() override;
-    // 1 when a left press at (mx, my) hit a control that NextDiceTurn offers.
-    int HandlePanelClick(int mx, int my);
+    bool HandlePanelClick(int mx, int my) override;
     void PressSpinButton(int j);  // 0 left (counter-clockwise), 1 right (clockwise)
     void ClickSideFace(int k);    // 0 north, 1 west, 2 south, 3 east
+    void PresentNextPanel();
 
     // Check and info panels.
-    void ShowCheckPanel(int x, int y);
-    void HideCheckPanel();
+    void ShowCheckPanel(int x, int y) override;
+    void HideCheckPanel() override;
     void DrawInfoPanel() override;
-    void UpdateWaitBar(int elapsed, int total);
+    void UpdateWaitBar(int elapsed, int total) override;
 
-    // The window's state, open for the shell and tests to read; the operations above
-    // are what change it.
-    GameState State;
-    int Busy = 0;  // 1 while a computer turn is pending: no moves, no presses
-    int WaitTicks = 0;
-    int BlinkTicks = 0;
-    int HoverX = -1;
-    int HoverY = -1;
-    int CheckPanelShown = 0;
-    const int ScreenWidth;
-    const int ScreenHeight;
+    // Timers and boxes, from the host.
+    void StartTimer(int id, int periodMilliseconds) override;
+    void StopTimer(int id) override;
+    void ShowMessage(const MessageText& message) override;
 
-    Surface FaceImages[48];  // colour * 24 + value * 4 + direction
-    Surface SpinImages[4];   // left normal, left pressed, right normal, right pressed
+    void GameEnded(const Verdict&) override;
+
+    GameSettings& Settings;
+    Host& Platform;
+    const Size Screen;
+    Font CaptionFont;
+    Font InfoFont;
+    TurnController Controller;
+
+    std::optional<Cell> Hover;
+    bool CheckPanelOpen = false;
+
+    Surface FaceImages[48];
+    Surface SpinImages[4];
     Surface BoardSurface;
     Surface NextPanelSurface;
     Surface InfoSurface;
@@ -117,24 +122,6 @@ public:
     Rect CellRect[MaxBoardSide][MaxBoardSide];  // [x][y], set for the cells in play
     Rect FaceRect[6];                           // of the next die's net, in face order
     Rect SpinButtonRect[2];
-
-private:
-    void HandleLeftButtonDown(int mx, int my);
-    void HandleWaitTick();
-    void BlinkStep(int timerId);
-    void EndPendingComputerTurn();
-    void EndGameAndStartNext();
-    void EraseHoverFrame();
-    void PresentNextPanel();
-    void ShowMessage(std::string_view caption, std::string_view text, MessageIcon icon);
-
-    GameSettings& Settings;
-    Random& Generator;
-    const Clock& Time;
-    Host& Platform;
-    ComputerPlayer Computer;
-    Font CaptionFont;
-    Font InfoFont;
 };
 
 // The inner 30 x 30 of a cell rectangle, which the hover frame outlines and a blink fills.

@@ -41,20 +41,20 @@ void CBoardView::DrawNextPanelFrame() {
 }
 
 void CBoardView::DrawNextDieFaces() {
-    const Die& die = State.NextDie;
+    const Die& die = State().NextDie;
     for (int i = 0; i < FaceCount; ++i) {
         const Surface& image =
-            FaceImages[FaceImageIndex(State.HumanColour, die.Value[i], die.Dir[i])];
+            FaceImages[FaceImageIndex(State().HumanColour, die.Value[i], die.Dir[i])];
         NextPanelSurface.Copy(image, image.Bounds(), FaceRect[i].Left, FaceRect[i].Top);
     }
 }
 
-int CBoardView::HandlePanelClick(int mx, int my) {
+bool CBoardView::HandlePanelClick(int mx, int my) {
     if (Settings.NextDiceTurn == 2) {
         for (int k = 0; k < 4; ++k) {
             if (FaceRect[SideFaces[k]].Contains(mx, my)) {
                 ClickSideFace(k);
-                return 1;
+                return true;
             }
         }
     }
@@ -62,11 +62,11 @@ int CBoardView::HandlePanelClick(int mx, int my) {
         for (int j = 0; j < 2; ++j) {
             if (SpinButtonRect[j].Contains(mx, my)) {
                 PressSpinButton(j);
-                return 1;
+                return true;
             }
         }
     }
-    return 0;
+    return false;
 }
 
 void CBoardView::PressSpinButton(int j) {
@@ -77,7 +77,7 @@ void CBoardView::PressSpinButton(int j) {
     // released button.
     NextPanelSurface.Copy(pressed, pressed.Bounds(), button.Left, button.Top);
     PresentNextPanel();
-    State.NextDie = SpinDie(State.NextDie, j);
+    Controller.TurnNextDie(SpinDie(State().NextDie, j));
     DrawNextDieFaces();
     Platform.Pause(SpinPressMilliseconds);
     NextPanelSurface.Copy(normal, normal.Bounds(), button.Left, button.Top);
@@ -86,7 +86,7 @@ void CBoardView::PressSpinButton(int j) {
 
 void CBoardView::ClickSideFace(int k) {
     // Roll kind k brings side face k (north, west, south, east) to the top.
-    State.NextDie = RollDie(State.NextDie, k);
+    Controller.TurnNextDie(RollDie(State().NextDie, k));
     DrawNextDieFaces();
     PresentNextPanel();
 }

@@ -34,28 +34,28 @@ const char* ComputerLevelText(int level) {
 }  // namespace
 
 void CBoardView::ShowCheckPanel(int x, int y) {
-    if (CheckPanelShown == 1) return;
-    const Die& die = State.At(x, y);
+    if (CheckPanelOpen) return;
+    const Die& die = State().At(x, y);
     for (int i = 0; i < FaceCount; ++i) {
         const Surface& image = FaceImages[FaceImageIndex(die.Owner, die.Value[i], die.Dir[i])];
         NextPanelSurface.Copy(image, image.Bounds(), CheckFacePos[i][0], CheckFacePos[i][1]);
     }
     PresentNextPanel();
-    CheckPanelShown = 1;
+    CheckPanelOpen = true;
 }
 
 void CBoardView::HideCheckPanel() {
-    if (CheckPanelShown == 0) return;
+    if (!CheckPanelOpen) return;
     NextPanelSurface.Fill(CheckClearing, ColourBackground);
     PresentNextPanel();
-    CheckPanelShown = 0;
+    CheckPanelOpen = false;
 }
 
 void CBoardView::DrawInfoPanel() {
-    InfoSurface.Fill({0, 0, SideWidth, ScreenHeight}, ColourBackground);
+    InfoSurface.Fill({0, 0, SideWidth, Screen.Height}, ColourBackground);
     char line[96];
-    std::snprintf(line, sizeof line, "あなたは %s で %s", State.HumanColour == White ? "白" : "赤",
-                  State.ComputerFirst != 0 ? "後攻" : "先攻");
+    std::snprintf(line, sizeof line, "あなたは %s で %s", State().HumanColour == White ? "白" : "赤",
+                  State().ComputerFirst != 0 ? "後攻" : "先攻");
     InfoSurface.DrawText(4, 6, line, InfoFont, ColourWhite);
     std::snprintf(line, sizeof line, " 　　連鎖：%s", Settings.AutoTurn == 1 ? "する" : "しない");
     InfoSurface.DrawText(12, 24, line, InfoFont, ColourWhite);

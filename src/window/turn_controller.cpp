@@ -1,11 +1,11 @@
 // turn_controller.cpp: the course of a game from the window's messages — the human's
 // presses, the computer's wait and blinking cell in timer ticks, the end of a game and
 // the next one.
+#include "window/turn_controller.h"
+
 #include "engine/captures.h"
-#include "engine/end_game.h"
 #include "engine/new_game.h"
 #include "engine/placement_rules.h"
-#include "window/board_view.h"
 
 namespace morva {
 namespace {
@@ -14,18 +14,29 @@ constexpr int BlinkSteps = 4;
 // Beyond every wait time, so the wait bar is emptied.
 constexpr int WaitBarEmpty = 100;
 
+// Hears nothing: where reports go when nobody listens.
+TurnObserver Nobody;
+
 }  // namespace
 
-int CBoardView::PreTranslateMessage(const WindowMessage& message) {
+TurnController::TurnController(GameSettings& settings, Random& random, const Clock& clock,
+                               TurnWindow& window)
+    : Settings(settings), Generator(random), Time(clock), Window(window), Observer(&Nobody) {}
+
+void TurnController::SetObserver(TurnObserver* observer) {
+    Observer = observer != nullptr ? observer : &Nobody;
+}
+
+void TurnController::PreTranslateMessage(const WindowMessage& message) {
     switch (message.Kind) {
         case MessageKind::MouseMove:
-            if (Busy == 0) HandleBoardMouse(0, message.X, message.Y);
+            if (!ComputerTurnPending) HandleBoardMouse(MouseAction::Move, message.X, message.Y);
             break;
         case MessageKind::LeftButtonDown:
-            if (Busy == 0) HandleLeftButtonDown(message.X, message.Y);
+            if (!ComputerTurnPending) HandleLeftButtonDown(message.X, message.Y);
             break;
         case MessageKind::LeftButtonUp:
-            HideCheckPanel();
+            Window.HideCheckPanel();
             break;
         case MessageKind::Timer:
             if (message.TimerId == WaitTimer) {
@@ -37,110 +48,126 @@ int CBoardView::PreTranslateMessage(const WindowMessage& message) {
         case MessageKind::LeftButtonDoubleClick:
             break;
     }
-    // The window translates nothing itself; every message goes on to dispatch.
-    return 0;
 }
 
-void CBoardView::NewGame() {
+void TurnController::NewGame() {
     EndPendingComputerTurn();
-    ::morva::NewGame(State, Settings, Generator, Time, *this);
+    if (::morva::NewGame(Game, Settings, Generator, Time, Window)) StartComputerTurn();
 }
 
-void CBoardView::EndPendingComputerTurn() {
-    Platform.StopTimer(WaitTimer);
-    Platform.StopTimer(BlinkTimer);
-    Busy = 0;
-    WaitTicks = 0;
-    BlinkTicks = 0;
+void TurnController::SetPosition(const GameState& state) {
+    EndPendingComputerTurn();
+    Game = state;
 }
 
-void CBoardView::HandleLeftButtonDown(int mx, int my) {
-    if (HandlePanelClick(mx, my) == 1) return;
-    if (HandleBoardMouse(1, mx, my) == 0) return;
+void TurnController::EndPendingComputerTurn() {
+    Window.StopTimer(WaitTimer);
+    Window.StopTimer(BlinkTimer);
+    ComputerTurnPending = false;
+    WaitTickCount = 0;
+    BlinkTickCount = 0;
+}
+
+void TurnController::HandleLeftButtonDown(int mx, int my) {
+    if (Window.HandlePanelClick(mx, my)) return;
+    if (!HandleBoardMouse(MouseAction::Press, mx, my)) return;
     // The human has moved.
-    if (BoardIsFull(State, Settings.PanelSize)) {
+    if (BoardIsFull(Game, Settings.PanelSize)) {
         EndGameAndStartNext();
     } else if (Settings.WaitTime > 0) {
-        Busy = 1;
-        WaitTicks = 0;
-        Platform.StartTimer(WaitTimer, WaitTimerPeriod);
-        RequestRepaint();
+        ComputerTurnPending = true;
+        WaitTickCount = 0;
+        Window.StartTimer(WaitTimer, WaitTimerPeriod);
+        Window.RequestRepaint();
     } else {
         StartComputerTurn();
     }
 }
 
-int CBoardView::HandleBoardMouse(int click, int mx, int my) {
-    const std::optional<Cell> cell = CellAtPoint(mx, my);
+bool TurnController::HandleBoardMouse(MouseAction action, int mx, int my) {
+    const std::optional<Cell> cell = Window.CellAtPoint(mx, my);
     if (!cell) {
-        HoverCell(0, 0, 0);
-        return 0;
+        Window.HoverCell(std::nullopt);
+        return false;
     }
-    if (State.At(cell->X, cell->Y).Owner == NoOwner) {
-        if (click == 0) {
-            HoverCell(1, cell->X, cell->Y);
-            return 0;
-        }
-        const Placement placement =
-            TryHumanPlacement(State, Settings, Generator, *this, cell->X, cell->Y);
-        if (placement == Placement::Placed) return 1;
-        const MessageText message = RefusalMessage(placement);
-        ShowMessage(message.Caption, message.Text, message.Icon);
-        return 0;
+    if (Game.At(cell->X, cell->Y).Owner != NoOwner) {
+        Window.HoverCell(std::nullopt);
+        if (action == MouseAction::Press) Window.ShowCheckPanel(cell->X, cell->Y);
+        return false;
     }
-    HoverCell(0, 0, 0);
-    if (click == 1) ShowCheckPanel(cell->X, cell->Y);
-    return 0;
+    if (action == MouseAction::Move) {
+        Window.HoverCell(cell);
+        return false;
+    }
+    const Die offered = Game.NextDie;
+    Observer->BeforePlacement(Game, Side::Human, *cell);
+    const PlacementResult result =
+        TryHumanPlacement(Game, Settings, Generator, Window, cell->X, cell->Y);
+    if (result.Outcome != Placement::Placed) {
+        Window.ShowMessage(RefusalMessage(result.Outcome));
+        return false;
+    }
+    Observer->AfterPlacement(Game, {Side::Human, *cell, offered, result.Turned});
+    return true;
 }
 
-void CBoardView::HandleWaitTick() {
-    const int ticks = WaitTicks + 1;
+void TurnController::HandleWaitTick() {
+    const int ticks = WaitTickCount + 1;
     if (ticks < Settings.WaitTime) {
-        WaitTicks = ticks;
-        UpdateWaitBar(ticks, Settings.WaitTime);
-        RequestRepaint();
+        WaitTickCount = ticks;
+        Window.UpdateWaitBar(ticks, Settings.WaitTime);
+        Window.RequestRepaint();
         return;
     }
-    Platform.StopTimer(WaitTimer);
-    WaitTicks = ticks;
-    UpdateWaitBar(ticks, Settings.WaitTime);
+    Window.StopTimer(WaitTimer);
+    WaitTickCount = ticks;
+    Window.UpdateWaitBar(ticks, Settings.WaitTime);
     StartComputerTurn();
     // The first blink step comes with the end of the wait, not a period later.
     BlinkStep(BlinkTimer);
 }
 
-void CBoardView::StartComputerTurn() {
-    Computer.ChooseComputerMove(State, Settings, Generator);
-    Busy = 1;
-    BlinkTicks = 0;
-    Platform.StartTimer(BlinkTimer, BlinkTimerPeriod);
+void TurnController::StartComputerTurn() {
+    // Every path here has tested for a full board or begun a new game, so there is a move.
+    Computer.ChooseComputerMove(Game, Settings, Generator);
+    ComputerTurnPending = true;
+    BlinkTickCount = 0;
+    Window.StartTimer(BlinkTimer, BlinkTimerPeriod);
 }
 
-void CBoardView::BlinkStep(int timerId) {
+void TurnController::BlinkStep(int timerId) {
     // Yellow on the even steps, background on the odd ones.
-    BlinkCell(State.TargetCell.X, State.TargetCell.Y, BlinkTicks % 2 == 0);
-    ++BlinkTicks;
-    if (BlinkTicks < BlinkSteps) {
-        RequestRepaint();
+    Window.BlinkCell(Game.TargetCell.X, Game.TargetCell.Y, BlinkTickCount % 2 == 0);
+    ++BlinkTickCount;
+    if (BlinkTickCount < BlinkSteps) {
+        Window.RequestRepaint();
         return;
     }
     FinishComputerTurn(timerId);
 }
 
-void CBoardView::FinishComputerTurn(int timerId) {
+void TurnController::FinishComputerTurn(int timerId) {
     // The timer stops before the die is placed, so no tick of this turn comes while its
     // captures run or a verdict is open.
-    Platform.StopTimer(timerId);
-    Busy = 0;
-    if (Settings.WaitTime > 0) UpdateWaitBar(WaitBarEmpty, Settings.WaitTime);
-    PlaceDie(State, Settings, *this, State.TargetCell.X, State.TargetCell.Y, State.ComputerDie);
-    RequestRepaint();
-    if (BoardIsFull(State, Settings.PanelSize)) EndGameAndStartNext();
+    Window.StopTimer(timerId);
+    ComputerTurnPending = false;
+    if (Settings.WaitTime > 0) Window.UpdateWaitBar(WaitBarEmpty, Settings.WaitTime);
+    const Cell target = Game.TargetCell;
+    const Die placed = Game.ComputerDie;
+    Observer->BeforePlacement(Game, Side::Computer, target);
+    const int turned = PlaceDie(Game, Settings, Window, target.X, target.Y, placed);
+    Window.RequestRepaint();
+    Observer->AfterPlacement(Game, {Side::Computer, target, placed, turned});
+    if (BoardIsFull(Game, Settings.PanelSize)) EndGameAndStartNext();
 }
 
-void CBoardView::EndGameAndStartNext() {
-    EndGame(State, Settings, *this);
-    if (OnRecordsChanged) OnRecordsChanged();
+void TurnController::EndGameAndStartNext() {
+    const Verdict verdict = EndGame(Game, Settings);
+    // The records change only once the human has closed the verdict.
+    Window.ShowMessage(VerdictMessageFor(verdict));
+    RecordVerdict(Settings, verdict);
+    Window.DrawInfoPanel();
+    Observer->GameEnded(verdict);
     NewGame();
 }
 

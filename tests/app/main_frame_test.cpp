@@ -71,8 +71,12 @@ protected:
     }
 
     // Marks the game in progress, so that a new game shows by the mark's absence.
-    void MarkGame() { frame.View().State.DiceCount = 77; }
-    bool NewGameStarted() { return frame.View().State.DiceCount == 4; }
+    void MarkGame() {
+        GameState marked = frame.View().State();
+        marked.DiceCount = 77;
+        frame.View().SetPosition(marked);
+    }
+    bool NewGameStarted() { return frame.View().State().DiceCount == 4; }
 
     GameSettings settings;
     Random random;
@@ -261,13 +265,13 @@ TEST_F(FrameTest, SettingsOkStoresTheValuesStartsANewGameAndKeepsThePlace) {
     EXPECT_EQ(settings.WaitTime, 7);
     EXPECT_EQ(settings.PanelSize, 12);
     EXPECT_EQ(frame.frameGeometry(), before);
-    EXPECT_NE(frame.View().State.DiceCount, 77) << "a new game";
+    EXPECT_NE(frame.View().State().DiceCount, 77) << "a new game";
     EXPECT_EQ(saves, 1);
 
     // OK with nothing changed still starts a new game.
     MarkGame();
     RunSettings(frame, [](TemplateDialog& d) { Click(d, IdOk); });
-    EXPECT_NE(frame.View().State.DiceCount, 77);
+    EXPECT_NE(frame.View().State().DiceCount, 77);
     EXPECT_EQ(saves, 2);
 }
 
@@ -380,7 +384,7 @@ TEST_F(AppTest, StartsWithTheWindowOfTheSavedBoardSize) {
         EXPECT_EQ(app.MainFrame()->frameGeometry(), c.Frame) << (c.File ? c.File : "no file");
         EXPECT_TRUE(app.MainFrame()->isVisible());
         EXPECT_EQ(app.MainFrame()->windowTitle(), "MORVA");
-        EXPECT_EQ(app.MainFrame()->View().State.DiceCount, 4) << "the first game has begun";
+        EXPECT_EQ(app.MainFrame()->View().State().DiceCount, 4) << "the first game has begun";
     }
 }
 

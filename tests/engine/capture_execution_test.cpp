@@ -131,7 +131,8 @@ TEST(PlaceDie, WithoutRollsATurnedDieKeepsEveryFace) {
 }
 
 // On many random boards: one pause per turned die, every turned die ends with the mover,
-// no die of the mover changes, and the placed die stays as it was put.
+// no die of the mover changes, the placed die stays as it was put, PlaceDie counts what
+// turned, and each die is drawn as it now stands.
 TEST(PlaceDie, OnRandomBoardsEveryTurnedDieCostsOnePause) {
     Random random;
     for (int round = 0; round < 300; ++round) {
@@ -158,7 +159,7 @@ TEST(PlaceDie, OnRandomBoardsEveryTurnedDieCostsOnePause) {
         const GameState before = state;
 
         RecordingDisplay display;
-        PlaceDie(state, settings, display, x, y, placed);
+        const int reported = PlaceDie(state, settings, display, x, y, placed);
 
         int turned = 0;
         for (int cy = 0; cy < 12; ++cy) {
@@ -175,8 +176,16 @@ TEST(PlaceDie, OnRandomBoardsEveryTurnedDieCostsOnePause) {
                 }
             }
         }
+        EXPECT_EQ(reported, turned);
         EXPECT_EQ(display.CountOf("Pause 50"), turned);
         EXPECT_EQ(display.CountOf("ShowBoard"), turned);
+        const std::vector<std::string> cells = display.DrawnCells();
+        ASSERT_EQ(cells.size(), display.DrawnDice.size());
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const int cx = std::stoi(cells[i]);
+            const int cy = std::stoi(cells[i].substr(cells[i].find(' ') + 1));
+            EXPECT_EQ(display.DrawnDice[i], state.At(cx, cy)) << "drawn at " << cells[i];
+        }
         EXPECT_EQ(state.At(x, y), placed);
         EXPECT_EQ(state.DiceCount, before.DiceCount + 1);
     }

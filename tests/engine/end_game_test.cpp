@@ -2,12 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/end_game.h"
-#include "recording_display.h"
 
 namespace morva {
 namespace {
-
-using testing::RecordingDisplay;
 
 // A full board on which the human owns the first `human` cells in row-major order.
 GameState FullBoard(int side, int human, int humanColour = White) {
@@ -24,6 +21,7 @@ GameState FullBoard(int side, int human, int humanColour = White) {
     return state;
 }
 
+// The verdict of the board, then the records it makes.
 TEST(EndGame, HalfTheBoardIsADrawOneMoreAWinOneLessALoss) {
     struct Case {
         int Side;
@@ -41,13 +39,14 @@ TEST(EndGame, HalfTheBoardIsADrawOneMoreAWinOneLessALoss) {
     for (const Case& c : cases) {
         GameSettings settings;
         settings.PanelSize = c.Side;
-        RecordingDisplay display;
-        EXPECT_EQ(EndGame(FullBoard(c.Side, c.Human), settings, display), 1);
+        const GameSettings before = settings;
+        const Verdict verdict = EndGame(FullBoard(c.Side, c.Human), settings);
+        EXPECT_EQ(verdict.Result, c.Result) << c.Side << " " << c.Human;
+        EXPECT_EQ(verdict.Human, c.Human);
+        EXPECT_EQ(verdict.Computer, c.Side * c.Side - c.Human);
+        EXPECT_EQ(settings, before) << "judging records nothing";
 
-        ASSERT_EQ(display.Verdicts.size(), 1u);
-        EXPECT_EQ(display.Verdicts[0].Result, c.Result) << c.Side << " " << c.Human;
-        EXPECT_EQ(display.Verdicts[0].Human, c.Human);
-        EXPECT_EQ(display.Verdicts[0].Computer, c.Side * c.Side - c.Human);
+        RecordVerdict(settings, verdict);
         EXPECT_EQ(settings.Versus, 1);
         EXPECT_EQ(settings.Win, c.Win);
         EXPECT_EQ(settings.Lose, c.Lose);
@@ -58,35 +57,18 @@ TEST(EndGame, HalfTheBoardIsADrawOneMoreAWinOneLessALoss) {
         } else {
             EXPECT_EQ(best, HighScoreEntry{});
         }
-        EXPECT_EQ(display.Steps, (std::vector<std::string>{"ShowVerdict", "DrawInfoPanel"}));
     }
 }
 
 TEST(EndGame, CountsTheHumansColourWhicheverItIs) {
     for (int humanColour : {White, Red}) {
         GameSettings settings;
-        RecordingDisplay display;
-        EndGame(FullBoard(12, 80, humanColour), settings, display);
-        ASSERT_EQ(display.Verdicts.size(), 1u);
-        EXPECT_EQ(display.Verdicts[0].Result, Outcome::Win) << humanColour;
-        EXPECT_EQ(display.Verdicts[0].Human, 80) << humanColour;
+        const Verdict verdict = EndGame(FullBoard(12, 80, humanColour), settings);
+        EXPECT_EQ(verdict.Result, Outcome::Win) << humanColour;
+        EXPECT_EQ(verdict.Human, 80) << humanColour;
+        RecordVerdict(settings, verdict);
         EXPECT_EQ(settings.Score[0][0], (HighScoreEntry{80, 64})) << humanColour;
     }
-}
-
-TEST(EndGame, TheRecordsChangeOnlyAfterTheVerdictWasClosed) {
-    GameSettings settings;
-    settings.Versus = 4;
-    settings.Win = 4;
-    RecordingDisplay display;
-    display.WhileVerdictShown = [&] {
-        EXPECT_EQ(settings.Versus, 4);
-        EXPECT_EQ(settings.Win, 4);
-        EXPECT_EQ(settings.Score[0][0], HighScoreEntry{});
-    };
-    EndGame(FullBoard(12, 100), settings, display);
-    EXPECT_EQ(settings.Versus, 5);
-    EXPECT_EQ(settings.Win, 5);
 }
 
 TEST(VerdictMessageFor, TextsAndIcons) {
@@ -103,7 +85,7 @@ TEST(VerdictMessageFor, TextsAndIcons) {
         {{Outcome::Draw, 72, 72}, "引き分けです", MessageIcon::Warning},
     };
     for (const Case& c : cases) {
-        const VerdictMessage message = VerdictMessageFor(c.Given);
+        const MessageText message = VerdictMessageFor(c.Given);
         EXPECT_EQ(message.Caption, "勝敗判定");
         EXPECT_EQ(message.Text, c.Text);
         EXPECT_EQ(message.Icon, c.Icon);

@@ -92,17 +92,21 @@ TEST(NewGame, ColoursFollowUserColor) {
     }
 }
 
-TEST(NewGame, AComputerThatOpensStartsItsTurnAtOnceWithoutARepaint) {
-    GameSettings settings;
-    settings.GameStart = 1;
-    settings.WaitTime = 5;
-    GameState state;
-    Random random;
-    RecordingDisplay display;
-    NewGame(state, settings, random, FixedClock(7), display);
-    EXPECT_EQ(state.ComputerFirst, 1);
-    EXPECT_EQ(display.Steps.back(), "StartComputerTurn");
-    EXPECT_EQ(display.CountOf("RequestRepaint"), 0);
+// The caller starts the computer's turn at once when told it opens; the window then shows
+// the new board with the first blink step instead of a repaint now.
+TEST(NewGame, TellsWhetherTheComputerOpensAndRepaintsOnlyWhenItDoesNot) {
+    for (const int gameStart : {0, 1}) {
+        GameSettings settings;
+        settings.GameStart = gameStart;
+        settings.WaitTime = 5;
+        GameState state;
+        Random random;
+        RecordingDisplay display;
+        EXPECT_EQ(NewGame(state, settings, random, FixedClock(7), display), gameStart == 1);
+        EXPECT_EQ(state.ComputerFirst, gameStart);
+        EXPECT_EQ(display.Steps.back(), gameStart == 1 ? "DrawInfoPanel" : "RequestRepaint");
+        EXPECT_EQ(display.CountOf("RequestRepaint"), gameStart == 1 ? 0 : 1);
+    }
 }
 
 // The first mover and the start dice come from the sequence before the seed, so the first

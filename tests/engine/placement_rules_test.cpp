@@ -28,7 +28,7 @@ struct Table {
     }
 
     Placement Try(int x, int y) {
-        return TryHumanPlacement(State, Settings, Generator, Display, x, y);
+        return TryHumanPlacement(State, Settings, Generator, Display, x, y).Outcome;
     }
 };
 
@@ -139,8 +139,8 @@ TEST(RefusalMessage, EachRuleHasItsTextAndIcon) {
     };
     for (const Case& c : cases) {
         const MessageText message = RefusalMessage(c.Refusal);
-        EXPECT_STREQ(message.Caption, "エラー");
-        EXPECT_STREQ(message.Text, c.Text);
+        EXPECT_EQ(message.Caption, "エラー");
+        EXPECT_EQ(message.Text, c.Text);
         EXPECT_EQ(message.Icon, c.Icon);
     }
 }

@@ -1,27 +1,25 @@
 // recording_display.h: a BoardDisplay that writes down every step the engine asks for,
-// so tests can check the order of drawing, pauses and turns.
+// so tests can check the order of drawing and pauses.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/board_display.h"
-#include "engine/end_game.h"
+#include "engine/dice.h"
 
 namespace morva::testing {
 
 class RecordingDisplay : public BoardDisplay {
 public:
     std::vector<std::string> Steps;
-    std::vector<Verdict> Verdicts;
-    // Called inside ShowVerdict, to look at the records while the box would be open.
-    std::function<void()> WhileVerdictShown;
+    std::vector<Die> DrawnDice;  // the die of each DrawCellImage, in order
 
     void ClearBoardSurface() override { Steps.push_back("ClearBoardSurface"); }
     void DrawGrid() override { Steps.push_back("DrawGrid"); }
-    void DrawCellImage(int x, int y) override {
+    void DrawCellImage(int x, int y, const Die& die) override {
         Steps.push_back("DrawCellImage " + std::to_string(x) + " " + std::to_string(y));
+        DrawnDice.push_back(die);
     }
     void ShowBoard() override { Steps.push_back("ShowBoard"); }
     void Pause(int milliseconds) override {
@@ -30,13 +28,7 @@ public:
     void DrawNextPanelFrame() override { Steps.push_back("DrawNextPanelFrame"); }
     void DrawNextDieFaces() override { Steps.push_back("DrawNextDieFaces"); }
     void DrawInfoPanel() override { Steps.push_back("DrawInfoPanel"); }
-    void StartComputerTurn() override { Steps.push_back("StartComputerTurn"); }
     void RequestRepaint() override { Steps.push_back("RequestRepaint"); }
-    void ShowVerdict(const Verdict& verdict) override {
-        Steps.push_back("ShowVerdict");
-        Verdicts.push_back(verdict);
-        if (WhileVerdictShown) WhileVerdictShown();
-    }
 
     // The cells drawn, in order, as "x y".
     std::vector<std::string> DrawnCells() const {

@@ -42,8 +42,8 @@ TEST_F(BoardPicture, ASmallerBoardLeavesNoTraceOfTheLarger) {
     Settings.PanelSize = 20;
     Start();
     Settings.PanelSize = 12;
-    View->NewGame();
-    const Surface& board = View->BoardSurface;
+    NewGame();
+    const Surface& board = ShownBoard();
     EXPECT_TRUE(FilledWith(board, {401, 0, board.Width(), board.Height()}, ColourBackground));
     EXPECT_TRUE(FilledWith(board, {0, 409, board.Width(), board.Height()}, ColourBackground));
     EXPECT_EQ(BoardPixel(400, 407), ColourGrid);
@@ -80,8 +80,8 @@ TEST_F(BoardPicture, CellAtPointHitsOnlyTheCellRectangles) {
 TEST_F(BoardPicture, ADieFillsThe32PixelsBetweenItsGridLines) {
     Start();
     PutBoard({". . . .", ". . . .", ". . . R4<"});
-    EXPECT_TRUE(ShowsImage(View->BoardSurface, 5 + 99, 13 + 66,
-                           View->FaceImages[FaceImageIndex(Red, 3, DirLeft)]));
+    EXPECT_TRUE(ShowsImage(ShownBoard(), 5 + 99, 13 + 66,
+                           View->FaceImage(FaceImageIndex(Red, 3, DirLeft))));
     for (const int x : {103, 136}) EXPECT_EQ(BoardPixel(x, 13 + 66), ColourGrid) << x;
     for (const int y : {78, 111}) EXPECT_EQ(BoardPixel(5 + 99, y), ColourGrid) << y;
 }
@@ -106,19 +106,18 @@ TEST_F(BoardPicture, HoverFrameOutlinesTheEmptyCellUnderTheMouse) {
     Start();
     const size_t before = Host.Presents.size();
     Move(CellCentre(2, 3));
-    EXPECT_TRUE(FramedWith(View->BoardSurface, {2, 3}, ColourYellow));
-    EXPECT_EQ(View->HoverX, 2);
-    EXPECT_EQ(View->HoverY, 3);
-    ASSERT_EQ(Host.Presents.size(), before + 1);  // shown at once
-    EXPECT_EQ(Host.Presents.back().Source, &View->BoardSurface);
+    EXPECT_TRUE(FramedWith(ShownBoard(), {2, 3}, ColourYellow));
+    EXPECT_EQ(View->HoveredCell(), (Cell{2, 3}));
+    ASSERT_EQ(Host.Presents.size(), before + 1);  // shown at once, with no repaint asked
+    EXPECT_EQ(Host.Presents.back().X, SideWidth);
 
     // Within the same cell nothing more is drawn.
     Move(CellCorner(2, 3));
     EXPECT_EQ(Host.Presents.size(), before + 1);
 
     Move(CellCentre(3, 3));
-    EXPECT_TRUE(FramedWith(View->BoardSurface, {2, 3}, ColourBackground));
-    EXPECT_TRUE(FramedWith(View->BoardSurface, {3, 3}, ColourYellow));
+    EXPECT_TRUE(FramedWith(ShownBoard(), {2, 3}, ColourBackground));
+    EXPECT_TRUE(FramedWith(ShownBoard(), {3, 3}, ColourYellow));
 }
 
 TEST_F(BoardPicture, HoverFrameGoesOffTheCells) {
@@ -140,8 +139,8 @@ TEST_F(BoardPicture, HoverFrameGoesOffTheCells) {
         Move(CellCentre(2, 3));
         const size_t before = Host.Presents.size();
         Move(c.At);
-        EXPECT_TRUE(FramedWith(View->BoardSurface, {2, 3}, ColourBackground)) << c.Where;
-        EXPECT_EQ(View->HoverX, -1) << c.Where;
+        EXPECT_TRUE(FramedWith(ShownBoard(), {2, 3}, ColourBackground)) << c.Where;
+        EXPECT_EQ(View->HoveredCell(), std::nullopt) << c.Where;
         EXPECT_EQ(Host.Presents.size(), before + 1) << c.Where;
     }
 }
@@ -149,10 +148,22 @@ TEST_F(BoardPicture, HoverFrameGoesOffTheCells) {
 TEST_F(BoardPicture, HoverFrameIsNeverDrawnOnADie) {
     Start();
     PutBoard({"W3 R5"});
-    const Surface& image = View->FaceImages[FaceImageIndex(Red, 4, DirUp)];
+    const Surface& image = View->FaceImage(FaceImageIndex(Red, 4, DirUp));
     Move(CellCentre(1, 0));
-    EXPECT_TRUE(ShowsImage(View->BoardSurface, 5 + 33, 13, image));
-    EXPECT_EQ(View->HoverX, -1);
+    EXPECT_TRUE(ShowsImage(ShownBoard(), 5 + 33, 13, image));
+    EXPECT_EQ(View->HoveredCell(), std::nullopt);
+}
+
+TEST_F(BoardPicture, ANewGameForgetsTheHoverFrameSoItComesBackOnTheCellUnderTheMouse) {
+    Start();
+    Move(CellCentre(2, 3));
+    ASSERT_TRUE(FramedWith(ShownBoard(), {2, 3}, ColourYellow));
+    NewGame();
+    EXPECT_TRUE(FramedWith(ShownBoard(), {2, 3}, ColourBackground)) << "a new board is unframed";
+    EXPECT_EQ(View->HoveredCell(), std::nullopt);
+    Move(CellCorner(2, 3));  // still the same cell
+    EXPECT_TRUE(FramedWith(ShownBoard(), {2, 3}, ColourYellow))
+        << "the frame must come back at the first move, not only after leaving the cell";
 }
 
 TEST_F(BoardPicture, ADiePlacedOnTheFramedCellKeepsItsImage) {
@@ -161,30 +172,32 @@ TEST_F(BoardPicture, ADiePlacedOnTheFramedCellKeepsItsImage) {
     SetNextDie(MakeDie(White, 1));
     const Cell framed{4, 5};
     Move(CellCentre(framed.X, framed.Y));
-    EXPECT_TRUE(FramedWith(View->BoardSurface, framed, ColourYellow));
+    EXPECT_TRUE(FramedWith(ShownBoard(), framed, ColourYellow));
     Press(CellCentre(framed.X, framed.Y));
-    ASSERT_EQ(View->State.At(framed.X, framed.Y).Owner, White);
-    EXPECT_TRUE(ShowsImage(View->BoardSurface, 5 + 33 * 4, 13 + 33 * 5,
-                           View->FaceImages[FaceImageIndex(White, 0, DirUp)]));
+    ASSERT_EQ(View->State().At(framed.X, framed.Y).Owner, White);
+    EXPECT_TRUE(ShowsImage(ShownBoard(), 5 + 33 * 4, 13 + 33 * 5,
+                           View->FaceImage(FaceImageIndex(White, 0, DirUp))));
     // Moves count again once the computer has moved; the first one forgets the frame.
     Host.AdvanceTime(1200);
-    ASSERT_EQ(View->Busy, 0);
+    ASSERT_FALSE(View->Turns().Busy());
     Move(CellCentre(framed.X, framed.Y));
-    EXPECT_EQ(View->HoverX, -1);
-    const Die& die = View->State.At(framed.X, framed.Y);
-    EXPECT_TRUE(ShowsImage(View->BoardSurface, 5 + 33 * 4, 13 + 33 * 5,
-                           View->FaceImages[FaceImageIndex(die.Owner, die.Top(), die.Dir[0])]));
+    EXPECT_EQ(View->HoveredCell(), std::nullopt);
+    const Die& die = View->State().At(framed.X, framed.Y);
+    EXPECT_TRUE(ShowsImage(ShownBoard(), 5 + 33 * 4, 13 + 33 * 5,
+                           View->FaceImage(FaceImageIndex(die.Owner, die.Top(), die.Dir[0]))));
 }
 
 TEST_F(BoardPicture, BlinkFillsTheInnerRectangle) {
     Start();
     const Rect inner = HoverFrameOf({7, 1});
-    View->BlinkCell(7, 1, true);
-    EXPECT_TRUE(FilledWith(View->BoardSurface, inner, ColourYellow));
+    Window().BlinkCell(7, 1, true);
+    Repaint();
+    EXPECT_TRUE(FilledWith(ShownBoard(), inner, ColourYellow));
     EXPECT_EQ(BoardPixel(inner.Left - 1, inner.Top), ColourBackground);  // the image's edge
     EXPECT_EQ(BoardPixel(inner.Left - 2, inner.Top), ColourGrid);
-    View->BlinkCell(7, 1, false);
-    EXPECT_TRUE(FilledWith(View->BoardSurface, inner, ColourBackground));
+    Window().BlinkCell(7, 1, false);
+    Repaint();
+    EXPECT_TRUE(FilledWith(ShownBoard(), inner, ColourBackground));
 }
 
 TEST_F(BoardPicture, PaintCopiesTheThreeSurfacesAndNothingElse) {
@@ -192,23 +205,24 @@ TEST_F(BoardPicture, PaintCopiesTheThreeSurfacesAndNothingElse) {
     Host.Presents.clear();
     View->PaintWindow();
     ASSERT_EQ(Host.Presents.size(), 3u);
+    // The board surface and the info panel's are as large as the screen.
     const struct {
-        const Surface* Source;
         Rect From;
         int X, Y;
     } expected[] = {
-        {&View->BoardSurface, {0, 0, 1280, 1024}, 128, 0},
-        {&View->NextPanelSurface, {0, 0, 128, 280}, 0, 0},
-        {&View->InfoSurface, {0, 0, 128, 1024}, 0, 280},
+        {{0, 0, 1280, 1024}, 128, 0},
+        {{0, 0, 128, 280}, 0, 0},
+        {{0, 0, 128, 1024}, 0, 280},
     };
     for (size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(Host.Presents[i].Source, expected[i].Source) << i;
+        EXPECT_EQ(Host.Presents[i].Source->Bounds(), expected[i].From) << i;
         EXPECT_EQ(Host.Presents[i].SourceRect, expected[i].From) << i;
         EXPECT_EQ(Host.Presents[i].X, expected[i].X) << i;
         EXPECT_EQ(Host.Presents[i].Y, expected[i].Y) << i;
     }
     EXPECT_EQ(Host.Window().Pixel(128 + 4, 12), ColourGrid);
     EXPECT_EQ(Host.Window().Pixel(4, 12), ColourWhite);  // the next-dice panel's frame
+    EXPECT_TRUE(ShowsText(ShownInfo(), 4, 6, "あなたは 白 で 先攻", 12));
 }
 
 }  // namespace

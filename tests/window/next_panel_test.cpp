@@ -29,7 +29,7 @@ TEST_F(NextPanel, FramesCaptionsAndButtonsFollowNextDiceTurn) {
     for (const int mode : {0, 1, 2}) {
         Settings.NextDiceTurn = mode;
         Start();
-        const Surface& panel = View->NextPanelSurface;
+        const Surface& panel = ShownNextPanel();
         EXPECT_EQ(panel.Pixel(0, 0), ColourBackground) << mode;
         // Each frame but where its caption's box cuts the top edge.
         const Font captions(10);
@@ -58,8 +58,8 @@ TEST_F(NextPanel, FramesCaptionsAndButtonsFollowNextDiceTurn) {
             EXPECT_TRUE(FilledWith(panel, SpinLeft, ColourBackground));
             EXPECT_TRUE(FilledWith(panel, SpinRight, ColourBackground));
         } else {
-            EXPECT_TRUE(ShowsImage(panel, 9, 22, View->SpinImages[0])) << mode;
-            EXPECT_TRUE(ShowsImage(panel, 89, 22, View->SpinImages[2])) << mode;
+            EXPECT_TRUE(ShowsImage(panel, 9, 22, View->SpinImage(0))) << mode;
+            EXPECT_TRUE(ShowsImage(panel, 89, 22, View->SpinImage(2))) << mode;
         }
     }
 }
@@ -69,11 +69,11 @@ TEST_F(NextPanel, TheNetShowsEveryFaceInTheHumansColour) {
     for (const int colour : {White, Red}) {
         Settings.UserColor = colour;
         Start();
-        const Die& die = View->State.NextDie;
+        const Die& die = View->State().NextDie;
         for (int face = 0; face < 6; ++face) {
             const Surface& image =
-                View->FaceImages[FaceImageIndex(colour, die.Value[face], die.Dir[face])];
-            EXPECT_TRUE(ShowsImage(View->NextPanelSurface, corners[face].X, corners[face].Y, image))
+                View->FaceImage(FaceImageIndex(colour, die.Value[face], die.Dir[face]));
+            EXPECT_TRUE(ShowsImage(ShownNextPanel(), corners[face].X, corners[face].Y, image))
                 << colour << ": face " << face;
         }
     }
@@ -128,23 +128,26 @@ TEST_F(NextPanel, PressesTurnTheDieOnlyOnTheControlsOffered) {
         Settings.NextDiceTurn = c.Mode;
         Start();
         Move(CellCentre(0, 0));  // a hover frame, which a press reaching the board removes
-        const Die before = View->State.NextDie;
+        const Die before = View->State().NextDie;
         Press(c.At);
-        const Die& after = View->State.NextDie;
+        const Die& after = View->State().NextDie;
         const std::string where =
             std::to_string(c.Mode) + " at " + std::to_string(c.At.X) + "," + std::to_string(c.At.Y);
         EXPECT_EQ(after, Turned(before, c.Expected)) << where;
         EXPECT_EQ(after.Top(), before.Value[c.TopFrom]) << where;
         // Only a press the panel did not take reaches the board.
-        EXPECT_EQ(View->HoverX, c.Expected == Turn::None ? -1 : 0) << where;
+        EXPECT_EQ(View->HoveredCell(),
+                  c.Expected == Turn::None ? std::nullopt : std::optional<Cell>(Cell{0, 0}))
+            << where;
         EXPECT_TRUE(
-            ShowsImage(View->NextPanelSurface, 49, 62,
-                       View->FaceImages[FaceImageIndex(White, after.Top(), after.Dir[FaceTop])]))
+            ShowsImage(ShownNextPanel(), 49, 62,
+                       View->FaceImage(FaceImageIndex(White, after.Top(), after.Dir[FaceTop]))))
             << where;
         // The panel is shown at once, with the button released again.
         if (c.Expected != Turn::None) {
-            EXPECT_EQ(Host.Presents.back().Source, &View->NextPanelSurface) << where;
-            EXPECT_TRUE(ShowsImage(Host.Window(), 9, 22, View->SpinImages[0])) << where;
+            EXPECT_EQ(Host.Presents.back().SourceRect, (Rect{0, 0, SideWidth, NextPanelHeight}))
+                << where;
+            EXPECT_TRUE(ShowsImage(Host.Window(), 9, 22, View->SpinImage(0))) << where;
         }
     }
 }
@@ -153,10 +156,10 @@ TEST_F(NextPanel, ASpinShowsThePressedButtonWithTheOldFacesFor50Milliseconds) {
     Settings.NextDiceTurn = 1;
     Start();
     SetNextDie(MakeDie(White, 1));
-    const Die before = View->State.NextDie;
+    const Die before = View->State().NextDie;
     const Die after = SpinDie(before, SpinClockwise);
     const auto northImage = [&](const Die& die) -> const Surface& {
-        return View->FaceImages[FaceImageIndex(White, die.Value[FaceNorth], die.Dir[FaceNorth])];
+        return View->FaceImage(FaceImageIndex(White, die.Value[FaceNorth], die.Dir[FaceNorth]));
     };
     ASSERT_FALSE(ShowsImage(northImage(before), 0, 0, northImage(after)));
     struct Shown {
@@ -168,7 +171,7 @@ TEST_F(NextPanel, ASpinShowsThePressedButtonWithTheOldFacesFor50Milliseconds) {
     std::vector<Shown> shown;
     Host.Pauses.clear();
     Host.AfterPresent = [&](const FakeHost::PresentRecord&) {
-        shown.push_back({static_cast<bool>(ShowsImage(Host.Window(), 89, 22, View->SpinImages[3])),
+        shown.push_back({static_cast<bool>(ShowsImage(Host.Window(), 89, 22, View->SpinImage(3))),
                          static_cast<bool>(ShowsImage(Host.Window(), 49, 22, northImage(before))),
                          static_cast<bool>(ShowsImage(Host.Window(), 49, 22, northImage(after))),
                          Host.Pauses.size()});
@@ -181,27 +184,27 @@ TEST_F(NextPanel, ASpinShowsThePressedButtonWithTheOldFacesFor50Milliseconds) {
     EXPECT_FALSE(shown[1].Pressed);
     EXPECT_TRUE(shown[1].NewFaces);
     EXPECT_EQ(Host.Pauses, std::vector<int>{50});
-    EXPECT_TRUE(ShowsImage(Host.Window(), 89, 22, View->SpinImages[2]));
+    EXPECT_TRUE(ShowsImage(Host.Window(), 89, 22, View->SpinImage(2)));
 }
 
 TEST_F(NextPanel, AQuickDoubleClickTurnsTheDieOnce) {
     Settings.NextDiceTurn = 2;
     Start();
-    const Die before = View->State.NextDie;
+    const Die before = View->State().NextDie;
     const Point button{24, 37};
     Press(button);
     Release(button);
     Host.LeftButtonDoubleClick(button.X, button.Y);
     Release(button);
-    EXPECT_EQ(View->State.NextDie, SpinDie(before, SpinCounterClockwise));
+    EXPECT_EQ(View->State().NextDie, SpinDie(before, SpinCounterClockwise));
 }
 
 TEST_F(NextPanel, TwoNewGamesInOneSecondGiveTheSameFirstDie) {
     Start();
-    const Die first = View->State.NextDie;
+    const Die first = View->State().NextDie;
     Host.AdvanceTime(900);
-    View->NewGame();
-    EXPECT_EQ(View->State.NextDie, first);
+    NewGame();
+    EXPECT_EQ(View->State().NextDie, first);
 }
 
 TEST_F(NextPanel, NewGamesInOtherSecondsDrawTheFirstDieFromThatSecond) {
@@ -209,11 +212,11 @@ TEST_F(NextPanel, NewGamesInOtherSecondsDrawTheFirstDieFromThatSecond) {
     std::vector<Die> firstDice;
     for (const int64_t second : {1'000'001, 1'000'002, 1'000'003, 1'000'004, 1'000'060}) {
         Time.Seconds = second;
-        View->NewGame();
+        NewGame();
         Random seeded;
         seeded.Seed(static_cast<uint32_t>(second));
-        EXPECT_EQ(View->State.NextDie, RandomDie(seeded, Settings.UserColor)) << second;
-        firstDice.push_back(View->State.NextDie);
+        EXPECT_EQ(View->State().NextDie, RandomDie(seeded, Settings.UserColor)) << second;
+        firstDice.push_back(View->State().NextDie);
     }
     // The seconds chosen do give different dice, so a clock that was not read would show.
     EXPECT_TRUE(std::any_of(firstDice.begin(), firstDice.end(),

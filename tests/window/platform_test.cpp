@@ -164,10 +164,9 @@ TEST(Surface, TextStandsOnAnOpaqueBoxOfTheLastFillColour) {
 
 class RecordingClient : public WindowClient {
 public:
-    int PreTranslateMessage(const WindowMessage& message) override {
+    void PreTranslateMessage(const WindowMessage& message) override {
         Messages.push_back(message);
         if (OnMessage) OnMessage(message);
-        return 0;
     }
     void PaintWindow() override {
         ++Paints;

@@ -14,7 +14,7 @@ constexpr Point CheckFaces[6] = {{49, 198}, {49, 158}, {9, 198}, {49, 238}, {89,
 ::testing::AssertionResult ShowsDie(const CBoardView& view, const Surface& panel, const Die& die) {
     for (int face = 0; face < 6; ++face) {
         const Surface& image =
-            view.FaceImages[FaceImageIndex(die.Owner, die.Value[face], die.Dir[face])];
+            view.FaceImage(FaceImageIndex(die.Owner, die.Value[face], die.Dir[face]));
         ::testing::AssertionResult result =
             ShowsImage(panel, CheckFaces[face].X, CheckFaces[face].Y, image);
         if (!result) return result << " (face " << face << ")";
@@ -26,18 +26,18 @@ TEST_F(CheckPanel, ShowsTheDiesFacesInItsOwnColourWhileTheButtonIsHeld) {
     Start();
     PutBoard({"R5> W2", ".   W3<"}, 3, 3);
     Press(CellCentre(3, 3));
-    const Die& red = View->State.At(3, 3);
-    EXPECT_TRUE(ShowsDie(*View, View->NextPanelSurface, red));
+    const Die& red = View->State().At(3, 3);
+    EXPECT_TRUE(ShowsDie(*View, ShownNextPanel(), red));
     EXPECT_TRUE(ShowsDie(*View, Host.Window(), red));  // at once
-    EXPECT_EQ(View->CheckPanelShown, 1);
+    EXPECT_TRUE(View->CheckPanelShown());
 
     // Releasing anywhere over the window clears it.
     Release({10, 600});
-    EXPECT_TRUE(FilledWith(View->NextPanelSurface, Clearing, ColourBackground));
+    EXPECT_TRUE(FilledWith(ShownNextPanel(), Clearing, ColourBackground));
     EXPECT_TRUE(FilledWith(Host.Window(), Clearing, ColourBackground));
-    EXPECT_EQ(View->CheckPanelShown, 0);
+    EXPECT_FALSE(View->CheckPanelShown());
     // The frame around it stays.
-    EXPECT_EQ(View->NextPanelSurface.Pixel(4, 200), ColourWhite);
+    EXPECT_EQ(ShownNextPanel().Pixel(4, 200), ColourWhite);
 }
 
 TEST_F(CheckPanel, APressWhileShownChangesNothing) {
@@ -45,7 +45,7 @@ TEST_F(CheckPanel, APressWhileShownChangesNothing) {
     PutBoard({"R5> W2"}, 3, 3);
     Press(CellCentre(3, 3));
     Press(CellCentre(4, 3));
-    EXPECT_TRUE(ShowsDie(*View, View->NextPanelSurface, View->State.At(3, 3)));
+    EXPECT_TRUE(ShowsDie(*View, ShownNextPanel(), View->State().At(3, 3)));
 }
 
 TEST_F(CheckPanel, APressOnAnEmptyCellNeverShowsIt) {
@@ -53,8 +53,8 @@ TEST_F(CheckPanel, APressOnAnEmptyCellNeverShowsIt) {
     PutBoard({"R5> W2"}, 3, 3);
     Press(CellCentre(9, 9));  // refused: it touches no die
     Press(CellCentre(5, 3));  // placed
-    EXPECT_EQ(View->CheckPanelShown, 0);
-    EXPECT_TRUE(FilledWith(View->NextPanelSurface, Clearing, ColourBackground));
+    EXPECT_FALSE(View->CheckPanelShown());
+    EXPECT_TRUE(FilledWith(ShownNextPanel(), Clearing, ColourBackground));
 }
 
 TEST_F(CheckPanel, AReleaseWithNothingShownDrawsNothing) {
@@ -67,12 +67,12 @@ TEST_F(CheckPanel, AReleaseWithNothingShownDrawsNothing) {
 TEST_F(CheckPanel, ANewGameWipesTheFacesButTheNextReleaseClearsTheFlag) {
     Start();
     Press(CellCentre(5, 5));  // a start die
-    ASSERT_EQ(View->CheckPanelShown, 1);
-    View->NewGame();
-    EXPECT_TRUE(FilledWith(View->NextPanelSurface, Clearing, ColourBackground));
-    EXPECT_EQ(View->CheckPanelShown, 1);
+    ASSERT_TRUE(View->CheckPanelShown());
+    NewGame();
+    EXPECT_TRUE(FilledWith(ShownNextPanel(), Clearing, ColourBackground));
+    EXPECT_TRUE(View->CheckPanelShown());
     Release(CellCentre(5, 5));
-    EXPECT_EQ(View->CheckPanelShown, 0);
+    EXPECT_FALSE(View->CheckPanelShown());
 }
 
 struct InfoCase {
@@ -128,8 +128,6 @@ TEST_F(InfoPanel, ShowsTheGameAndTheRecordCharacterForCharacter) {
     const Point positions[6] = {{4, 6}, {12, 24}, {12, 38}, {12, 52}, {4, 104}, {4, 118}};
     for (const InfoCase& c : cases) {
         Start();
-        View->State.HumanColour = c.HumanColour;
-        View->State.ComputerFirst = c.ComputerFirst;
         Settings.AutoTurn = c.AutoTurn;
         Settings.SetDiceTurn = c.SetDiceTurn;
         Settings.ComputerLevel = c.ComputerLevel;
@@ -138,10 +136,14 @@ TEST_F(InfoPanel, ShowsTheGameAndTheRecordCharacterForCharacter) {
         Settings.Lose = c.Lose;
         Settings.Even = c.Even;
         Settings.WaitTime = c.WaitTime;
-        View->DrawInfoPanel();
+        GameState state = View->State();
+        state.HumanColour = c.HumanColour;
+        state.ComputerFirst = c.ComputerFirst;
+        View->SetPosition(state);  // redraws the info panel
+        Host.Idle();
 
         const Font font(12);
-        Surface expected(128, View->ScreenHeight);
+        Surface expected(128, 1024 - NextPanelHeight);
         expected.Fill(expected.Bounds(), ColourBackground);
         for (int i = 0; i < 6; ++i) {
             expected.DrawText(positions[i].X, positions[i].Y, c.Lines[i], font, ColourWhite);
@@ -151,7 +153,7 @@ TEST_F(InfoPanel, ShowsTheGameAndTheRecordCharacterForCharacter) {
             expected.Fill({4, 85, 126, 99}, ColourYellow);
             expected.Fill({5, 86, 125, 98}, ColourNavy);
         }
-        EXPECT_TRUE(SameIn(View->InfoSurface, expected, expected.Bounds())) << c.Lines[0];
+        EXPECT_TRUE(SameIn(ShownInfo(), expected, expected.Bounds())) << c.Lines[0];
     }
 }
 
@@ -184,29 +186,32 @@ TEST_F(InfoPanel, TheWaitBarGrowsInWholePixelSteps) {
         Settings.WaitTime = c.Total;
         Start();
         for (int t = 1; t <= c.Total; ++t) {
-            View->UpdateWaitBar(t, c.Total);
+            Window().UpdateWaitBar(t, c.Total);
+            Repaint();
             const int width = c.Widths[t - 1];
-            ASSERT_EQ(BarWidth(View->InfoSurface), width) << c.Total << " at " << t;
+            ASSERT_EQ(BarWidth(ShownInfo()), width) << c.Total << " at " << t;
             // Ten pixels high inside a one-pixel navy margin and the yellow border.
-            EXPECT_TRUE(FilledWith(View->InfoSurface, {6, 87, 6 + width, 97}, ColourYellow));
-            EXPECT_TRUE(FilledWith(View->InfoSurface, {5, 86, 125, 87}, ColourNavy));
-            EXPECT_TRUE(FilledWith(View->InfoSurface, {5, 97, 125, 98}, ColourNavy));
-            EXPECT_TRUE(FilledWith(View->InfoSurface, {6 + width, 87, 125, 97}, ColourNavy));
+            EXPECT_TRUE(FilledWith(ShownInfo(), {6, 87, 6 + width, 97}, ColourYellow));
+            EXPECT_TRUE(FilledWith(ShownInfo(), {5, 86, 125, 87}, ColourNavy));
+            EXPECT_TRUE(FilledWith(ShownInfo(), {5, 97, 125, 98}, ColourNavy));
+            EXPECT_TRUE(FilledWith(ShownInfo(), {6 + width, 87, 125, 97}, ColourNavy));
         }
-        View->UpdateWaitBar(100, c.Total);
-        EXPECT_TRUE(FilledWith(View->InfoSurface, {5, 86, 125, 98}, ColourNavy)) << c.Total;
-        EXPECT_TRUE(FilledWith(View->InfoSurface, {4, 85, 126, 86}, ColourYellow)) << c.Total;
-        EXPECT_TRUE(FilledWith(View->InfoSurface, {125, 85, 126, 99}, ColourYellow)) << c.Total;
+        Window().UpdateWaitBar(100, c.Total);
+        Repaint();
+        EXPECT_TRUE(FilledWith(ShownInfo(), {5, 86, 125, 98}, ColourNavy)) << c.Total;
+        EXPECT_TRUE(FilledWith(ShownInfo(), {4, 85, 126, 86}, ColourYellow)) << c.Total;
+        EXPECT_TRUE(FilledWith(ShownInfo(), {125, 85, 126, 99}, ColourYellow)) << c.Total;
     }
 }
 
 TEST_F(InfoPanel, WithoutAWaitThereIsNoBar) {
     Settings.WaitTime = 0;
     Start();
-    EXPECT_TRUE(FilledWith(View->InfoSurface, {0, 66, 128, 104}, ColourBackground));
-    View->UpdateWaitBar(1, 1);
-    View->UpdateWaitBar(100, 0);
-    EXPECT_TRUE(FilledWith(View->InfoSurface, {0, 66, 128, 104}, ColourBackground));
+    EXPECT_TRUE(FilledWith(ShownInfo(), {0, 66, 128, 104}, ColourBackground));
+    Window().UpdateWaitBar(1, 1);
+    Window().UpdateWaitBar(100, 0);
+    Repaint();
+    EXPECT_TRUE(FilledWith(ShownInfo(), {0, 66, 128, 104}, ColourBackground));
 }
 
 }  // namespace

@@ -13,14 +13,14 @@ using TurnController = ViewTest;
 TEST_F(TurnController, WithoutAWaitTheCellBlinksFourStepsAndTheDieLandsAt1200) {
     Start();
     const Cell human = AcceptedCell();
-    const int dice = View->State.DiceCount;
+    const int dice = View->State().DiceCount;
     Click(CellCentre(human.X, human.Y));
-    ASSERT_EQ(View->State.DiceCount, dice + 1);
-    EXPECT_EQ(View->Busy, 1);
+    ASSERT_EQ(View->State().DiceCount, dice + 1);
+    EXPECT_TRUE(View->Turns().Busy());
     EXPECT_FALSE(Host.TimerRunning(WaitTimer));
     EXPECT_EQ(Host.TimerPeriod(BlinkTimer), 300);
-    const Cell target = View->State.TargetCell;
-    ASSERT_EQ(View->State.At(target.X, target.Y).Owner, NoOwner);
+    const Cell target = View->State().TargetCell;
+    ASSERT_EQ(View->State().At(target.X, target.Y).Owner, NoOwner);
 
     struct Step {
         int At;
@@ -31,38 +31,38 @@ TEST_F(TurnController, WithoutAWaitTheCellBlinksFourStepsAndTheDieLandsAt1200) {
     for (const Step& step : steps) {
         Host.AdvanceTime(step.At - static_cast<int>(Host.Now()));
         EXPECT_EQ(CellMiddle(target), step.Colour) << step.At;
-        EXPECT_EQ(View->State.DiceCount, dice + 1) << step.At;
-        EXPECT_EQ(View->Busy, 1) << step.At;
+        EXPECT_EQ(View->State().DiceCount, dice + 1) << step.At;
+        EXPECT_TRUE(View->Turns().Busy()) << step.At;
     }
     Host.AdvanceTime(1);
-    EXPECT_EQ(View->State.DiceCount, dice + 2);
-    EXPECT_EQ(View->State.At(target.X, target.Y).Owner, View->State.ComputerColour);
-    EXPECT_EQ(View->Busy, 0);
+    EXPECT_EQ(View->State().DiceCount, dice + 2);
+    EXPECT_EQ(View->State().At(target.X, target.Y).Owner, View->State().ComputerColour);
+    EXPECT_FALSE(View->Turns().Busy());
     EXPECT_FALSE(Host.TimerRunning(BlinkTimer));
     // The die's image covers the cell; the last step left it in the background colour.
-    const Die& die = View->State.At(target.X, target.Y);
-    EXPECT_TRUE(ShowsImage(View->BoardSurface, 5 + 33 * target.X, 13 + 33 * target.Y,
-                           View->FaceImages[FaceImageIndex(die.Owner, die.Top(), die.Dir[0])]));
+    const Die& die = View->State().At(target.X, target.Y);
+    EXPECT_TRUE(ShowsImage(ShownBoard(), 5 + 33 * target.X, 13 + 33 * target.Y,
+                           View->FaceImage(FaceImageIndex(die.Owner, die.Top(), die.Dir[0]))));
 }
 
 TEST_F(TurnController, AWaitFillsTheBarThenTheCellBlinksAtOnce) {
     Settings.WaitTime = 3;
     Start();
     const Cell human = AcceptedCell();
-    const int dice = View->State.DiceCount;
+    const int dice = View->State().DiceCount;
     Click(CellCentre(human.X, human.Y));
-    EXPECT_EQ(View->Busy, 1);
+    EXPECT_TRUE(View->Turns().Busy());
     EXPECT_EQ(Host.TimerPeriod(WaitTimer), 1000);
     EXPECT_FALSE(Host.TimerRunning(BlinkTimer));
     const auto bar = [&] {
         int width = 0;
-        while (View->InfoSurface.Pixel(6 + width, 91) == ColourYellow && width < 200) ++width;
+        while (ShownInfo().Pixel(6 + width, 91) == ColourYellow && width < 200) ++width;
         return width;
     };
     EXPECT_EQ(bar(), 0);
     Host.AdvanceTime(1000);
     EXPECT_EQ(bar(), 39);
-    EXPECT_EQ(View->WaitTicks, 1);
+    EXPECT_EQ(View->Turns().WaitTicks(), 1);
     Host.AdvanceTime(1000);
     EXPECT_EQ(bar(), 78);
     Host.AdvanceTime(999);
@@ -71,20 +71,20 @@ TEST_F(TurnController, AWaitFillsTheBarThenTheCellBlinksAtOnce) {
     EXPECT_EQ(bar(), 118);
     EXPECT_FALSE(Host.TimerRunning(WaitTimer));
     EXPECT_TRUE(Host.TimerRunning(BlinkTimer));
-    const Cell target = View->State.TargetCell;
+    const Cell target = View->State().TargetCell;
     EXPECT_EQ(CellMiddle(target), ColourYellow);
     Host.AdvanceTime(300);
     EXPECT_EQ(CellMiddle(target), ColourBackground);
     Host.AdvanceTime(300);
     EXPECT_EQ(CellMiddle(target), ColourYellow);
     Host.AdvanceTime(299);
-    EXPECT_EQ(View->State.DiceCount, dice + 1);
+    EXPECT_EQ(View->State().DiceCount, dice + 1);
     EXPECT_EQ(bar(), 118);  // full through the blinking
     Host.AdvanceTime(1);    // 3.9 s
-    EXPECT_EQ(View->State.DiceCount, dice + 2);
-    EXPECT_EQ(View->Busy, 0);
+    EXPECT_EQ(View->State().DiceCount, dice + 2);
+    EXPECT_FALSE(View->Turns().Busy());
     EXPECT_EQ(bar(), 0);
-    EXPECT_TRUE(FilledWith(View->InfoSurface, {5, 86, 125, 98}, ColourNavy));
+    EXPECT_TRUE(FilledWith(ShownInfo(), {5, 86, 125, 98}, ColourNavy));
 }
 
 TEST_F(TurnController, BusyShutsOutMovesAndPressesButNotReleases) {
@@ -94,9 +94,9 @@ TEST_F(TurnController, BusyShutsOutMovesAndPressesButNotReleases) {
     Move(CellCentre(0, 0));
     const Cell human = AcceptedCell();
     Press(CellCentre(human.X, human.Y));
-    ASSERT_EQ(View->Busy, 1);
-    const Die nextDie = View->State.NextDie;
-    const int dice = View->State.DiceCount;
+    ASSERT_TRUE(View->Turns().Busy());
+    const Die nextDie = View->State().NextDie;
+    const int dice = View->State().DiceCount;
     const size_t presents = Host.Presents.size();
 
     Move(CellCentre(1, 0));
@@ -108,18 +108,17 @@ TEST_F(TurnController, BusyShutsOutMovesAndPressesButNotReleases) {
     Press(CellCentre(another->X, another->Y));
     Host.LeftButtonDoubleClick(CellCentre(another->X, another->Y).X,
                                CellCentre(another->X, another->Y).Y);
-    EXPECT_EQ(View->HoverX, 0);
-    EXPECT_EQ(View->HoverY, 0);
-    EXPECT_EQ(View->State.NextDie, nextDie);
-    EXPECT_EQ(View->State.DiceCount, dice);
-    EXPECT_EQ(View->CheckPanelShown, 0);
+    EXPECT_EQ(View->HoveredCell(), (Cell{0, 0}));
+    EXPECT_EQ(View->State().NextDie, nextDie);
+    EXPECT_EQ(View->State().DiceCount, dice);
+    EXPECT_FALSE(View->CheckPanelShown());
     EXPECT_EQ(Host.Presents.size(), presents);
     EXPECT_TRUE(Host.MessageBoxes.empty());
 
-    View->ShowCheckPanel(5, 5);  // as if held on a die since before the move
+    Window().ShowCheckPanel(5, 5);  // as if held on a die since before the move
     Release({600, 600});
-    EXPECT_EQ(View->CheckPanelShown, 0);
-    EXPECT_EQ(View->Busy, 1);
+    EXPECT_FALSE(View->CheckPanelShown());
+    EXPECT_TRUE(View->Turns().Busy());
 }
 
 TEST_F(TurnController, ARefusalShowsItsBoxAndStartsNothing) {
@@ -152,20 +151,20 @@ TEST_F(TurnController, ARefusalShowsItsBoxAndStartsNothing) {
         Start();
         if (c.Board != nullptr) PutBoard({c.Board}, 5, 5);
         SetNextDie(MakeDie(White, 2));
-        const int dice = View->State.DiceCount;
+        const int dice = View->State().DiceCount;
         Host.MessageBoxes.clear();
         Click(CellCentre(c.Pressed.X, c.Pressed.Y));
         ASSERT_EQ(Host.MessageBoxes.size(), 1u) << c.Rule;
         EXPECT_EQ(Host.MessageBoxes[0].Caption, "エラー") << c.Rule;
         EXPECT_EQ(Host.MessageBoxes[0].Text, c.Text) << c.Rule;
         EXPECT_EQ(Host.MessageBoxes[0].Icon, c.Icon) << c.Rule;
-        EXPECT_EQ(View->State.DiceCount, dice) << c.Rule;
-        EXPECT_EQ(View->Busy, 0) << c.Rule;
+        EXPECT_EQ(View->State().DiceCount, dice) << c.Rule;
+        EXPECT_FALSE(View->Turns().Busy()) << c.Rule;
         EXPECT_FALSE(Host.TimerRunning(WaitTimer) || Host.TimerRunning(BlinkTimer)) << c.Rule;
         // The human may try again at once.
         const Cell accepted = AcceptedCell();
         Click(CellCentre(accepted.X, accepted.Y));
-        EXPECT_EQ(View->State.DiceCount, dice + 1) << c.Rule;
+        EXPECT_EQ(View->State().DiceCount, dice + 1) << c.Rule;
         EXPECT_EQ(Host.MessageBoxes.size(), 1u) << c.Rule;
     }
 }
@@ -173,10 +172,10 @@ TEST_F(TurnController, ARefusalShowsItsBoxAndStartsNothing) {
 TEST_F(TurnController, ADoubleClickPlacesNothing) {
     Start();
     const Cell cell = AcceptedCell();
-    const int dice = View->State.DiceCount;
+    const int dice = View->State().DiceCount;
     Host.LeftButtonDoubleClick(CellCentre(cell.X, cell.Y).X, CellCentre(cell.X, cell.Y).Y);
-    EXPECT_EQ(View->State.DiceCount, dice);
-    EXPECT_EQ(View->Busy, 0);
+    EXPECT_EQ(View->State().DiceCount, dice);
+    EXPECT_FALSE(View->Turns().Busy());
 }
 
 // Checkered boards of W1 and R2, which the human's W6 and the computer's dice cannot turn:
@@ -225,13 +224,13 @@ TEST_F(TurnController, AHumanMoveThatFillsTheBoardEndsTheGameAtOnce) {
         Settings.WaitTime = 5;  // no wait comes after the last move
         Host.MessageBoxes.clear();
         Start();
-        LoadBoard(View->State, c.Rows);
+        PutBoard(c.Rows);
         SetNextDie(MakeDie(White, 6));
         int changes = 0;
         int diceWhenSaved = 0;
         View->OnRecordsChanged = [&] {
             ++changes;
-            diceWhenSaved = View->State.DiceCount;
+            diceWhenSaved = View->State().DiceCount;
         };
         const int64_t pressedAt = Host.Now();
         Click(CellCentre(c.Human.X, c.Human.Y));
@@ -247,10 +246,10 @@ TEST_F(TurnController, AHumanMoveThatFillsTheBoardEndsTheGameAtOnce) {
         EXPECT_EQ(Settings.Lose, c.Lose) << c.Name;
         EXPECT_EQ(Settings.Even, c.Even) << c.Name;
         // The next game is set up, with the human to move and no wait running.
-        EXPECT_EQ(View->State.DiceCount, 4) << c.Name;
-        EXPECT_EQ(View->Busy, 0) << c.Name;
+        EXPECT_EQ(View->State().DiceCount, 4) << c.Name;
+        EXPECT_FALSE(View->Turns().Busy()) << c.Name;
         EXPECT_FALSE(Host.TimerRunning(WaitTimer) || Host.TimerRunning(BlinkTimer)) << c.Name;
-        EXPECT_TRUE(ShowsText(View->InfoSurface, 4, 104, "対戦成績        1 戦", 12)) << c.Name;
+        EXPECT_TRUE(ShowsText(ShownInfo(), 4, 104, "対戦成績        1 戦", 12)) << c.Name;
     }
     EXPECT_EQ(Settings.Score[0][0], (HighScoreEntry{73, 71}));
 }
@@ -269,7 +268,7 @@ TEST_F(TurnController, AComputerMoveThatFillsTheBoardEndsTheGameAfterItsCaptures
     EXPECT_TRUE(Host.MessageBoxes.empty());
     std::string verdictShownWith;
     Host.WhileMessageBoxShown = [&](const FakeHost::MessageBoxRecord&) {
-        verdictShownWith = BoardBlockToText(View->State, 0, 0, 3, 1);
+        verdictShownWith = BoardBlockToText(View->State(), 0, 0, 3, 1);
     };
     Host.AdvanceTime(1200);
     ASSERT_EQ(Host.MessageBoxes.size(), 1u);
@@ -280,10 +279,10 @@ TEST_F(TurnController, AComputerMoveThatFillsTheBoardEndsTheGameAfterItsCaptures
     EXPECT_EQ(Settings.Lose, 1);
 
     // The computer opens the next game: its cell turns yellow 300 ms after the box closed.
-    EXPECT_EQ(View->State.DiceCount, 4);
-    EXPECT_EQ(View->Busy, 1);
+    EXPECT_EQ(View->State().DiceCount, 4);
+    EXPECT_TRUE(View->Turns().Busy());
     EXPECT_FALSE(Host.TimerRunning(WaitTimer));
-    const Cell target = View->State.TargetCell;
+    const Cell target = View->State().TargetCell;
     Host.AdvanceTime(299);
     EXPECT_EQ(CellMiddle(target), ColourBackground);
     Host.AdvanceTime(1);
@@ -310,28 +309,28 @@ TEST_F(TurnController, ANewGameEndsAPendingComputerTurn) {
         const Cell human = AcceptedCell();
         Click(CellCentre(human.X, human.Y));
         Host.AdvanceTime(c.Elapsed);
-        ASSERT_EQ(View->Busy, 1) << c.When;
+        ASSERT_TRUE(View->Turns().Busy()) << c.When;
         Settings.GameStart = c.NextGameStart;
-        View->NewGame();
-        EXPECT_EQ(View->WaitTicks, 0) << c.When;
+        NewGame();
+        EXPECT_EQ(View->Turns().WaitTicks(), 0) << c.When;
         EXPECT_FALSE(Host.TimerRunning(WaitTimer)) << c.When;
-        EXPECT_EQ(View->State.DiceCount, 4) << c.When;
+        EXPECT_EQ(View->State().DiceCount, 4) << c.When;
         if (c.NextGameStart == 0) {
-            EXPECT_EQ(View->Busy, 0) << c.When;
-            EXPECT_EQ(View->BlinkTicks, 0) << c.When;
+            EXPECT_FALSE(View->Turns().Busy()) << c.When;
+            EXPECT_EQ(View->Turns().BlinkTicks(), 0) << c.When;
             EXPECT_FALSE(Host.TimerRunning(BlinkTimer)) << c.When;
             Host.AdvanceTime(5000);
-            EXPECT_EQ(View->State.DiceCount, 4) << c.When;
+            EXPECT_EQ(View->State().DiceCount, 4) << c.When;
         } else {
             // Only the new game's own turn runs, from its first step.
-            const Cell target = View->State.TargetCell;
-            EXPECT_EQ(View->BlinkTicks, 0) << c.When;
+            const Cell target = View->State().TargetCell;
+            EXPECT_EQ(View->Turns().BlinkTicks(), 0) << c.When;
             Host.AdvanceTime(1199);
-            EXPECT_EQ(View->State.DiceCount, 4) << c.When;
+            EXPECT_EQ(View->State().DiceCount, 4) << c.When;
             EXPECT_EQ(CellMiddle(target), ColourYellow) << c.When;
             Host.AdvanceTime(1);
-            EXPECT_EQ(View->State.DiceCount, 5) << c.When;
-            EXPECT_EQ(View->State.At(target.X, target.Y).Owner, View->State.ComputerColour);
+            EXPECT_EQ(View->State().DiceCount, 5) << c.When;
+            EXPECT_EQ(View->State().At(target.X, target.Y).Owner, View->State().ComputerColour);
         }
         EXPECT_EQ(Host.MessageBoxes.size(), 0u) << c.When;
     }
@@ -364,7 +363,7 @@ TEST_F(TurnController, AWholeGameFromTheFirstMoveToTheVerdictAndTheNext) {
         int changes = 0;
         View->OnRecordsChanged = [&] {
             ++changes;
-            const int human = HumanDice(View->State, c.Side);
+            const int human = HumanDice(View->State(), c.Side);
             const int all = c.Side * c.Side;
             char text[128];
             if (2 * human == all) {
@@ -383,9 +382,9 @@ TEST_F(TurnController, AWholeGameFromTheFirstMoveToTheVerdictAndTheNext) {
             Click(CellCentre(cell->X, cell->Y));
             ++moves;
             if (!Host.MessageBoxes.empty()) break;  // the human filled the board
-            ASSERT_EQ(View->Busy, 1) << c.Side << " after " << moves << " moves";
+            ASSERT_TRUE(View->Turns().Busy()) << c.Side << " after " << moves << " moves";
             Host.AdvanceTime(c.Turn - 1);
-            ASSERT_EQ(View->Busy, 1) << c.Side;
+            ASSERT_TRUE(View->Turns().Busy()) << c.Side;
             Host.AdvanceTime(1);
         }
         ASSERT_EQ(Host.MessageBoxes.size(), 1u) << c.Side;
@@ -395,12 +394,12 @@ TEST_F(TurnController, AWholeGameFromTheFirstMoveToTheVerdictAndTheNext) {
         EXPECT_EQ(Settings.Versus, 1);
         EXPECT_EQ(Settings.Win + Settings.Lose + Settings.Even, 1);
         // The next game.
-        EXPECT_EQ(View->State.DiceCount, 4);
+        EXPECT_EQ(View->State().DiceCount, 4);
         const std::optional<Cell> first = FirstAcceptedCell();
         ASSERT_TRUE(first.has_value());
         Click(CellCentre(first->X, first->Y));
         Host.AdvanceTime(c.Turn);
-        EXPECT_EQ(View->State.DiceCount, 6) << c.Side;
+        EXPECT_EQ(View->State().DiceCount, 6) << c.Side;
     }
 }
 

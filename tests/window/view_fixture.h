@@ -1,5 +1,6 @@
 // view_fixture.h: a CBoardView on the virtual-time host, with helpers to put a text board
-// on it, point at cells and read back pixels and image blocks.
+// on it, point at cells and read back pixels and image blocks of the window as the host
+// presents it, which is what the player sees.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -37,22 +38,41 @@ protected:
         Host.Idle();
     }
 
-    // Replaces the game's board by a text board and redraws the board picture from it.
+    // The window's face that the turn controller draws and times through.
+    TurnWindow& Window() { return *View; }
+
+    // Replaces the game's board by a text board and shows the window redrawn from it.
     void PutBoard(std::initializer_list<const char*> rows, int originX = 0, int originY = 0) {
-        LoadBoard(View->State, rows, Settings.PanelSize, originX, originY);
-        View->ClearBoardSurface();
-        View->DrawGrid();
-        for (int y = 0; y < Settings.PanelSize; ++y) {
-            for (int x = 0; x < Settings.PanelSize; ++x) {
-                if (View->State.At(x, y).Owner != NoOwner) View->DrawCellImage(x, y);
-            }
-        }
+        GameState state = View->State();
+        LoadBoard(state, rows, Settings.PanelSize, originX, originY);
+        View->SetPosition(state);
+        Host.Idle();
     }
 
     void SetNextDie(const Die& die) {
-        View->State.NextDie = die;
-        View->DrawNextDieFaces();
+        GameState state = View->State();
+        state.NextDie = die;
+        View->SetPosition(state);
+        Host.Idle();
     }
+
+    // A command that starts a new game, and the paint that follows it.
+    void NewGame() {
+        View->NewGame();
+        Host.Idle();
+    }
+
+    // Paints the window, as the event loop does after a drawing call made directly.
+    void Repaint() {
+        Window().RequestRepaint();
+        Host.Idle();
+    }
+
+    // The parts of the window as shown, each in its own coordinates: the board right of
+    // the side column, the next-dice panel at the top of it, the info panel below that.
+    Surface ShownBoard() const { return Part({SideWidth, 0, Host.Window().Width(), WindowBottom()}); }
+    const Surface& ShownNextPanel() const { return Host.Window(); }
+    Surface ShownInfo() const { return Part({0, NextPanelHeight, SideWidth, WindowBottom()}); }
 
     // Window points of a cell: its top-left pixel and a pixel well inside it.
     static Point CellCorner(int x, int y) { return {SideWidth + 5 + 33 * x, 13 + 33 * y}; }
@@ -68,15 +88,7 @@ protected:
 
     // The first cell, in board order, where the human's next die would be accepted.
     std::optional<Cell> FirstAcceptedCell() const {
-        for (int y = 0; y < Settings.PanelSize; ++y) {
-            for (int x = 0; x < Settings.PanelSize; ++x) {
-                if (View->State.At(x, y).Owner == NoOwner &&
-                    CheckHumanPlacement(View->State, Settings, x, y) == Placement::Placed) {
-                    return Cell{x, y};
-                }
-            }
-        }
-        return std::nullopt;
+        return ::morva::FirstAcceptedCell(View->State(), Settings);
     }
 
     // The same, for a test that needs one.
@@ -86,8 +98,8 @@ protected:
         return cell.value_or(Cell{0, 0});
     }
 
-    // Board pixel in board coordinates.
-    Rgb BoardPixel(int x, int y) const { return View->BoardSurface.Pixel(x, y); }
+    // Board pixel in board coordinates, as shown.
+    Rgb BoardPixel(int x, int y) const { return Host.Window().Pixel(SideWidth + x, y); }
 
     // The colour at the middle of a cell's inner rectangle.
     Rgb CellMiddle(Cell cell) const {
@@ -99,6 +111,15 @@ protected:
     FixedClock Time{1'000'000};
     FakeHost Host;
     std::unique_ptr<CBoardView> View;
+
+private:
+    int WindowBottom() const { return Host.Window().Height(); }
+    Surface Part(const Rect& rect) const {
+        Surface part(rect.Width(), rect.Height());
+        part.Copy(Host.Window(), rect, 0, 0);
+        return part;
+    }
+
 };
 
 // Whether the 32 x 32 block of `surface` at (x, y) is exactly `image`.

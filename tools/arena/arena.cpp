@@ -7,9 +7,6 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "arena/human_policy.h"
-#include "engine/captures.h"
-#include "engine/new_game.h"
 #include "engine/placement_rules.h"
 
 namespace morva {
@@ -109,55 +106,73 @@ bool ParseArenaOptions(int argc, const char* const* argv, ArenaOptions& options,
 }
 
 Arena::Arena(const ArenaOptions& options, ArenaObserver& observer)
-    : FirstSecond(options.Clock), Observer(observer), TheSettings(options.Settings) {}
+    : FirstSecond(options.Clock),
+      Observer(observer),
+      TheSettings(options.Settings),
+      TheClock(options.Clock),
+      Controller(TheSettings, TheRandom, TheClock, *this) {
+    Controller.SetObserver(this);
+}
 
 bool Arena::PlayGame() {
-    const int side = TheSettings.PanelSize;
     ++Game;
     Ply = 0;
-    TheClock.Seconds = FirstSecond + Game - 1;
-    // A computer that opens places its die inside NewGame, through StartComputerTurn.
-    NewGame(TheState, TheSettings, TheRandom, TheClock, *this);
-    while (!BoardIsFull(TheState, side)) {
+    GameOver = false;
+    // Every later game is set up by the controller as soon as the one before has ended.
+    if (Game == 1) Controller.NewGame();
+    for (;;) {
+        RunTimers();
+        if (GameOver) return true;
         if (!HumanMove()) return false;
-        if (BoardIsFull(TheState, side)) break;
-        ComputerMove();
+        if (GameOver) return true;
     }
-    EndGame(TheState, TheSettings, *this);
-    Observer.GameEnded(Game, LastVerdict, TheSettings);
-    return true;
 }
 
 bool Arena::HumanMove() {
-    const std::optional<Cell> target = FirstAcceptedCell(TheState, TheSettings);
-    const Die placed = TheState.NextDie;
-    if (target) {
-        Observer.BeforePlacement(TheState, 'H', *target);
-        Turned = 0;
-        if (TryHumanPlacement(TheState, TheSettings, TheRandom, *this, target->X, target->Y) ==
-            Placement::Placed) {
-            Report('H', *target, placed);
-            return true;
-        }
+    const int before = Ply;
+    if (const std::optional<Cell> target = FirstAcceptedCell(State(), TheSettings)) {
+        Controller.PreTranslateMessage({MessageKind::LeftButtonDown, target->X, target->Y, 0});
+        Controller.PreTranslateMessage({MessageKind::LeftButtonUp, target->X, target->Y, 0});
     }
+    if (Ply != before) return true;
     ErrorText = "game " + std::to_string(Game) + " ply " + std::to_string(Ply + 1) +
                 ": the rules refused the human policy's cell";
     return false;
 }
 
-void Arena::ComputerMove() {
-    Computer.ChooseComputerMove(TheState, TheSettings, TheRandom);
-    const Cell target = TheState.TargetCell;
-    const Die placed = TheState.ComputerDie;
-    Observer.BeforePlacement(TheState, 'C', target);
-    Turned = 0;
-    PlaceDie(TheState, TheSettings, *this, target.X, target.Y, placed);
-    Report('C', target, placed);
+void Arena::RunTimers() {
+    // A game that ends here may have set up the next with the computer's turn pending;
+    // that turn belongs to the next game.
+    while (!GameOver) {
+        int due = -1;
+        for (int id = WaitTimer; id <= BlinkTimer; ++id) {
+            if (TimerRunning[id]) due = id;
+        }
+        if (due < 0) return;
+        Controller.PreTranslateMessage({MessageKind::Timer, 0, 0, due});
+    }
 }
 
-void Arena::Report(char side, Cell target, const Die& placed) {
+std::optional<Cell> Arena::CellAtPoint(int mx, int my) const {
+    if (!InsideBoard(mx, my, TheSettings.PanelSize)) return std::nullopt;
+    return Cell{mx, my};
+}
+
+void Arena::BeforePlacement(const GameState& state, Side side, Cell target) {
+    Observer.BeforePlacement(state, side == Side::Human ? 'H' : 'C', target);
+}
+
+void Arena::AfterPlacement(const GameState& state, const PlacementReport& report) {
     ++Ply;
-    Observer.AfterPlacement(TheState, {Game, Ply, side, target, placed, Turned});
+    Observer.AfterPlacement(state, {Game, Ply, report.Mover == Side::Human ? 'H' : 'C',
+                                    report.Target, report.Placed, report.Turned});
+}
+
+void Arena::GameEnded(const Verdict& verdict) {
+    GameOver = true;
+    Observer.GameEnded(Game, verdict, TheSettings);
+    // The controller sets up the next game at once; its clock reads one second later.
+    TheClock.Seconds = FirstSecond + Game;
 }
 
 void MoveLog::AfterPlacement(const GameState&, const PlacementRecord& record) {

@@ -6,12 +6,11 @@
 #include <ostream>
 #include <string>
 
-#include "computer/computer_player.h"
-#include "engine/board_display.h"
 #include "engine/end_game.h"
 #include "engine/game_state.h"
 #include "engine/random.h"
 #include "settings/game_settings.h"
+#include "window/turn_controller.h"
 
 namespace morva {
 
@@ -48,10 +47,11 @@ public:
     virtual void GameEnded(int64_t /*game*/, const Verdict&, const GameSettings&) {}
 };
 
-// Plays games one after another as the board window would: NewGame, placements until
-// the board is full, EndGame. The engine draws through this object, which draws nothing
-// and never pauses; the computer places its die as soon as it has chosen it.
-class Arena final : private BoardDisplay {
+// Plays games one after another through the board window's own turn controller: the
+// human's presses on the cells the first-accepted-cell policy picks, the computer's wait
+// and blinking in timer ticks delivered at once. The window it stands for draws nothing
+// and never pauses; a window point is a cell, (x, y) for cell (x, y).
+class Arena final : private TurnWindow, private TurnObserver {
 public:
     Arena(const ArenaOptions& options, ArenaObserver& observer);
 
@@ -60,40 +60,51 @@ public:
     bool PlayGame();
 
     const GameSettings& Settings() const { return TheSettings; }
-    const GameState& State() const { return TheState; }
+    const GameState& State() const { return Controller.State(); }
     const std::string& Error() const { return ErrorText; }
 
 private:
     bool HumanMove();
-    void ComputerMove();
-    void Report(char side, Cell target, const Die& placed);
+    // Delivers the ticks of the running timers until none runs or the game has ended:
+    // the computer's turn.
+    void RunTimers();
 
     void ClearBoardSurface() override {}
     void DrawGrid() override {}
-    void DrawCellImage(int, int) override {}
+    void DrawCellImage(int, int, const Die&) override {}
     void ShowBoard() override {}
-    // Every turned die is followed by one pause, so the pauses count the turned dice.
-    void Pause(int) override { ++Turned; }
+    void Pause(int) override {}
     void DrawNextPanelFrame() override {}
     void DrawNextDieFaces() override {}
     void DrawInfoPanel() override {}
-    void StartComputerTurn() override { ComputerMove(); }
     void RequestRepaint() override {}
-    // No box to show: the verdict is kept for the log.
-    void ShowVerdict(const Verdict& verdict) override { LastVerdict = verdict; }
+    std::optional<Cell> CellAtPoint(int mx, int my) const override;
+    bool HandlePanelClick(int, int) override { return false; }
+    void HoverCell(std::optional<Cell>) override {}
+    void ShowCheckPanel(int, int) override {}
+    void HideCheckPanel() override {}
+    void BlinkCell(int, int, bool) override {}
+    void UpdateWaitBar(int, int) override {}
+    void StartTimer(int id, int) override { TimerRunning[id] = true; }
+    void StopTimer(int id) override { TimerRunning[id] = false; }
+    // No box to show; the verdict comes through GameEnded.
+    void ShowMessage(const MessageText&) override {}
+
+    void BeforePlacement(const GameState& state, Side side, Cell target) override;
+    void AfterPlacement(const GameState& state, const PlacementReport& report) override;
+    void GameEnded(const Verdict& verdict) override;
 
     const int64_t FirstSecond;
     ArenaObserver& Observer;
     GameSettings TheSettings;
-    GameState TheState;
     Random TheRandom;
     FixedClock TheClock;  // set before each game
-    ComputerPlayer Computer;
+    TurnController Controller;
+    bool TimerRunning[2] = {false, false};  // by timer id
     int64_t Game = 0;
     int Ply = 0;
-    int Turned = 0;
+    bool GameOver = false;
     std::string ErrorText;
-    Verdict LastVerdict;
 };
 
 // Writes the move log: with `moves` one line per placement, and a line after each game.

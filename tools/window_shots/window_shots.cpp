@@ -28,8 +28,8 @@ std::vector<Cell> AcceptedCells(const CBoardView& view, const GameSettings& sett
     std::vector<Cell> cells;
     for (int y = 0; y < settings.PanelSize; ++y) {
         for (int x = 0; x < settings.PanelSize; ++x) {
-            if (view.State.At(x, y).Owner == NoOwner &&
-                CheckHumanPlacement(view.State, settings, x, y) == Placement::Placed) {
+            if (view.State().At(x, y).Owner == NoOwner &&
+                CheckHumanPlacement(view.State(), settings, x, y) == Placement::Placed) {
                 cells.push_back({x, y});
             }
         }
@@ -40,7 +40,7 @@ std::vector<Cell> AcceptedCells(const CBoardView& view, const GameSettings& sett
 std::optional<Cell> AnyDie(const CBoardView& view, const GameSettings& settings) {
     for (int y = 0; y < settings.PanelSize; ++y) {
         for (int x = 0; x < settings.PanelSize; ++x) {
-            if (view.State.At(x, y).Owner == view.State.ComputerColour) return Cell{x, y};
+            if (view.State().At(x, y).Owner == view.State().ComputerColour) return Cell{x, y};
         }
     }
     return std::nullopt;

@@ -1,7 +1,5 @@
-// human_policy_test.cpp: the arena human's one-pass cell against the literal search for
-// the first cell that the placement rules accept.
-#include "arena/human_policy.h"
-
+// first_accepted_cell_test.cpp: the one-pass first accepted cell, which the arena's human
+// plays and tests place on, against the literal search through the placement rules.
 #include <gtest/gtest.h>
 
 #include <optional>

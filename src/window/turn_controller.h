@@ -1,0 +1,122 @@
+// turn_controller.h: the course of a turn and of a game, free of Qt and of drawing — fed
+// the board window's mouse and timer messages, it asks its TurnWindow for timers, pauses,
+// boxes and pictures. The board window and morva-arena both play through it.
+#pragma once
+
+#include <optional>
+
+#include "computer/computer_player.h"
+#include "engine/board_display.h"
+#include "engine/end_game.h"
+#include "engine/game_state.h"
+#include "engine/message_text.h"
+#include "engine/random.h"
+#include "platform/window_message.h"
+#include "settings/game_settings.h"
+
+namespace morva {
+
+constexpr int WaitTimer = 0;   // one tick a second of the computer's wait
+constexpr int BlinkTimer = 1;  // one tick a blink step of the computer's chosen cell
+constexpr int WaitTimerPeriod = 1000;
+constexpr int BlinkTimerPeriod = 300;
+
+// What the controller asks of the window it plays in, besides the engine's drawing.
+class TurnWindow : public BoardDisplay {
+public:
+    // The cell under a window point, none off the cells.
+    virtual std::optional<Cell> CellAtPoint(int mx, int my) const = 0;
+    // Whether a left press at (mx, my) hit a control of the next-dice panel, which then
+    // turned the next die through TurnController::TurnNextDie.
+    virtual bool HandlePanelClick(int mx, int my) = 0;
+    // The hover frame moves to the empty cell, or goes with none.
+    virtual void HoverCell(std::optional<Cell> cell) = 0;
+    virtual void ShowCheckPanel(int x, int y) = 0;
+    virtual void HideCheckPanel() = 0;
+    // Yellow when on, else the background colour.
+    virtual void BlinkCell(int x, int y, bool on) = 0;
+    virtual void UpdateWaitBar(int elapsed, int total) = 0;
+    // Periodic timers by id; each period comes back as a Timer message.
+    virtual void StartTimer(int id, int periodMilliseconds) = 0;
+    virtual void StopTimer(int id) = 0;
+    // A modal box with one OK button; returns when it is closed.
+    virtual void ShowMessage(const MessageText& message) = 0;
+};
+
+enum class Side { Human, Computer };
+
+// What a placement did, as the controller reports it.
+struct PlacementReport {
+    Side Mover = Side::Human;
+    Cell Target;
+    Die Placed;      // the die as it was put down
+    int Turned = 0;  // dice its captures turned, chains included
+};
+
+// Hears of each placement and each finished game; every hook does nothing unless overridden.
+class TurnObserver {
+public:
+    virtual ~TurnObserver() = default;
+    // The board as it is when a die is offered on the empty `target`; the rules may still
+    // refuse the human's.
+    virtual void BeforePlacement(const GameState&, Side, Cell /*target*/) {}
+    virtual void AfterPlacement(const GameState&, const PlacementReport&) {}
+    // Once the verdict box is closed and the records have changed, before the next game.
+    virtual void GameEnded(const Verdict&) {}
+};
+
+enum class MouseAction { Move, Press };
+
+class TurnController {
+public:
+    // The settings, generator, clock and window must outlive the controller.
+    TurnController(GameSettings& settings, Random& random, const Clock& clock, TurnWindow& window);
+
+    // Reports go to `observer` from now on; nullptr stops them.
+    void SetObserver(TurnObserver* observer);
+
+    // Acts on mouse moves, left presses and releases and timer ticks.
+    void PreTranslateMessage(const WindowMessage& message);
+
+    // Drops the game in progress uncounted and sets up the next. A pending computer turn
+    // ends first: both timers stopped, Busy and the tick counters 0, so that its die
+    // never lands on the new board.
+    void NewGame();
+    // Replaces the position, the human to move; a pending computer turn ends as in NewGame.
+    // The caller redraws.
+    void SetPosition(const GameState& state);
+    // Replaces the human's next die, as the next-dice panel turns it.
+    void TurnNextDie(const Die& die) { Game.NextDie = die; }
+
+    // Chooses the computer's move and starts blinking its cell.
+    void StartComputerTurn();
+    void FinishComputerTurn(int timerId);
+    // True only when a press placed the human's die.
+    bool HandleBoardMouse(MouseAction action, int mx, int my);
+
+    const GameState& State() const { return Game; }
+    // A computer turn is pending (its wait or its blinking): no moves, no presses.
+    bool Busy() const { return ComputerTurnPending; }
+    int WaitTicks() const { return WaitTickCount; }
+    int BlinkTicks() const { return BlinkTickCount; }
+
+private:
+    void HandleLeftButtonDown(int mx, int my);
+    void HandleWaitTick();
+    void BlinkStep(int timerId);
+    void EndPendingComputerTurn();
+    void EndGameAndStartNext();
+
+    GameSettings& Settings;
+    Random& Generator;
+    const Clock& Time;
+    TurnWindow& Window;
+    TurnObserver* Observer;
+    ComputerPlayer Computer;
+    GameState Game;
+    bool ComputerTurnPending = false;
+    int WaitTickCount = 0;
+    int BlinkTickCount = 0;
+};
+
+}  // namespace morva
