@@ -30,7 +30,7 @@ TEST_F(TurnController, WithoutAWaitTheCellBlinksFourStepsAndTheDieLandsAt1200) {
                           {600, ColourBackground}, {900, ColourYellow}, {1199, ColourYellow}};
     for (const Step& step : steps) {
         Host.AdvanceTime(step.At - static_cast<int>(Host.Now()));
-        EXPECT_EQ(CellMiddle(target), step.Colour) << step.At;
+        EXPECT_EQ(CellMiddle(target), step.Colour) << "each blink step shows, at " << step.At;
         EXPECT_EQ(View->State().DiceCount, dice + 1) << step.At;
         EXPECT_TRUE(View->Turns().Busy()) << step.At;
     }
@@ -39,10 +39,27 @@ TEST_F(TurnController, WithoutAWaitTheCellBlinksFourStepsAndTheDieLandsAt1200) {
     EXPECT_EQ(View->State().At(target.X, target.Y).Owner, View->State().ComputerColour);
     EXPECT_FALSE(View->Turns().Busy());
     EXPECT_FALSE(Host.TimerRunning(BlinkTimer));
-    // The die's image covers the cell; the last step left it in the background colour.
+    // The die's image covers the cell on screen; the last step left it in the background.
     const Die& die = View->State().At(target.X, target.Y);
     EXPECT_TRUE(ShowsImage(ShownBoard(), 5 + 33 * target.X, 13 + 33 * target.Y,
                            View->FaceImage(FaceImageIndex(die.Owner, die.Top(), die.Dir[0]))));
+}
+
+// On an empty board no die can close a run, so nothing but the placement itself can bring
+// the computer's die to the screen.
+TEST_F(TurnController, TheComputersDieShowsAsItLandsEvenWhenItTurnsNothing) {
+    Settings.StartType = 1;
+    Start();
+    Click(CellCentre(5, 5));
+    ASSERT_TRUE(View->Turns().Busy());
+    Host.AdvanceTime(1200);
+    ASSERT_FALSE(View->Turns().Busy());
+    const Cell target = View->State().TargetCell;
+    const Die& die = View->State().At(target.X, target.Y);
+    ASSERT_EQ(die.Owner, View->State().ComputerColour);
+    EXPECT_TRUE(ShowsImage(ShownBoard(), 5 + 33 * target.X, 13 + 33 * target.Y,
+                           View->FaceImage(FaceImageIndex(die.Owner, die.Top(), die.Dir[0]))))
+        << "the computer's die must be repainted once it is placed";
 }
 
 TEST_F(TurnController, AWaitFillsTheBarThenTheCellBlinksAtOnce) {
@@ -56,12 +73,15 @@ TEST_F(TurnController, AWaitFillsTheBarThenTheCellBlinksAtOnce) {
     EXPECT_FALSE(Host.TimerRunning(BlinkTimer));
     const auto bar = [&] {
         int width = 0;
-        while (ShownInfo().Pixel(6 + width, 91) == ColourYellow && width < 200) ++width;
+        const Surface& shown = Host.Window();
+        while (shown.Pixel(6 + width, NextPanelHeight + 91) == ColourYellow && width < 200) {
+            ++width;
+        }
         return width;
     };
     EXPECT_EQ(bar(), 0);
     Host.AdvanceTime(1000);
-    EXPECT_EQ(bar(), 39);
+    EXPECT_EQ(bar(), 39) << "each second of the wait grows the bar on screen";
     EXPECT_EQ(View->Turns().WaitTicks(), 1);
     Host.AdvanceTime(1000);
     EXPECT_EQ(bar(), 78);
@@ -231,6 +251,10 @@ TEST_F(TurnController, AHumanMoveThatFillsTheBoardEndsTheGameAtOnce) {
         View->OnRecordsChanged = [&] {
             ++changes;
             diceWhenSaved = View->State().DiceCount;
+        };
+        Host.WhileMessageBoxShown = [&](const FakeHost::MessageBoxRecord&) {
+            EXPECT_EQ(Settings.Versus, 0) << c.Name << ": the records change once the box is closed";
+            EXPECT_EQ(Settings.Win + Settings.Lose + Settings.Even, 0) << c.Name;
         };
         const int64_t pressedAt = Host.Now();
         Click(CellCentre(c.Human.X, c.Human.Y));
