@@ -213,6 +213,22 @@ TEST(ArenaClock, TwoGamesSeededAlikeAgreeInWhatIsDrawnAfterTheSeed) {
 // arguments it was made with. When a change of behaviour is meant, rewrite them with
 //     tests/arena/golden/regenerate.sh [build directory]
 // and say in the commit what changed and why.
+// A move-log line in words: which game and ply, whose die on which cell, what it turned.
+std::string DescribeLogLine(const std::string& line) {
+    const std::vector<std::string> w = WordsOf(line);
+    if (w.size() == 8) {
+        const std::string side = w[2] == "H"   ? "the human"
+                                 : w[2] == "C" ? "the computer"
+                                               : "side " + w[2];
+        return "game " + w[0] + ", ply " + w[1] + ": " + side + " on cell (" + w[3] + ", " + w[4] + ") with faces " + w[5] + " / " + w[6] +
+               ", turning " + w[7];
+    }
+    if (w.size() == 5 && w[1] == "end") {
+        return "game " + w[0] + " ends " + w[2] + " to " + w[3] + ", a " + w[4];
+    }
+    return "'" + line + "'";
+}
+
 TEST(GoldenLog, TheFixedRunsPlayAsRecorded) {
     for (const std::string name : {"size12_level2.log", "size16_level2.log", "size20_level2.log",
                                    "size12_level1_free.log", "size12_level0_plain.log"}) {
@@ -233,9 +249,10 @@ TEST(GoldenLog, TheFixedRunsPlayAsRecorded) {
             ++line;
         }
         EXPECT_TRUE(line == expected.size() && line == actual.size())
-            << name << " differs first at line " << line + 2 << ": recorded '"
-            << (line < expected.size() ? expected[line] : "(end)") << "', played '"
-            << (line < actual.size() ? actual[line] : "(end)") << "'";
+            << name << " differs first at line " << line + 2 << "\n  recorded "
+            << (line < expected.size() ? DescribeLogLine(expected[line]) : "the end")
+            << "\n  played   "
+            << (line < actual.size() ? DescribeLogLine(actual[line]) : "the end");
     }
 }
 
