@@ -3,9 +3,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeySequence>
-#include <QScreen>
 
 #include "app/about_dlg.h"
 #include "app/app_icon.h"
@@ -17,16 +15,11 @@
 
 namespace morva {
 
-QSize PrimaryScreenSize() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->size() : QSize();
-}
-
 CMainFrame::CMainFrame(GameSettings& settings, Random& random, const Clock& clock,
                        ScreenSizeSource screenSize)
     : Settings(settings),
       ScreenSize(std::move(screenSize)),
-      ViewWidget(new BoardWidget),
+      ViewWidget(new BoardWidget(ScreenSize)),
       GameView(settings, random, clock, *ViewWidget),
       CommandMenuBar(new CommandBar) {
     setWindowTitle(QString::fromUtf8(LoadResourceString(IdrMainFrame)));

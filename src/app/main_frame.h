@@ -28,10 +28,6 @@ constexpr QPoint CentredOrigin(QSize screen, QSize window) {
     return {(screen.width() - window.width()) / 2, (screen.height() - window.height()) / 2};
 }
 
-// The size of the primary screen; injectable so that tests choose the screen.
-using ScreenSizeSource = std::function<QSize()>;
-QSize PrimaryScreenSize();
-
 class CMainFrame : public QMainWindow {
 public:
     CMainFrame(GameSettings& settings, Random& random, const Clock& clock,

@@ -23,7 +23,13 @@ QString ToQString(std::string_view utf8) {
 
 }  // namespace
 
-BoardWidget::BoardWidget(QWidget* parent) : QFrame(parent) {
+QSize PrimaryScreenSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize();
+}
+
+BoardWidget::BoardWidget(ScreenSizeSource screenSize, QWidget* parent)
+    : QFrame(parent), Screen(std::move(screenSize)) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setCursor(Qt::ArrowCursor);
@@ -76,9 +82,8 @@ void BoardWidget::RequestRepaint() {
 }
 
 Size BoardWidget::ScreenSize() const {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return {};
-    return {screen->size().width(), screen->size().height()};
+    const QSize screen = Screen();
+    return {screen.width(), screen.height()};
 }
 
 void BoardWidget::paintEvent(QPaintEvent* event) {

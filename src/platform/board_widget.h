@@ -4,12 +4,18 @@
 
 #include <QBasicTimer>
 #include <QFrame>
+#include <QSize>
+#include <functional>
 #include <map>
 
 #include "platform/host.h"
 #include "platform/window_message.h"
 
 namespace morva {
+
+// The size of the screen the game is shown on; injectable so that tests choose the screen.
+using ScreenSizeSource = std::function<QSize()>;
+QSize PrimaryScreenSize();
 
 // Mouse presses, releases and moves of the left button (a double click's second press as
 // LeftButtonDoubleClick) reach the client only over the client area, as the mouse is not
@@ -18,7 +24,9 @@ namespace morva {
 // the client to PaintWindow into it first.
 class BoardWidget final : public QFrame, public Host {
 public:
-    explicit BoardWidget(QWidget* parent = nullptr);
+    // ScreenSize() reports what `screenSize` gives, the one source of the screen's size
+    // for the window and its placement.
+    explicit BoardWidget(ScreenSizeSource screenSize = PrimaryScreenSize, QWidget* parent = nullptr);
     ~BoardWidget() override;
 
     // The client must outlive the widget, or be detached with nullptr first.
@@ -46,6 +54,7 @@ private:
     void SendMouse(MessageKind kind, QMouseEvent* event);
     void Send(const WindowMessage& message);
 
+    ScreenSizeSource Screen;
     WindowClient* Client = nullptr;
     std::map<int, QBasicTimer> Timers;  // by our timer id
     Surface Picture;                    // the client area as shown
