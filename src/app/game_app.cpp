@@ -5,6 +5,7 @@
 
 #include "app/app_icon.h"
 #include "app/resources.h"
+#include "platform/file_replace.h"
 #include "settings/settings_file.h"
 
 namespace morva {
@@ -42,6 +43,6 @@ int CGameApp::Run() {
     return ExitInstance();
 }
 
-void CGameApp::SaveNow() { SaveSettings(Settings, SettingsPath); }
+void CGameApp::SaveNow() { ReplaceFile(SettingsPath, FormatSettings(Settings)); }
 
 }  // namespace morva

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "app/game_app.h"
-#include "settings/settings_file.h"
+#include "platform/settings_location.h"
 
 int main(int argc, char** argv) {
     // Without a display Qt would abort; say what is missing instead.

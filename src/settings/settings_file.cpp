@@ -1,24 +1,14 @@
-// settings_file.cpp: reading and writing MORVA.INI line by line, the atomic save
-// and the fallback to the user's configuration directory.
+// settings_file.cpp: MORVA.INI's text — its lines read forgivingly into GameSettings,
+// and the text that a save writes.
 #include "settings/settings_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <iterator>
 
 namespace morva {
 namespace {
-
-namespace fs = std::filesystem;
-
-constexpr const char* SettingsFileName = "MORVA.INI";
 
 constexpr bool IsBoardSide(int value) { return value == 12 || value == 16 || value == 20; }
 constexpr bool IsZeroOrOne(int value) { return value == 0 || value == 1; }
@@ -117,69 +107,6 @@ void ApplySettingsLine(GameSettings& settings, const char* line) {
     if (std::strncmp(line, "score", 5) == 0) ApplyScoreLine(settings, line);
 }
 
-std::string FormatSettings(const GameSettings& settings) {
-    std::string text = "[Environ]\n";
-    auto appendKey = [&](const SettingsKey& key) {
-        text += key.Written;
-        text += '=';
-        text += std::to_string(settings.*key.Field);
-        text += '\n';
-    };
-    for (int i = 0; i < EnvironKeyCount; ++i) appendKey(SettingsKeys[i]);
-    text += "\n[Records]\n";
-    for (int i = EnvironKeyCount; i < static_cast<int>(std::size(SettingsKeys)); ++i) {
-        appendKey(SettingsKeys[i]);
-    }
-    // Every real entry is kept, also a game in which the human owned every cell.
-    for (int table = 0; table < ScoreTableCount; ++table) {
-        for (int entry = 0; entry < ScoreTableSize; ++entry) {
-            const HighScoreEntry& score = settings.Score[table][entry];
-            if (score.Human == 0) continue;
-            char line[48];
-            std::snprintf(line, sizeof line, "Score%d%02d=%d\n", table + 1, entry + 1, score.Human);
-            text += line;
-        }
-    }
-    return text;
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    const char* p = text.data();
-    size_t left = text.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, p, left);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += written;
-        left -= static_cast<size_t>(written);
-    }
-    return true;
-}
-
-// The replacement keeps the permissions of the file it replaces.
-mode_t ModeForReplacement(const fs::path& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
-        return status.st_mode & 0777;
-    }
-    return 0644;
-}
-
-// Makes the rename itself survive a crash; the file's contents are already on disk.
-void SyncDirectory(const fs::path& directory) {
-    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-fs::path DirectoryOf(const fs::path& file) {
-    const fs::path directory = file.parent_path();
-    return directory.empty() ? fs::path(".") : directory;
-}
-
 }  // namespace
 
 int ReadSettingsLine(std::FILE* file, char (&line)[SettingsLineSize]) {
@@ -214,69 +141,30 @@ void LoadSettings(GameSettings& settings, const std::filesystem::path& path) {
     for (auto& table : settings.Score) SortHighScoreTable(table);
 }
 
-bool SaveSettings(const GameSettings& settings, const std::filesystem::path& path) {
-    const std::string text = FormatSettings(settings);
-    const fs::path directory = DirectoryOf(path);
-    std::error_code ignored;
-    fs::create_directories(directory, ignored);  // a failure shows in mkstemp below
-
-    // The old file is replaced only by a complete new one, so a crash or a full disk
-    // during the save never loses the records of the last good save.
-    std::string temporary = path.native() + ".tmp-XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return false;
-    bool ok = ::fchmod(fd, ModeForReplacement(path)) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    SyncDirectory(directory);
-    return true;
-}
-
-std::filesystem::path SettingsFilePath(const std::filesystem::path& executablePath) {
-    const std::string& full = executablePath.native();
-    const size_t cut = full.rfind('/');
-    if (cut == std::string::npos) return SettingsFileName;
-    return full.substr(0, cut) + "/" + SettingsFileName;
-}
-
-bool IsDirectoryWritable(const std::filesystem::path& directory) {
-    // Creating and renaming a file needs search permission as well as write permission.
-    return ::access(directory.c_str(), W_OK | X_OK) == 0;
-}
-
-std::filesystem::path ChooseSettingsLocation(const std::filesystem::path& executablePath,
-                                             const EnvironmentLookup& environment,
-                                             const DirectoryCheck& isWritable) {
-    const fs::path besideExecutable = SettingsFilePath(executablePath);
-    if (isWritable(DirectoryOf(besideExecutable))) return besideExecutable;
-
-    // Relative values are ignored, as the base directory specification asks.
-    auto absoluteDirectory = [&](const char* name) -> std::optional<fs::path> {
-        const std::optional<std::string> value = environment(name);
-        if (!value || value->empty() || !fs::path(*value).is_absolute()) return std::nullopt;
-        return fs::path(*value);
+std::string FormatSettings(const GameSettings& settings) {
+    std::string text = "[Environ]\n";
+    auto appendKey = [&](const SettingsKey& key) {
+        text += key.Written;
+        text += '=';
+        text += std::to_string(settings.*key.Field);
+        text += '\n';
     };
-    if (const auto config = absoluteDirectory("XDG_CONFIG_HOME")) {
-        return *config / "morva" / SettingsFileName;
+    for (int i = 0; i < EnvironKeyCount; ++i) appendKey(SettingsKeys[i]);
+    text += "\n[Records]\n";
+    for (int i = EnvironKeyCount; i < static_cast<int>(std::size(SettingsKeys)); ++i) {
+        appendKey(SettingsKeys[i]);
     }
-    if (const auto home = absoluteDirectory("HOME")) {
-        return *home / ".config" / "morva" / SettingsFileName;
+    // Every real entry is kept, also a game in which the human owned every cell.
+    for (int table = 0; table < ScoreTableCount; ++table) {
+        for (int entry = 0; entry < ScoreTableSize; ++entry) {
+            const HighScoreEntry& score = settings.Score[table][entry];
+            if (score.Human == 0) continue;
+            char line[48];
+            std::snprintf(line, sizeof line, "Score%d%02d=%d\n", table + 1, entry + 1, score.Human);
+            text += line;
+        }
     }
-    return besideExecutable;
-}
-
-std::filesystem::path ResolveSettingsPath(const std::filesystem::path& executablePath) {
-    const EnvironmentLookup processEnvironment =
-        [](const char* name) -> std::optional<std::string> {
-        const char* value = std::getenv(name);
-        if (value == nullptr) return std::nullopt;
-        return std::string(value);
-    };
-    return ChooseSettingsLocation(executablePath, processEnvironment, IsDirectoryWritable);
+    return text;
 }
 
 }  // namespace morva

@@ -1,11 +1,10 @@
-// settings_file.h: MORVA.INI, the text file that keeps GameSettings between runs,
-// and the choice of where it lives.
+// settings_file.h: MORVA.INI, the text file that keeps GameSettings between runs — how it
+// is read and the text it holds. Where it lives and how it is replaced belong to the
+// platform layer.
 #pragma once
 
 #include <cstdio>
 #include <filesystem>
-#include <functional>
-#include <optional>
 #include <string>
 
 #include "settings/game_settings.h"
@@ -27,29 +26,8 @@ int ParseSettingsValue(const char* line);
 // A missing or unreadable file changes nothing.
 void LoadSettings(GameSettings& settings, const std::filesystem::path& path);
 
-// Replaces the file atomically: on any failure the previous file stays as it was.
-// Creates missing directories on the way. Returns false when nothing was replaced.
-bool SaveSettings(const GameSettings& settings, const std::filesystem::path& path);
-
-// "MORVA.INI" in the directory of the executable at executablePath.
-std::filesystem::path SettingsFilePath(const std::filesystem::path& executablePath);
-
-// Gives an environment variable's value, or nothing when it is unset.
-using EnvironmentLookup = std::function<std::optional<std::string>(const char* name)>;
-using DirectoryCheck = std::function<bool(const std::filesystem::path& directory)>;
-
-// Whether this process may create and replace files in directory.
-bool IsDirectoryWritable(const std::filesystem::path& directory);
-
-// The file beside the executable when its directory is writable; otherwise
-// $XDG_CONFIG_HOME/morva/MORVA.INI (when set and absolute), else
-// $HOME/.config/morva/MORVA.INI. Without a usable HOME it stays beside the executable.
-std::filesystem::path ChooseSettingsLocation(const std::filesystem::path& executablePath,
-                                             const EnvironmentLookup& environment,
-                                             const DirectoryCheck& isWritable);
-
-// ChooseSettingsLocation with the process environment and the real permission check;
-// loading and saving both use this path.
-std::filesystem::path ResolveSettingsPath(const std::filesystem::path& executablePath);
+// The whole text of the file for settings: the [Environ] keys, then the [Records] counters
+// and one line for each real high-score entry, every line ending in LF.
+std::string FormatSettings(const GameSettings& settings);
 
 }  // namespace morva

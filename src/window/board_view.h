@@ -35,7 +35,7 @@ constexpr int NextPanelHeight = 280;
 //   CBoardView view(settings, random, clock, widget);    // loads the 52 images
 //   widget.SetClient(&view);                             // messages and paints reach it
 //   view.CreateSurfaces();                               // ends with the first game
-//   view.OnRecordsChanged = [&] { SaveSettings(...); };  // after each finished game
+//   view.OnRecordsChanged = [&] { SaveNow(); };         // after each finished game
 // The New Game command and the settings dialog's OK call view.NewGame(). The settings,
 // the generator, the clock and the host must outlive the view.
 class CBoardView final : public TurnWindow, private TurnObserver, public WindowClient {

@@ -1,6 +1,7 @@
 // main_frame_test.cpp: the main window and the application — size and place for each
 // board, the menu bar, every key reaching its command on its first press, the settings
-// and score commands, and the settings file at start-up, after changes and at exit.
+// and score commands, and the settings file at start-up, after changes and at exit, each
+// change already in the file at the moment it is written.
 #include "app/main_frame.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include "modal_helpers.h"
 #include "platform/dialog_builder.h"
 #include "settings/settings_file.h"
+#include "support/board_text.h"
 
 namespace morva {
 namespace {
@@ -435,6 +437,89 @@ TEST_F(AppTest, RecordsReachTheFileAsSoonAsTheyChange) {
     app.MainFrame()->ApplySettings();
     LoadSettings(loaded, IniPath());
     EXPECT_EQ(loaded.UserColor, 1);
+}
+
+// The one place that reaches into the view's game state. Puts a 12 x 12 board of topRow
+// above eleven rows of 66 White and 66 Red dice, gives the human (White) a six, which the
+// one empty cell of topRow takes without a capture, and returns that cell's centre in the
+// board widget's coordinates.
+QPoint PutLastMove(CMainFrame& frame, const char* topRow) {
+    const char* odd = "R2 W1 R2 W1 R2 W1 R2 W1 R2 W1 R2 W1";
+    const char* even = "W1 R2 W1 R2 W1 R2 W1 R2 W1 R2 W1 R2";
+    CBoardView& view = frame.View();
+    testing::LoadBoard(view.State,
+                       {topRow, odd, even, odd, even, odd, even, odd, even, odd, even, odd});
+    view.State.NextDie = testing::MakeDie(view.State.HumanColour, 6);
+    for (int x = 0; x < 12; ++x) {
+        if (view.State.At(x, 0).Owner != NoOwner) continue;
+        // Cell rectangles are on the board picture, which stands right of the side column.
+        const Rect& cell = view.CellRect[x][0];
+        return frame.ViewWindow().contentsRect().topLeft() +
+               QPoint(SideWidth + (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+    }
+    ADD_FAILURE() << "the top row has no empty cell";
+    return {};
+}
+
+TEST_F(AppTest, AFinishedGameIsInTheFileOnceItsVerdictIsClosed) {
+    struct Case {
+        const char* Name;
+        const char* TopRow;
+        const char* Verdict;
+        int Win, Lose, Even;
+        int BestHuman;  // the first high score of 12 x 12 afterwards, 0 for none
+    };
+    const Case cases[] = {
+        {"win", "W1 .  W1 R2 W1 R2 W1 R2 W1 R2 W1 R2",
+         "あなたの勝ちです\nあなた 73 個 / コンピューター 71 個", 1, 0, 0, 73},
+        {"loss", "R2 .  R2 R2 R2 W1 R2 W1 R2 W1 R2 W1",
+         "あなたの負けです\nあなた 71 個 / コンピューター 73 個", 0, 1, 0, 0},
+        {"draw", ".  R2 W1 R2 W1 R2 W1 R2 W1 R2 W1 R2", "引き分けです", 0, 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteIni("[Environ]\nGameStart=0\n[Records]\nVersus=6\nWin=3\nLose=2\nEven=1\n");
+        CGameApp app(IniPath(), screen);
+        ASSERT_TRUE(app.InitInstance());
+        CMainFrame& frame = *app.MainFrame();
+        const QPoint lastCell = PutLastMove(frame, c.TopRow);
+        test::MessageBoxAnswerer verdict;
+        QTest::mouseClick(&frame.ViewWindow(), Qt::LeftButton, {}, lastCell);
+        ASSERT_TRUE(verdict.Seen.Shown) << "the press on the last empty cell ends the game";
+        EXPECT_EQ(verdict.Seen.Text, QString::fromUtf8(c.Verdict));
+
+        // Read while the program still runs: its exit saves again and would hide a save
+        // that came too early.
+        const std::string text = ReadFile(IniPath());
+        GameSettings saved;
+        LoadSettings(saved, IniPath());
+        EXPECT_EQ(saved.Versus, 7) << "MORVA.INI is written after the finished game is "
+                                      "entered in the records\n"
+                                   << text;
+        EXPECT_EQ(saved.Win, 3 + c.Win);
+        EXPECT_EQ(saved.Lose, 2 + c.Lose);
+        EXPECT_EQ(saved.Even, 1 + c.Even);
+        EXPECT_EQ(saved.Score[0][0].Human, c.BestHuman);
+        EXPECT_EQ(text, FormatSettings(app.Settings)) << "the file holds the records as they stand";
+    }
+}
+
+TEST_F(AppTest, ClearedRecordsAreInTheFileOnceTheScoreDialogCloses) {
+    WriteIni(
+        "[Environ]\nPanelSize=16\nWaitTime=5\n[Records]\nVersus=4\nWin=3\nLose=1\n"
+        "Score201=200\nScore202=150\n");
+    CGameApp app(IniPath(), screen);
+    ASSERT_TRUE(app.InitInstance());
+    ModalDriver clear([](QWidget* m) { Click(*dynamic_cast<TemplateDialog*>(m), IdOk); });
+    app.MainFrame()->ShowScores();
+
+    // Read while the program still runs, as after a crash.
+    GameSettings expected;
+    expected.PanelSize = 16;
+    expected.WaitTime = 5;
+    EXPECT_EQ(ReadFile(IniPath()), FormatSettings(expected))
+        << "MORVA.INI is written after the records are cleared, so that cleared records "
+           "never come back";
 }
 
 }  // namespace

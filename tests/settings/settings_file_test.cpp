@@ -1,22 +1,15 @@
-// settings_file_test.cpp: reading MORVA.INI forgivingly, writing it line by line and
-// atomically, and choosing where it lives. Each test works in its own temporary directory.
+// settings_file_test.cpp: reading MORVA.INI forgivingly and the text it is written with,
+// line by line. Each test that reads a file works in its own temporary directory.
 #include "settings/settings_file.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <stdlib.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -48,22 +41,6 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     ASSERT_TRUE(out.good()) << path;
-}
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> NamesIn(const fs::path& directory) {
-    std::vector<std::string> names;
-    for (const auto& item : fs::directory_iterator(directory)) {
-        names.push_back(item.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // Every field holds a value the store admits, and every table is a proper table.
@@ -108,12 +85,7 @@ class SettingsFileTest : public ::testing::Test {
     }
 
     void TearDown() override {
-        // A test may have taken write permission away; give it back so the tree can go.
         std::error_code ignored;
-        for (const auto& item : fs::recursive_directory_iterator(Dir, ignored)) {
-            if (item.is_directory(ignored)) ::chmod(item.path().c_str(), 0755);
-        }
-        ::chmod(Dir.c_str(), 0755);
         fs::remove_all(Dir, ignored);
     }
 
@@ -372,9 +344,8 @@ TEST_F(SettingsFileTest, ScoreLinesThatNameNoEntryOrNoRealFigureChangeNothing) {
 
 // ---- Writing ----
 
-TEST_F(SettingsFileTest, DefaultsAreWrittenAsSixteenLines) {
-    ASSERT_TRUE(SaveSettings(GameSettings{}, File));
-    EXPECT_EQ(ReadBytes(File), DefaultText);
+TEST(FormatSettings, DefaultsAreWrittenAsSixteenLines) {
+    EXPECT_EQ(FormatSettings(GameSettings{}), DefaultText);
 }
 
 GameSettings EveryFieldChanged() {
@@ -401,9 +372,8 @@ GameSettings EveryFieldChanged() {
     return s;
 }
 
-TEST_F(SettingsFileTest, EveryFieldAndScoreLineIsWrittenInOrder) {
-    ASSERT_TRUE(SaveSettings(EveryFieldChanged(), File));
-    EXPECT_EQ(ReadBytes(File),
+TEST(FormatSettings, EveryFieldAndScoreLineIsWrittenInOrder) {
+    EXPECT_EQ(FormatSettings(EveryFieldChanged()),
               "[Environ]\n"
               "PanelSize=16\n"
               "ComputerLevel=2\n"
@@ -437,7 +407,7 @@ TEST_F(SettingsFileTest, EveryFieldAndScoreLineIsWrittenInOrder) {
 
 TEST_F(SettingsFileTest, SavedSettingsLoadBackUnchanged) {
     const GameSettings saved = EveryFieldChanged();
-    ASSERT_TRUE(SaveSettings(saved, File));
+    WriteBytes(File, FormatSettings(saved));
     GameSettings loaded;
     LoadSettings(loaded, File);
     EXPECT_EQ(loaded, saved);
@@ -450,9 +420,10 @@ TEST_F(SettingsFileTest, APerfectGameIsKeptAcrossRuns) {
     settings.Score[0][0] = {144, 0};
     settings.Score[0][1] = {100, 44};
     settings.Score[2][0] = {400, 0};
-    ASSERT_TRUE(SaveSettings(settings, File));
-    EXPECT_EQ(ReadBytes(File), DefaultText + "Score101=144\nScore102=100\nScore301=400\n");
+    const std::string text = FormatSettings(settings);
+    EXPECT_EQ(text, DefaultText + "Score101=144\nScore102=100\nScore301=400\n");
 
+    WriteBytes(File, text);
     GameSettings loaded;
     LoadSettings(loaded, File);
     EXPECT_EQ(loaded, settings);
@@ -591,169 +562,6 @@ TEST_F(SettingsFileTest, AMissingOrUnreadableFileLeavesTheValues) {
     EXPECT_EQ(settings, start);
     LoadSettings(settings, Dir);  // a directory reads as nothing
     EXPECT_EQ(settings, start);
-}
-
-// ---- Atomic saving ----
-
-TEST_F(SettingsFileTest, SavingReplacesThePreviousFileAndKeepsItsPermissions) {
-    WriteBytes(File, "old contents\n");
-    ASSERT_EQ(::chmod(File.c_str(), 0640), 0);
-    ASSERT_TRUE(SaveSettings(GameSettings{}, File));
-    EXPECT_EQ(ReadBytes(File), DefaultText);
-    struct stat status {};
-    ASSERT_EQ(::stat(File.c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 0777, 0640u);
-    EXPECT_EQ(NamesIn(Dir), std::vector<std::string>{"MORVA.INI"});
-}
-
-TEST_F(SettingsFileTest, AFirstSaveCreatesTheDirectories) {
-    const fs::path nested = Dir / "config" / "morva" / "MORVA.INI";
-    ASSERT_TRUE(SaveSettings(GameSettings{}, nested));
-    EXPECT_EQ(ReadBytes(nested), DefaultText);
-    struct stat status {};
-    ASSERT_EQ(::stat(nested.c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 0777, 0644u);
-}
-
-TEST_F(SettingsFileTest, ASaveThatCannotReplaceTheTargetLeavesItAlone) {
-    // The target is a directory holding a file: the rename must fail.
-    fs::create_directory(File);
-    WriteBytes(File / "inside", "keep me");
-    EXPECT_FALSE(SaveSettings(GameSettings{}, File));
-    EXPECT_TRUE(fs::is_directory(File));
-    EXPECT_EQ(ReadBytes(File / "inside"), "keep me");
-    EXPECT_EQ(NamesIn(Dir), std::vector<std::string>{"MORVA.INI"});
-
-    // A path through a regular file cannot even hold the temporary file.
-    WriteBytes(Dir / "plain", "not a directory");
-    EXPECT_FALSE(SaveSettings(GameSettings{}, Dir / "plain" / "MORVA.INI"));
-    EXPECT_EQ(ReadBytes(Dir / "plain"), "not a directory");
-}
-
-// Lets writes to regular files stop at a few bytes, as on a full disk.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &Saved);
-        PreviousHandler = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = Saved;
-        limited.rlim_cur = bytes;
-        Applied = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &Saved);
-        ::signal(SIGXFSZ, PreviousHandler);
-    }
-    bool Applied = false;
-
-  private:
-    rlimit Saved{};
-    sighandler_t PreviousHandler = SIG_DFL;
-};
-
-TEST_F(SettingsFileTest, AFailedWriteLeavesThePreviousFileByteForByte) {
-    const std::string previous = DefaultText + "Score101=99\n";
-    WriteBytes(File, previous);
-    bool saved = true;
-    {
-        const FileSizeLimit limit(20);
-        ASSERT_TRUE(limit.Applied);
-        saved = SaveSettings(EveryFieldChanged(), File);
-    }
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(ReadBytes(File), previous);
-    EXPECT_EQ(NamesIn(Dir), std::vector<std::string>{"MORVA.INI"});
-}
-
-TEST_F(SettingsFileTest, ASaveIntoAnUnwritableDirectoryFails) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "running as root, which may write into any directory; the failed "
-                        "replacement itself is covered by the target-is-a-directory and "
-                        "failed-write tests";
-    }
-    WriteBytes(File, "previous\n");
-    ASSERT_EQ(::chmod(Dir.c_str(), 0555), 0);
-    EXPECT_FALSE(SaveSettings(GameSettings{}, File));
-    EXPECT_EQ(ReadBytes(File), "previous\n");
-    EXPECT_EQ(NamesIn(Dir), std::vector<std::string>{"MORVA.INI"});
-}
-
-// ---- Location ----
-
-TEST(SettingsFilePath, IsMorvaIniBesideTheExecutable) {
-    struct Case {
-        const char* Executable;
-        const char* Expected;
-    };
-    const Case cases[] = {
-        {"/usr/games/morva", "/usr/games/MORVA.INI"},
-        {"/opt/my games/morva.bin", "/opt/my games/MORVA.INI"},
-        {"/morva", "/MORVA.INI"},
-        {"bin/morva", "bin/MORVA.INI"},
-        {"morva", "MORVA.INI"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(SettingsFilePath(c.Executable), fs::path(c.Expected)) << c.Executable;
-    }
-}
-
-TEST(ChooseSettingsLocation, FallsBackToTheUserConfigurationDirectory) {
-    using Environment = std::map<std::string, std::string>;
-    struct Case {
-        const char* Name;
-        bool ExecutableDirWritable;
-        Environment Variables;
-        const char* Expected;
-    };
-    const Case cases[] = {
-        {"writable executable directory",
-         true,
-         {{"XDG_CONFIG_HOME", "/home/u/.cfg"}, {"HOME", "/home/u"}},
-         "/opt/morva/MORVA.INI"},
-        {"XDG_CONFIG_HOME set",
-         false,
-         {{"XDG_CONFIG_HOME", "/home/u/.cfg"}, {"HOME", "/home/u"}},
-         "/home/u/.cfg/morva/MORVA.INI"},
-        {"XDG_CONFIG_HOME unset", false, {{"HOME", "/home/u"}}, "/home/u/.config/morva/MORVA.INI"},
-        {"XDG_CONFIG_HOME empty",
-         false,
-         {{"XDG_CONFIG_HOME", ""}, {"HOME", "/home/u"}},
-         "/home/u/.config/morva/MORVA.INI"},
-        {"XDG_CONFIG_HOME relative",
-         false,
-         {{"XDG_CONFIG_HOME", "cfg"}, {"HOME", "/home/u"}},
-         "/home/u/.config/morva/MORVA.INI"},
-        {"no usable HOME", false, {{"HOME", "relative"}}, "/opt/morva/MORVA.INI"},
-        {"empty environment", false, {}, "/opt/morva/MORVA.INI"},
-    };
-    for (const Case& c : cases) {
-        std::vector<fs::path> checked;
-        const EnvironmentLookup environment = [&](const char* name) -> std::optional<std::string> {
-            const auto found = c.Variables.find(name);
-            if (found == c.Variables.end()) return std::nullopt;
-            return found->second;
-        };
-        const DirectoryCheck isWritable = [&](const fs::path& directory) {
-            checked.push_back(directory);
-            return c.ExecutableDirWritable;
-        };
-        EXPECT_EQ(ChooseSettingsLocation("/opt/morva/morva", environment, isWritable),
-                  fs::path(c.Expected))
-            << c.Name;
-        EXPECT_EQ(checked, std::vector<fs::path>{"/opt/morva"}) << c.Name;
-    }
-}
-
-TEST_F(SettingsFileTest, TheRealChecksSeeTheActualDirectory) {
-    EXPECT_TRUE(IsDirectoryWritable(Dir));
-    EXPECT_FALSE(IsDirectoryWritable(Dir / "absent"));
-    EXPECT_EQ(ResolveSettingsPath(Dir / "morva"), File);
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "running as root, for whom every directory is writable; the fallback "
-                        "itself is covered through an injected check";
-    }
-    ASSERT_EQ(::chmod(Dir.c_str(), 0555), 0);
-    EXPECT_FALSE(IsDirectoryWritable(Dir));
 }
 
 }  // namespace

@@ -1,0 +1,137 @@
+// file_replace_test.cpp: the atomic file replace — new contents in full or the old file
+// untouched, permissions kept, directories created. Each test has its own directory.
+#include "platform/file_replace.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "scratch_directory.h"
+
+namespace morva {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using test::NamesIn;
+using test::ReadBytes;
+using test::WriteBytes;
+using FileReplace = test::ScratchDirectoryTest;
+
+// Longer than the few bytes a full disk lets through in the failed-write test.
+const std::string Contents =
+    "[Environ]\n"
+    "PanelSize=16\n"
+    "WaitTime=5\n"
+    "\n"
+    "[Records]\n"
+    "Versus=3\n"
+    "Win=2\n";
+
+TEST_F(FileReplace, ReplacesThePreviousFileAndKeepsItsPermissions) {
+    WriteBytes(File, "old contents\n");
+    ASSERT_EQ(::chmod(File.c_str(), 0640), 0);
+    ASSERT_TRUE(ReplaceFile(File, Contents));
+    EXPECT_EQ(ReadBytes(File), Contents);
+    struct stat status {};
+    ASSERT_EQ(::stat(File.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0640u);
+    EXPECT_EQ(NamesIn(Dir), std::vector<std::string>{"MORVA.INI"});
+}
+
+TEST_F(FileReplace, WritesTheContentsByteForByte) {
+    struct Case {
+        const char* Name;
+        std::string Contents;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"NUL bytes inside", "a\0b\0\0c\r\n"s},
+        {"three megabytes", std::string(3 << 20, 'x') + "end"},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(File, "previous contents that are longer than some of the new ones\n");
+        ASSERT_TRUE(ReplaceFile(File, c.Contents)) << c.Name;
+        EXPECT_EQ(ReadBytes(File), c.Contents) << c.Name;
+    }
+}
+
+TEST_F(FileReplace, AFirstReplaceCreatesTheDirectories) {
+    const fs::path nested = Dir / "config" / "morva" / "MORVA.INI";
+    ASSERT_TRUE(ReplaceFile(nested, Contents));
+    EXPECT_EQ(ReadBytes(nested), Contents);
+    struct stat status {};
+    ASSERT_EQ(::stat(nested.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0644u);
+}
+
+TEST_F(FileReplace, AReplaceThatCannotReplaceTheTargetLeavesItAlone) {
+    // The target is a directory holding a file: the rename must fail.
+    fs::create_directory(File);
+    WriteBytes(File / "inside", "keep me");
+    EXPECT_FALSE(ReplaceFile(File, Contents));
+    EXPECT_TRUE(fs::is_directory(File));
+    EXPECT_EQ(ReadBytes(File / "inside"), "keep me");
+    EXPECT_EQ(NamesIn(Dir), std::vector<std::string>{"MORVA.INI"});
+
+    // A path through a regular file cannot even hold the temporary file.
+    WriteBytes(Dir / "plain", "not a directory");
+    EXPECT_FALSE(ReplaceFile(Dir / "plain" / "MORVA.INI", Contents));
+    EXPECT_EQ(ReadBytes(Dir / "plain"), "not a directory");
+}
+
+// Lets writes to regular files stop at a few bytes, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &Saved);
+        PreviousHandler = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = Saved;
+        limited.rlim_cur = bytes;
+        Applied = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &Saved);
+        ::signal(SIGXFSZ, PreviousHandler);
+    }
+    bool Applied = false;
+
+private:
+    rlimit Saved{};
+    sighandler_t PreviousHandler = SIG_DFL;
+};
+
+TEST_F(FileReplace, AFailedWriteLeavesThePreviousFileByteForByte) {
+    const std::string previous = "[Environ]\nPanelSize=12\n\n[Records]\nScore101=99\n";
+    WriteBytes(File, previous);
+    bool replaced = true;
+    {
+        const FileSizeLimit limit(20);
+        ASSERT_TRUE(limit.Applied);
+        replaced = ReplaceFile(File, Contents);
+    }
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(ReadBytes(File), previous);
+    EXPECT_EQ(NamesIn(Dir), std::vector<std::string>{"MORVA.INI"});
+}
+
+TEST_F(FileReplace, AReplaceInAnUnwritableDirectoryFails) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "running as root, which may write into any directory; the failed "
+                        "replacement itself is covered by the target-is-a-directory and "
+                        "failed-write tests";
+    }
+    WriteBytes(File, "previous\n");
+    ASSERT_EQ(::chmod(Dir.c_str(), 0555), 0);
+    EXPECT_FALSE(ReplaceFile(File, Contents));
+    EXPECT_EQ(ReadBytes(File), "previous\n");
+    EXPECT_EQ(NamesIn(Dir), std::vector<std::string>{"MORVA.INI"});
+}
+
+}  // namespace
+}  // namespace morva
