@@ -447,15 +447,14 @@ QPoint PutLastMove(CMainFrame& frame, const char* topRow) {
     const char* odd = "R2 W1 R2 W1 R2 W1 R2 W1 R2 W1 R2 W1";
     const char* even = "W1 R2 W1 R2 W1 R2 W1 R2 W1 R2 W1 R2";
     CBoardView& view = frame.View();
-    testing::LoadBoard(view.State,
-                       {topRow, odd, even, odd, even, odd, even, odd, even, odd, even, odd});
-    view.State.NextDie = testing::MakeDie(view.State.HumanColour, 6);
+    GameState state = view.State();
+    testing::LoadBoard(state, {topRow, odd, even, odd, even, odd, even, odd, even, odd, even, odd});
+    state.NextDie = testing::MakeDie(state.HumanColour, 6);
+    view.SetPosition(state);
     for (int x = 0; x < 12; ++x) {
-        if (view.State.At(x, 0).Owner != NoOwner) continue;
-        // Cell rectangles are on the board picture, which stands right of the side column.
-        const Rect& cell = view.CellRect[x][0];
-        return frame.ViewWindow().contentsRect().topLeft() +
-               QPoint(SideWidth + (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+        if (state.At(x, 0).Owner != NoOwner) continue;
+        // The middle of the cell on the board picture, which stands right of the side column.
+        return frame.ViewWindow().contentsRect().topLeft() + QPoint(SideWidth + 20 + 33 * x, 28);
     }
     ADD_FAILURE() << "the top row has no empty cell";
     return {};
