@@ -15,7 +15,7 @@ CGameApp::CGameApp(std::filesystem::path settingsPath, ScreenSizeSource screenSi
 
 CGameApp::~CGameApp() = default;
 
-bool CGameApp::InitInstance() {
+void CGameApp::InitInstance() {
     // Message boxes of the dialogs carry the application's name as their caption.
     QApplication::setApplicationName(QString::fromUtf8(LoadResourceString(IdsAppName)));
     QApplication::setWindowIcon(AppIcon());
@@ -29,18 +29,15 @@ bool CGameApp::InitInstance() {
     Frame->show();
     Frame->raise();
     Frame->activateWindow();
-    return true;
 }
 
-int CGameApp::ExitInstance() {
-    SaveNow();
-    return 0;
-}
+void CGameApp::ExitInstance() { SaveNow(); }
 
 int CGameApp::Run() {
-    if (!InitInstance()) return 1;
+    InitInstance();
     QApplication::exec();
-    return ExitInstance();
+    ExitInstance();
+    return 0;
 }
 
 void CGameApp::SaveNow() { ReplaceFile(SettingsPath, FormatSettings(Settings)); }

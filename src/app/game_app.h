@@ -20,10 +20,11 @@ public:
 
     // Loads the settings, builds the main window for the loaded board size, starts the
     // first game and shows the window.
-    bool InitInstance();
-    // Saves the settings; the program's exit code.
-    int ExitInstance();
-    // InitInstance, the event loop until the main window has closed, ExitInstance.
+    void InitInstance();
+    // Saves the settings.
+    void ExitInstance();
+    // InitInstance, the event loop until the main window has closed, ExitInstance; the
+    // program's exit code, 0: a failed save is never reported.
     int Run();
 
     // Writes the settings file now; it is replaced atomically, so a crash during the

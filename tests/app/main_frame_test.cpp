@@ -382,7 +382,7 @@ TEST_F(AppTest, StartsWithTheWindowOfTheSavedBoardSize) {
         std::filesystem::remove(IniPath());
         if (c.File != nullptr) WriteIni(c.File);
         CGameApp app(IniPath(), screen);
-        ASSERT_TRUE(app.InitInstance());
+        app.InitInstance();
         EXPECT_EQ(app.MainFrame()->frameGeometry(), c.Frame) << (c.File ? c.File : "no file");
         EXPECT_TRUE(app.MainFrame()->isVisible());
         EXPECT_EQ(app.MainFrame()->windowTitle(), "MORVA");
@@ -416,7 +416,7 @@ TEST_F(AppTest, ExitByAltXSavesTheRecordsAsTheyStand) {
 
 TEST_F(AppTest, RecordsReachTheFileAsSoonAsTheyChange) {
     CGameApp app(IniPath(), screen);
-    ASSERT_TRUE(app.InitInstance());
+    app.InitInstance();
     EXPECT_FALSE(std::filesystem::exists(IniPath())) << "nothing to keep yet";
 
     // The end of a game: the view reports new records.
@@ -479,7 +479,7 @@ TEST_F(AppTest, AFinishedGameIsInTheFileOnceItsVerdictIsClosed) {
         SCOPED_TRACE(c.Name);
         WriteIni("[Environ]\nGameStart=0\n[Records]\nVersus=6\nWin=3\nLose=2\nEven=1\n");
         CGameApp app(IniPath(), screen);
-        ASSERT_TRUE(app.InitInstance());
+        app.InitInstance();
         CMainFrame& frame = *app.MainFrame();
         const QPoint lastCell = PutLastMove(frame, c.TopRow);
         test::MessageBoxAnswerer verdict;
@@ -508,7 +508,7 @@ TEST_F(AppTest, ClearedRecordsAreInTheFileOnceTheScoreDialogCloses) {
         "[Environ]\nPanelSize=16\nWaitTime=5\n[Records]\nVersus=4\nWin=3\nLose=1\n"
         "Score201=200\nScore202=150\n");
     CGameApp app(IniPath(), screen);
-    ASSERT_TRUE(app.InitInstance());
+    app.InitInstance();
     ModalDriver clear([](QWidget* m) { Click(*dynamic_cast<TemplateDialog*>(m), IdOk); });
     app.MainFrame()->ShowScores();
 
