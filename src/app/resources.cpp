@@ -115,7 +115,7 @@ constexpr auto ScoreControls = [] {
 
 constexpr DialogControl AboutControls[] = {
     {Icon, NoControlId, "", 11, 17, 20, 20, StyleNone, IdrMainFrame},
-    {Label, NoControlId, "MORVA Ver. 1.0.1.0", 40, 10, 64, 8},
+    {Label, NoControlId, "MORVA Ver. " MORVA_VERSION, 40, 10, 64, 8},  // from CMake's project()
     {Label, NoControlId, "Copyright (C) MORVA 開発チーム", 40, 22, 140, 8},
     {Label, NoControlId,
      "ご意見・不具合のご報告は\nMORVA 開発チームの\n課題一覧までお寄せください。", 48, 36, 132, 28},
