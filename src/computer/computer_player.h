@@ -29,9 +29,9 @@ class ComputerPlayer {
 public:
     ComputerPlayer();
 
-    // Sets state.ComputerDie and state.TargetCell and returns 1; returns 0 and changes
-    // nothing when the board is full.
-    int ChooseComputerMove(GameState& state, const GameSettings& settings, Random& random);
+    // Sets state.ComputerDie and state.TargetCell and returns true; returns false and
+    // changes nothing when the board is full.
+    bool ChooseComputerMove(GameState& state, const GameSettings& settings, Random& random);
 
     // The three strengths, each given the turn's die; the strong one may replace it.
     Cell ChooseWeak(const GameState& state, const GameSettings& settings, const Die& die);

@@ -35,12 +35,12 @@ TieBreak EdgeTieBreak(std::span<const Candidate> list) {
 
 ComputerPlayer::ComputerPlayer() { MaxRecords.reserve(MaxBoardSide * MaxBoardSide); }
 
-int ComputerPlayer::ChooseComputerMove(GameState& state, const GameSettings& settings,
-                                       Random& random) {
+bool ComputerPlayer::ChooseComputerMove(GameState& state, const GameSettings& settings,
+                                        Random& random) {
     const int side = settings.PanelSize;
 
     // 1. Nothing to choose on a full board.
-    if (BoardIsFull(state, side)) return 0;
+    if (BoardIsFull(state, side)) return false;
 
     // 2. The turn's own die.
     Die die = RandomDie(random, state.ComputerColour);
@@ -61,7 +61,7 @@ int ComputerPlayer::ChooseComputerMove(GameState& state, const GameSettings& set
     // 5.
     state.ComputerDie = die;
     state.TargetCell = cell;
-    return 1;
+    return true;
 }
 
 Candidate ComputerPlayer::ChooseAmongMax() {

@@ -68,7 +68,7 @@ TEST(ChooseComputerMove, OpensAnEmptyBoardInTheMiddleWithTheColumnDrawnFirst) {
                 const int y = expected.Next() % (side - 8) + 4;
 
                 ComputerPlayer player;
-                ASSERT_EQ(player.ChooseComputerMove(state, PlainRules(level, side), random), 1);
+                ASSERT_TRUE(player.ChooseComputerMove(state, PlainRules(level, side), random));
                 EXPECT_EQ(state.ComputerDie, die);
                 EXPECT_EQ(state.TargetCell, (Cell{x, y})) << "seed " << seed;
                 EXPECT_EQ(random.CurrentState(), expected.CurrentState())
@@ -99,7 +99,7 @@ TEST(ChooseComputerMove, AFullBoardChangesNothing) {
             random.Seed(42);
 
             ComputerPlayer player;
-            EXPECT_EQ(player.ChooseComputerMove(state, PlainRules(level), random), 0);
+            EXPECT_FALSE(player.ChooseComputerMove(state, PlainRules(level), random));
             EXPECT_EQ(state.ComputerDie, before.ComputerDie);
             EXPECT_EQ(state.TargetCell, before.TargetCell);
             EXPECT_EQ(random.CurrentState(), 42u) << "nothing drawn";
@@ -124,7 +124,7 @@ TEST(ChooseComputerMove, DrawsTheTurnsDieAndAtTheStrongLevelSixTrialDice) {
             Random random;
             random.Seed(7);
             ComputerPlayer player;
-            ASSERT_EQ(player.ChooseComputerMove(state, PlainRules(level), random), 1);
+            ASSERT_TRUE(player.ChooseComputerMove(state, PlainRules(level), random));
             Random expected;
             expected.Seed(7);
             const int draws = level == 2 ? 7 + 6 * 7 : 7;
@@ -373,7 +373,7 @@ TEST(ChooseNormal, TakesTheThreatCellWhenTheFallbackHasNothing) {
     for (int level = 0; level <= 2; ++level) {
         Random random;
         ComputerPlayer player;
-        ASSERT_EQ(player.ChooseComputerMove(state, PlainRules(level), random), 1);
+        ASSERT_TRUE(player.ChooseComputerMove(state, PlainRules(level), random));
         EXPECT_EQ(state.TargetCell, (Cell{5, 5})) << "level " << level;
     }
 }
@@ -400,7 +400,7 @@ TEST(ChooseStrong, TakesTheLowestTopValueOfTheBestCapture) {
         for (int top = 0; top < 6; ++top) trials[top] = RandomDieWithTop(expected, top, Red);
 
         ComputerPlayer player;
-        ASSERT_EQ(player.ChooseComputerMove(state, PlainRules(2), random), 1);
+        ASSERT_TRUE(player.ChooseComputerMove(state, PlainRules(2), random));
         EXPECT_EQ(state.ComputerDie, trials[c.Top]) << c.Name << ": the whole trial die";
         EXPECT_EQ(state.ComputerDie.Value[FaceTop], c.Top) << c.Name;
         EXPECT_EQ(state.TargetCell, c.Expected) << c.Name;
@@ -415,7 +415,7 @@ TEST(ChooseStrong, KeepsTheTurnsDieWhenNoTopValueCaptures) {
     const Die turnDie = RandomDie(expected, Red);
 
     ComputerPlayer player;
-    ASSERT_EQ(player.ChooseComputerMove(state, PlainRules(2), random), 1);
+    ASSERT_TRUE(player.ChooseComputerMove(state, PlainRules(2), random));
     EXPECT_EQ(state.ComputerDie, turnDie);
     EXPECT_EQ(state.TargetCell, (Cell{4, 4}));
 }
