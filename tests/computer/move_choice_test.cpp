@@ -34,11 +34,12 @@ GameState Board(std::initializer_list<const char*> rows, int humanPips = 6) {
     return state;
 }
 
-// The level's own choice for the turn's die `die`; the strong level draws its trials.
-Cell ChooseAtLevel(ComputerPlayer& player, int level, const GameState& state, Die die) {
-    const GameSettings settings = PlainRules(level);
+// The choice of the settings' level for the turn's die `die`; the strong level draws its
+// trials and may replace the die.
+Cell ChooseWith(ComputerPlayer& player, const GameSettings& settings, const GameState& state,
+                Die& die) {
     Random random;
-    switch (level) {
+    switch (settings.ComputerLevel) {
         case 0:
             return player.ChooseWeak(state, settings, die);
         case 1:
@@ -46,6 +47,10 @@ Cell ChooseAtLevel(ComputerPlayer& player, int level, const GameState& state, Di
         default:
             return player.ChooseStrong(state, settings, random, die);
     }
+}
+
+Cell ChooseAtLevel(ComputerPlayer& player, int level, const GameState& state, Die die) {
+    return ChooseWith(player, PlainRules(level), state, die);
 }
 
 Random AfterDraws(Random random, int draws) {
@@ -300,6 +305,26 @@ TEST(ChooseFallback, IsWhereEveryLevelGoesWithoutCaptureOrThreat) {
         ComputerPlayer player;
         EXPECT_EQ(ChooseAtLevel(player, level, state, MakeDie(Red, 3)), (Cell{4, 4}))
             << "level " << level;
+    }
+}
+
+// The opening takes a board without a die before any strength is asked. Asked all the
+// same, where every list is empty, each strength gives the middle cell, and the strong
+// level keeps the turn's die.
+TEST(ChooseFallback, OnABoardWithoutADieEveryLevelGivesTheMiddleCell) {
+    for (int side : {12, 16, 20}) {
+        GameState state;
+        state.NextDie = MakeDie(White, 2);
+        const Cell middle{side / 2, side / 2};
+        const Die turnDie = MakeDie(Red, 3);
+        for (int level = 0; level <= 2; ++level) {
+            ComputerPlayer player;
+            Die die = turnDie;
+            EXPECT_EQ(ChooseWith(player, PlainRules(level, side), state, die), middle)
+                << side << " x " << side << ", level " << level;
+            EXPECT_EQ(die, turnDie) << "level " << level;
+            EXPECT_FALSE(player.ChooseFallback().has_value()) << "every list is empty";
+        }
     }
 }
 
