@@ -71,7 +71,7 @@ bool ComputerPlayer::ChooseComputerMove(GameState& state, const GameSettings& se
         cell = ChooseStrong(state, settings, random, die);
     }
 
-    // 5.
+    // 5. Keep the chosen die and cell for the placement that follows.
     state.ComputerDie = die;
     state.TargetCell = cell;
     return true;
