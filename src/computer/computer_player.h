@@ -29,11 +29,13 @@ class ComputerPlayer {
 public:
     ComputerPlayer();
 
-    // Sets state.ComputerDie and state.TargetCell and returns 1; returns 0 and changes
-    // nothing when the board is full.
-    int ChooseComputerMove(GameState& state, const GameSettings& settings, Random& random);
+    // Sets state.ComputerDie and state.TargetCell and returns true; returns false and
+    // changes nothing when the board is full.
+    bool ChooseComputerMove(GameState& state, const GameSettings& settings, Random& random);
 
-    // The three strengths, each given the turn's die; the strong one may replace it.
+    // The three strengths, each given the turn's die; the strong one may replace it. On a
+    // board without a die, which the opening of ChooseComputerMove takes instead, each
+    // gives the middle cell. They need an empty cell on the board.
     Cell ChooseWeak(const GameState& state, const GameSettings& settings, const Die& die);
     Cell ChooseNormal(const GameState& state, const GameSettings& settings, const Die& die);
     Cell ChooseStrong(const GameState& state, const GameSettings& settings, Random& random,

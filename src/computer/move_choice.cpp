@@ -16,6 +16,19 @@ constexpr Line ThreatLineOrder[4] = {LineLeft, LineRight, LineUp, LineDown};
 
 Cell CellOf(const Candidate& candidate) { return {candidate.X, candidate.Y}; }
 
+// The cell of the fallback record. Without a capture or a threat there is always one on a
+// board that holds a die and an empty cell, for some empty cell then touches a die
+// orthogonally and is a contact or own-side cell. Every list is empty only on a board
+// without a die, which the opening takes before any strength is asked; asked all the
+// same, a strength gets the middle cell, empty there and no corner.
+Cell FallbackCell(const ComputerPlayer& player, [[maybe_unused]] const GameState& state, int side) {
+    if (const std::optional<Candidate> fallback = player.ChooseFallback()) {
+        return CellOf(*fallback);
+    }
+    assert(state.DiceCount == 0 && "no fallback cell on a board that holds a die");
+    return {side / 2, side / 2};
+}
+
 }  // namespace
 
 TieBreak EdgeTieBreak(std::span<const Candidate> list) {
@@ -35,12 +48,12 @@ TieBreak EdgeTieBreak(std::span<const Candidate> list) {
 
 ComputerPlayer::ComputerPlayer() { MaxRecords.reserve(MaxBoardSide * MaxBoardSide); }
 
-int ComputerPlayer::ChooseComputerMove(GameState& state, const GameSettings& settings,
-                                       Random& random) {
+bool ComputerPlayer::ChooseComputerMove(GameState& state, const GameSettings& settings,
+                                        Random& random) {
     const int side = settings.PanelSize;
 
     // 1. Nothing to choose on a full board.
-    if (BoardIsFull(state, side)) return 0;
+    if (BoardIsFull(state, side)) return false;
 
     // 2. The turn's own die.
     Die die = RandomDie(random, state.ComputerColour);
@@ -58,10 +71,10 @@ int ComputerPlayer::ChooseComputerMove(GameState& state, const GameSettings& set
         cell = ChooseStrong(state, settings, random, die);
     }
 
-    // 5.
+    // 5. Keep the chosen die and cell for the placement that follows.
     state.ComputerDie = die;
     state.TargetCell = cell;
-    return 1;
+    return true;
 }
 
 Candidate ComputerPlayer::ChooseAmongMax() {
@@ -120,10 +133,7 @@ Cell ComputerPlayer::ChooseWeak(const GameState& state, const GameSettings& sett
     if (Candidates.MaxCapture > 0) return CellOf(ChooseAmongMax());
     // Occupy the cell where the human's next die would capture, the latest of them.
     if (!Candidates.ThreatCandidates.empty()) return CellOf(Candidates.ThreatCandidates.back());
-    const std::optional<Candidate> fallback = ChooseFallback();
-    // Without a capture or a threat, a cell touching a die is a contact or own-side cell.
-    assert(fallback);
-    return CellOf(*fallback);
+    return FallbackCell(*this, state, settings.PanelSize);
 }
 
 Cell ComputerPlayer::ChooseNormal(const GameState& state, const GameSettings& settings,
@@ -134,12 +144,8 @@ Cell ComputerPlayer::ChooseNormal(const GameState& state, const GameSettings& se
     Candidates.ClassifyCandidates(state, settings, die);
     if (Candidates.MaxCapture > 0) return CellOf(ChooseWithHumanBonus(state, settings));
 
-    // 3.
-    if (Candidates.ThreatCandidates.empty()) {
-        const std::optional<Candidate> fallback = ChooseFallback();
-        assert(fallback);
-        return CellOf(*fallback);
-    }
+    // 3. Neither a capture nor a threat: the fallback.
+    if (Candidates.ThreatCandidates.empty()) return FallbackCell(*this, state, side);
 
     // 4. Along each line the human would capture from the threat cell s, the first empty
     // cell beyond the dice there.
@@ -191,9 +197,7 @@ Cell ComputerPlayer::ChooseStrong(const GameState& state, const GameSettings& se
         if (!Candidates.ThreatCandidates.empty()) {
             return CellOf(Candidates.ThreatCandidates.back());
         }
-        const std::optional<Candidate> fallback = ChooseFallback();
-        assert(fallback);
-        return CellOf(*fallback);
+        return FallbackCell(*this, state, settings.PanelSize);
     }
 
     // 3. The best trial die replaces the turn's die.

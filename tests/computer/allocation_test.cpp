@@ -52,7 +52,7 @@ TEST(ComputerPlayer, ChoosingAMoveAllocatesNothing) {
             Random random;
             const long before = Allocations;
             for (int move = 0; move < 5; ++move) {
-                ASSERT_EQ(player.ChooseComputerMove(state, settings, random), 1);
+                ASSERT_TRUE(player.ChooseComputerMove(state, settings, random));
             }
             EXPECT_EQ(Allocations - before, 0) << side << " x " << side << ", level " << level;
             EXPECT_FALSE(player.Candidates.CaptureCandidates.empty() &&

@@ -25,6 +25,13 @@ GameSettings PlainRules(int level = 1, int side = 12) {
     return settings;
 }
 
+// The rules as the game starts: captured dice roll and capture once more across the line.
+GameSettings DefaultRules(int level) {
+    GameSettings settings;
+    settings.ComputerLevel = level;
+    return settings;
+}
+
 // The human plays White, the computer Red. A six-pip next die closes nothing on these
 // boards, so the human bonus stays out of the way unless a board asks for it.
 GameState Board(std::initializer_list<const char*> rows, int humanPips = 6) {
@@ -34,11 +41,12 @@ GameState Board(std::initializer_list<const char*> rows, int humanPips = 6) {
     return state;
 }
 
-// The level's own choice for the turn's die `die`; the strong level draws its trials.
-Cell ChooseAtLevel(ComputerPlayer& player, int level, const GameState& state, Die die) {
-    const GameSettings settings = PlainRules(level);
+// The choice of the settings' level for the turn's die `die`; the strong level draws its
+// trials and may replace the die.
+Cell ChooseWith(ComputerPlayer& player, const GameSettings& settings, const GameState& state,
+                Die& die) {
     Random random;
-    switch (level) {
+    switch (settings.ComputerLevel) {
         case 0:
             return player.ChooseWeak(state, settings, die);
         case 1:
@@ -46,6 +54,10 @@ Cell ChooseAtLevel(ComputerPlayer& player, int level, const GameState& state, Di
         default:
             return player.ChooseStrong(state, settings, random, die);
     }
+}
+
+Cell ChooseAtLevel(ComputerPlayer& player, int level, const GameState& state, Die die) {
+    return ChooseWith(player, PlainRules(level), state, die);
 }
 
 Random AfterDraws(Random random, int draws) {
@@ -68,7 +80,7 @@ TEST(ChooseComputerMove, OpensAnEmptyBoardInTheMiddleWithTheColumnDrawnFirst) {
                 const int y = expected.Next() % (side - 8) + 4;
 
                 ComputerPlayer player;
-                ASSERT_EQ(player.ChooseComputerMove(state, PlainRules(level, side), random), 1);
+                ASSERT_TRUE(player.ChooseComputerMove(state, PlainRules(level, side), random));
                 EXPECT_EQ(state.ComputerDie, die);
                 EXPECT_EQ(state.TargetCell, (Cell{x, y})) << "seed " << seed;
                 EXPECT_EQ(random.CurrentState(), expected.CurrentState())
@@ -99,7 +111,7 @@ TEST(ChooseComputerMove, AFullBoardChangesNothing) {
             random.Seed(42);
 
             ComputerPlayer player;
-            EXPECT_EQ(player.ChooseComputerMove(state, PlainRules(level), random), 0);
+            EXPECT_FALSE(player.ChooseComputerMove(state, PlainRules(level), random));
             EXPECT_EQ(state.ComputerDie, before.ComputerDie);
             EXPECT_EQ(state.TargetCell, before.TargetCell);
             EXPECT_EQ(random.CurrentState(), 42u) << "nothing drawn";
@@ -124,7 +136,7 @@ TEST(ChooseComputerMove, DrawsTheTurnsDieAndAtTheStrongLevelSixTrialDice) {
             Random random;
             random.Seed(7);
             ComputerPlayer player;
-            ASSERT_EQ(player.ChooseComputerMove(state, PlainRules(level), random), 1);
+            ASSERT_TRUE(player.ChooseComputerMove(state, PlainRules(level), random));
             Random expected;
             expected.Seed(7);
             const int draws = level == 2 ? 7 + 6 * 7 : 7;
@@ -303,6 +315,26 @@ TEST(ChooseFallback, IsWhereEveryLevelGoesWithoutCaptureOrThreat) {
     }
 }
 
+// The opening takes a board without a die before any strength is asked. Asked all the
+// same, where every list is empty, each strength gives the middle cell, and the strong
+// level keeps the turn's die.
+TEST(ChooseFallback, OnABoardWithoutADieEveryLevelGivesTheMiddleCell) {
+    for (int side : {12, 16, 20}) {
+        GameState state;
+        state.NextDie = MakeDie(White, 2);
+        const Cell middle{side / 2, side / 2};
+        const Die turnDie = MakeDie(Red, 3);
+        for (int level = 0; level <= 2; ++level) {
+            ComputerPlayer player;
+            Die die = turnDie;
+            EXPECT_EQ(ChooseWith(player, PlainRules(level, side), state, die), middle)
+                << side << " x " << side << ", level " << level;
+            EXPECT_EQ(die, turnDie) << "level " << level;
+            EXPECT_FALSE(player.ChooseFallback().has_value()) << "every list is empty";
+        }
+    }
+}
+
 // Threats only: cells touching Red dice alone where the human's two would capture.
 TEST(ChooseNormal, AnswersTheLastThreatAlongTheLinesItWouldCapture) {
     struct Case {
@@ -373,7 +405,7 @@ TEST(ChooseNormal, TakesTheThreatCellWhenTheFallbackHasNothing) {
     for (int level = 0; level <= 2; ++level) {
         Random random;
         ComputerPlayer player;
-        ASSERT_EQ(player.ChooseComputerMove(state, PlainRules(level), random), 1);
+        ASSERT_TRUE(player.ChooseComputerMove(state, PlainRules(level), random));
         EXPECT_EQ(state.TargetCell, (Cell{5, 5})) << "level " << level;
     }
 }
@@ -400,7 +432,7 @@ TEST(ChooseStrong, TakesTheLowestTopValueOfTheBestCapture) {
         for (int top = 0; top < 6; ++top) trials[top] = RandomDieWithTop(expected, top, Red);
 
         ComputerPlayer player;
-        ASSERT_EQ(player.ChooseComputerMove(state, PlainRules(2), random), 1);
+        ASSERT_TRUE(player.ChooseComputerMove(state, PlainRules(2), random));
         EXPECT_EQ(state.ComputerDie, trials[c.Top]) << c.Name << ": the whole trial die";
         EXPECT_EQ(state.ComputerDie.Value[FaceTop], c.Top) << c.Name;
         EXPECT_EQ(state.TargetCell, c.Expected) << c.Name;
@@ -415,9 +447,131 @@ TEST(ChooseStrong, KeepsTheTurnsDieWhenNoTopValueCaptures) {
     const Die turnDie = RandomDie(expected, Red);
 
     ComputerPlayer player;
-    ASSERT_EQ(player.ChooseComputerMove(state, PlainRules(2), random), 1);
+    ASSERT_TRUE(player.ChooseComputerMove(state, PlainRules(2), random));
     EXPECT_EQ(state.ComputerDie, turnDie);
     EXPECT_EQ(state.TargetCell, (Cell{4, 4}));
+}
+
+// With the default rules a chain counts toward the threat along its line, and it closes on
+// the top the captured die shows after its roll: the Red one at (6, 5) shows five rolled.
+// The human's two at the threat cell (5, 5) would take the Red three at (4, 5) on the left;
+// on the right the Red one, and through its chain up the Red three at (6, 4) when the White
+// die above it shows five. The reply stands on the first empty cell beyond the dice of the
+// line with the larger count, the left line on equal counts.
+TEST(ChooseNormal, WeighsEachThreatenedLineWithItsChains) {
+    struct Case {
+        const char* Name;
+        std::initializer_list<const char*> Rows;
+        int ThreatCount;
+        Cell Expected;
+    };
+    const Case cases[] = {
+        {"the chain rule: the right line's chain makes 2 against 1",
+         {"", "", "", ". . . . . . W5", ". . . . . . R3", ". . . W2 R3 . R1 W2"},
+         3,
+         {8, 5}},
+        {"captured dice roll: a closer showing the unrolled top closes no chain, 1 against 1",
+         {"", "", "", ". . . . . . W1", ". . . . . . R3", ". . . W2 R3 . R1 W2"},
+         2,
+         {2, 5}},
+    };
+    for (const Case& c : cases) {
+        const GameState state = Board(c.Rows, 2);
+        ComputerPlayer player;
+        Die die = MakeDie(Red, 6);
+        EXPECT_EQ(ChooseWith(player, DefaultRules(1), state, die), c.Expected) << c.Name;
+        EXPECT_EQ(player.Candidates.MaxCapture, 0) << c.Name;
+        ASSERT_EQ(player.Candidates.ThreatCandidates.size(), 1u) << c.Name;
+        EXPECT_EQ(player.Candidates.ThreatCandidates[0], (Candidate{5, 5, 5, 5, c.ThreatCount}))
+            << c.Name;
+    }
+}
+
+// The Red three captures two at the corner (0, 0) and one at (5, 6). There the human's four
+// would take the Red one on the left, which rolls to five, and through its chain up the Red
+// two when the White die above it shows five: a total of 1 + 2 beats the best capture.
+TEST(ChooseWithHumanBonus, CountsTheHumansChainsWithTheDefaultRules) {
+    struct Case {
+        const char* Name;
+        std::initializer_list<const char*> Rows;
+        Cell Expected;
+    };
+    const Case cases[] = {
+        {"the chain rule: the human's chain lifts the total to 3, above the best capture 2",
+         {". W1 W1 R3", "", "", "", ". . . . W5", ". . . . R2", ". . . W4 R1 . W2 R3"},
+         {5, 6}},
+        {"captured dice roll: a White die showing the unrolled top closes no chain, 2 is too few",
+         {". W1 W1 R3", "", "", "", ". . . . W1", ". . . . R2", ". . . W4 R1 . W2 R3"},
+         {0, 0}},
+    };
+    for (const Case& c : cases) {
+        const GameState state = Board(c.Rows, 4);
+        for (int level : {1, 2}) {
+            ComputerPlayer player;
+            // The strong level's best trial is a three too, the only top value taking two.
+            Die die = MakeDie(Red, 3);
+            EXPECT_EQ(ChooseWith(player, DefaultRules(level), state, die), c.Expected)
+                << c.Name << ", level " << level;
+            EXPECT_EQ(player.Candidates.MaxCapture, 2) << c.Name << ", level " << level;
+        }
+    }
+}
+
+// Every board holds one White die that a chain takes: it closes on the Red die beyond it
+// when that shows the top of the captured die after its roll. With the rule named turned
+// off, the strong level would choose another trial die or another cell.
+TEST(ChooseStrong, ChainsAndRollsDecideTheTrialDieAndTheCell) {
+    struct Choice {
+        int Pips;  // of the winning trial die
+        Cell At;
+    };
+    struct Case {
+        const char* Name;
+        std::initializer_list<const char*> Rows;
+        int32_t GameSettings::*Rule;
+        Choice WithRule, WithoutRule;
+    };
+    const Case cases[] = {
+        // A one takes a die at (0, 0); a two takes one at (0, 4) and through its chain up,
+        // the White two rolled to six, the White three below the Red six.
+        {"the chain rule: a higher top value wins with its chain",
+         {". W1 R1", "", ". R6", ". W3", ". W2 R2", ". R5"},
+         &GameSettings::AutoTurn,
+         {2, {0, 4}},
+         {1, {0, 0}}},
+        // The chain from (1, 0) reaches a Red one, the White one's top before its roll; the
+        // chain from (1, 8) a Red five, its top after.
+        {"captured dice roll: the trial die whose chain closes on the rolled top wins",
+         {". W1 R1", ". W2", ". R1", "", "", "", ". R5", ". W3", ". W1 R2", ". R4"},
+         &GameSettings::SetDiceTurn,
+         {2, {0, 8}},
+         {1, {0, 0}}},
+        // A one takes one die at the corner and two at (2, 6), with the chain up from the
+        // White two rolled to six.
+        {"the chain rule: the same trial die's chain wins over a corner",
+         {". W2 R1", "", "", "", ". . . R6", ". . . W4", ". . . W2 R1", ". . . R3"},
+         &GameSettings::AutoTurn,
+         {1, {2, 6}},
+         {1, {0, 0}}},
+        {"captured dice roll: the cell whose chain closes on the rolled top wins over a corner",
+         {". W1 R1", ". W2", ". R1", "", ". . . R6", ". . . W4", ". . . W2 R1", ". . . R3"},
+         &GameSettings::SetDiceTurn,
+         {1, {2, 6}},
+         {1, {0, 0}}},
+    };
+    for (const Case& c : cases) {
+        const GameState state = Board(c.Rows);
+        GameSettings settings = DefaultRules(2);
+        for (const Choice& expected : {c.WithRule, c.WithoutRule}) {
+            const char* const rules = settings.*c.Rule ? "with the rule" : "without the rule";
+            ComputerPlayer player;
+            Die die = MakeDie(Red, 3);
+            EXPECT_EQ(ChooseWith(player, settings, state, die), expected.At)
+                << c.Name << ", " << rules;
+            EXPECT_EQ(die.Value[FaceTop] + 1, expected.Pips) << c.Name << ", " << rules;
+            settings.*c.Rule = 0;
+        }
+    }
 }
 
 }  // namespace
