@@ -140,7 +140,7 @@ Cell ComputerPlayer::ChooseNormal(const GameState& state, const GameSettings& se
                                   const Die& die) {
     const int side = settings.PanelSize;
 
-    // 1., 2. A capture, weighed with what the human's next die would take on that cell.
+    // 1., 2. Classify; a capture is weighed with what the human's next die would take there.
     Candidates.ClassifyCandidates(state, settings, die);
     if (Candidates.MaxCapture > 0) return CellOf(ChooseWithHumanBonus(state, settings));
 

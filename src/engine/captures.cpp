@@ -18,8 +18,7 @@ int TopAfterCapture(const Die& die, const GameSettings& settings) {
 // The run of opponent dice from (x, y) along `line` that a die of `colour` with `topValue`
 // closes: its length, or 0 when an edge or an empty cell comes first, the first own die
 // shows another top value, or no opponent die lies between.
-int ClosedRun(const GameState& state, int side, int x, int y, Line line, int topValue,
-              int colour) {
+int ClosedRun(const GameState& state, int side, int x, int y, Line line, int topValue, int colour) {
     const int dx = LineDx[line];
     const int dy = LineDy[line];
     int run = 0;
@@ -33,8 +32,8 @@ int ClosedRun(const GameState& state, int side, int x, int y, Line line, int top
 
 }  // namespace
 
-int CountLineCaptures(const GameState& state, const GameSettings& settings, int x, int y,
-                      Line line, int topValue, int colour, bool withChain) {
+int CountLineCaptures(const GameState& state, const GameSettings& settings, int x, int y, Line line,
+                      int topValue, int colour, bool withChain) {
     const int run = ClosedRun(state, settings.PanelSize, x, y, line, topValue, colour);
     if (run == 0 || !withChain || !settings.AutoTurn) return run;
 
@@ -56,8 +55,8 @@ int CountCaptures(const GameState& state, const GameSettings& settings, int x, i
                   const Die& die) {
     int total = 0;
     for (Line line : CountOrder) {
-        total += CountLineCaptures(state, settings, x, y, line, die.Value[FaceTop], die.Owner,
-                                   true);
+        total +=
+            CountLineCaptures(state, settings, x, y, line, die.Value[FaceTop], die.Owner, true);
     }
     return total;
 }

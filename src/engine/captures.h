@@ -11,8 +11,8 @@ namespace morva {
 // The dice that a die of `colour` with `topValue` on the empty cell (x, y) would turn
 // along one line, plus, with `withChain` and AutoTurn, what those dice would turn in
 // their turn (one level). Board and dice are left untouched; allocates nothing.
-int CountLineCaptures(const GameState& state, const GameSettings& settings, int x, int y,
-                      Line line, int topValue, int colour, bool withChain);
+int CountLineCaptures(const GameState& state, const GameSettings& settings, int x, int y, Line line,
+                      int topValue, int colour, bool withChain);
 
 // The sum over the four lines for `die` (with its side's Owner) on the empty cell (x, y).
 int CountCaptures(const GameState& state, const GameSettings& settings, int x, int y,

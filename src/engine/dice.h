@@ -44,12 +44,14 @@ constexpr int32_t OrientationTable[24][FaceCount] = {
 };
 
 struct FaceMove {
-    int32_t To;            // the face this source face moves to
-    int32_t NewDir[4];     // new direction for old direction 0..3
+    int32_t To;         // the face this source face moves to
+    int32_t NewDir[4];  // new direction for old direction 0..3
 };
 
 // For each roll kind and source face (top..bottom). The west and bottom rows of a west
 // roll mirror left and right instead of turning the face.
+// One row a roll kind, as the table is read.
+// clang-format off
 constexpr FaceMove RollTable[4][FaceCount] = {
     {{FaceSouth, {0, 1, 2, 3}}, {FaceTop, {0, 1, 2, 3}}, {FaceWest, {3, 0, 1, 2}},
      {FaceBottom, {2, 3, 0, 1}}, {FaceEast, {1, 2, 3, 0}}, {FaceNorth, {2, 3, 0, 1}}},
@@ -60,6 +62,7 @@ constexpr FaceMove RollTable[4][FaceCount] = {
     {{FaceWest, {0, 1, 2, 3}}, {FaceNorth, {3, 0, 1, 2}}, {FaceBottom, {0, 3, 2, 1}},
      {FaceSouth, {1, 2, 3, 0}}, {FaceTop, {0, 1, 2, 3}}, {FaceEast, {0, 3, 2, 1}}},
 };
+// clang-format on
 
 struct SpinRow {
     int32_t SideTo[FaceCount];  // destination of each side face; top and bottom stay

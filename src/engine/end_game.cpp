@@ -28,13 +28,15 @@ MessageText VerdictMessageFor(const Verdict& verdict) {
     char text[128];
     switch (verdict.Result) {
         case Outcome::Lose:
-            std::snprintf(text, sizeof text, "あなたの負けです\nあなた %d 個 / コンピューター %d 個",
-                          verdict.Human, verdict.Computer);
+            std::snprintf(text, sizeof text,
+                          "あなたの負けです\nあなた %d 個 / コンピューター %d 個", verdict.Human,
+                          verdict.Computer);
             message.Text = text;
             break;
         case Outcome::Win:
-            std::snprintf(text, sizeof text, "あなたの勝ちです\nあなた %d 個 / コンピューター %d 個",
-                          verdict.Human, verdict.Computer);
+            std::snprintf(text, sizeof text,
+                          "あなたの勝ちです\nあなた %d 個 / コンピューター %d 個", verdict.Human,
+                          verdict.Computer);
             message.Text = text;
             break;
         case Outcome::Draw:

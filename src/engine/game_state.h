@@ -25,9 +25,9 @@ struct GameState {
     int32_t HumanColour = White;
     int32_t ComputerColour = Red;
     int32_t ComputerFirst = 0;
-    Die NextDie;       // the human's next die, Owner = HumanColour
-    Die ComputerDie;   // the computer's coming die, Owner = ComputerColour
-    Cell TargetCell;   // the computer's coming cell
+    Die NextDie;      // the human's next die, Owner = HumanColour
+    Die ComputerDie;  // the computer's coming die, Owner = ComputerColour
+    Cell TargetCell;  // the computer's coming cell
 
     Die& At(int x, int y) { return Board[y][x]; }
     const Die& At(int x, int y) const { return Board[y][x]; }
@@ -43,16 +43,12 @@ constexpr int LineDy[4] = {0, 0, -1, 1};
 constexpr Line PerpendicularLines[4][2] = {
     {LineUp, LineDown}, {LineUp, LineDown}, {LineLeft, LineRight}, {LineLeft, LineRight}};
 
-inline bool InsideBoard(int x, int y, int side) {
-    return x >= 0 && y >= 0 && x < side && y < side;
-}
+inline bool InsideBoard(int x, int y, int side) { return x >= 0 && y >= 0 && x < side && y < side; }
 
 inline bool IsCorner(int x, int y, int side) {
     return (x == 0 || x == side - 1) && (y == 0 || y == side - 1);
 }
 
-inline bool BoardIsFull(const GameState& state, int side) {
-    return state.DiceCount >= side * side;
-}
+inline bool BoardIsFull(const GameState& state, int side) { return state.DiceCount >= side * side; }
 
 }  // namespace morva

@@ -45,6 +45,6 @@ std::optional<Cell> FirstAcceptedCell(const GameState& state, const GameSettings
 // captures, draws a fresh NextDie, redraws the next-dice faces and requests a repaint.
 // A refusal changes nothing; the caller shows RefusalMessage.
 PlacementResult TryHumanPlacement(GameState& state, const GameSettings& settings, Random& random,
-                            BoardDisplay& display, int x, int y);
+                                  BoardDisplay& display, int x, int y);
 
 }  // namespace morva

@@ -26,7 +26,8 @@ class BoardWidget final : public QFrame, public Host {
 public:
     // ScreenSize() reports what `screenSize` gives, the one source of the screen's size
     // for the window and its placement.
-    explicit BoardWidget(ScreenSizeSource screenSize = PrimaryScreenSize, QWidget* parent = nullptr);
+    explicit BoardWidget(ScreenSizeSource screenSize = PrimaryScreenSize,
+                         QWidget* parent = nullptr);
     ~BoardWidget() override;
 
     // The client must outlive the widget, or be detached with nullptr first.

@@ -56,7 +56,7 @@ constexpr int FaceResourceIds[2][6][4] = {
 constexpr int SpinResourceIds[SpinImageCount] = {133, 201, 200, 202};
 
 class Canvas {
-  public:
+public:
     Canvas(int width, int height, Ink fill)
         : Width(width), Height(height), Inks(static_cast<size_t>(width) * height, fill) {}
 
@@ -94,7 +94,7 @@ class Canvas {
         return art;
     }
 
-  private:
+private:
     size_t Index(int x, int y) const { return static_cast<size_t>(y) * Width + x; }
 
     int Width;
@@ -104,7 +104,7 @@ class Canvas {
 
 // A square stencil; rotating it about its own centre keeps it on the pixel grid.
 class Mask {
-  public:
+public:
     template <size_t N>
     explicit Mask(const std::array<std::string_view, N>& rows) : SideLength(static_cast<int>(N)) {
         for (std::string_view row : rows) {
@@ -139,7 +139,7 @@ class Mask {
         }
     }
 
-  private:
+private:
     int SideLength;
     std::vector<bool> Bits;
 };

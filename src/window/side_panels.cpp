@@ -54,7 +54,8 @@ void CBoardView::HideCheckPanel() {
 void CBoardView::DrawInfoPanel() {
     InfoSurface.Fill({0, 0, SideWidth, Screen.Height}, ColourBackground);
     char line[96];
-    std::snprintf(line, sizeof line, "あなたは %s で %s", State().HumanColour == White ? "白" : "赤",
+    std::snprintf(line, sizeof line, "あなたは %s で %s",
+                  State().HumanColour == White ? "白" : "赤",
                   State().ComputerFirst != 0 ? "後攻" : "先攻");
     InfoSurface.DrawText(4, 6, line, InfoFont, ColourWhite);
     std::snprintf(line, sizeof line, " 　　連鎖：%s", Settings.AutoTurn == 1 ? "する" : "しない");

@@ -220,8 +220,8 @@ std::string DescribeLogLine(const std::string& line) {
         const std::string side = w[2] == "H"   ? "the human"
                                  : w[2] == "C" ? "the computer"
                                                : "side " + w[2];
-        return "game " + w[0] + ", ply " + w[1] + ": " + side + " on cell (" + w[3] + ", " + w[4] + ") with faces " + w[5] + " / " + w[6] +
-               ", turning " + w[7];
+        return "game " + w[0] + ", ply " + w[1] + ": " + side + " on cell (" + w[3] + ", " + w[4] +
+               ") with faces " + w[5] + " / " + w[6] + ", turning " + w[7];
     }
     if (w.size() == 5 && w[1] == "end") {
         return "game " + w[0] + " ends " + w[2] + " to " + w[3] + ", a " + w[4];

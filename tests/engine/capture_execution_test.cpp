@@ -75,8 +75,7 @@ TEST(PlaceDie, WithoutTheChainRuleOnlyTheLinesTurn) {
               12, 3, 3);
     RecordingDisplay display;
     PlaceDie(state, Rules(0, 0), display, 5, 5, MakeDie(Red, 4));
-    EXPECT_EQ(display.DrawnCells(),
-              (std::vector<std::string>{"5 5", "6 5", "7 5", "4 5", "5 4"}));
+    EXPECT_EQ(display.DrawnCells(), (std::vector<std::string>{"5 5", "6 5", "7 5", "4 5", "5 4"}));
 }
 
 // The chain of the right line turns the White three at (7, 4) Red; the up line's chain
@@ -141,7 +140,8 @@ TEST(PlaceDie, OnRandomBoardsEveryTurnedDieCostsOnePause) {
         int empties = 0;
         for (int y = 0; y < 12; ++y) {
             for (int x = 0; x < 12; ++x) {
-                state.At(x, y) = random.Next() % 4 == 0 ? Die{} : RandomDie(random, random.Next() % 2);
+                state.At(x, y) =
+                    random.Next() % 4 == 0 ? Die{} : RandomDie(random, random.Next() % 2);
                 if (state.At(x, y).Owner == NoOwner) {
                     ++empties;
                 } else {

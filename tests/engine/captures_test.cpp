@@ -1,9 +1,10 @@
 // captures_test.cpp: counting the dice a placement would turn, with and without chains.
+#include "engine/captures.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "engine/captures.h"
 #include "support/board_text.h"
 
 namespace morva {

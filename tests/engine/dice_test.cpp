@@ -1,9 +1,9 @@
 // dice_test.cpp: random dice, rolls, spins and the roll of a captured die.
+#include "engine/dice.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
-#include "engine/dice.h"
 
 namespace morva {
 namespace {
@@ -60,18 +60,18 @@ TEST(DiceTables, AreTheListedOnes) {
 
     // kind, source face, face it moves to, new direction for old 0..3
     constexpr int roll[24][7] = {
-        {0, FaceTop, FaceSouth, 0, 1, 2, 3},    {0, FaceNorth, FaceTop, 0, 1, 2, 3},
-        {0, FaceWest, FaceWest, 3, 0, 1, 2},    {0, FaceSouth, FaceBottom, 2, 3, 0, 1},
-        {0, FaceEast, FaceEast, 1, 2, 3, 0},    {0, FaceBottom, FaceNorth, 2, 3, 0, 1},
-        {1, FaceTop, FaceEast, 0, 1, 2, 3},     {1, FaceNorth, FaceNorth, 1, 2, 3, 0},
-        {1, FaceWest, FaceTop, 0, 1, 2, 3},     {1, FaceSouth, FaceSouth, 3, 0, 1, 2},
-        {1, FaceEast, FaceBottom, 0, 1, 2, 3},  {1, FaceBottom, FaceWest, 0, 1, 2, 3},
-        {2, FaceTop, FaceNorth, 0, 1, 2, 3},    {2, FaceNorth, FaceBottom, 2, 3, 0, 1},
-        {2, FaceWest, FaceWest, 1, 2, 3, 0},    {2, FaceSouth, FaceTop, 0, 1, 2, 3},
-        {2, FaceEast, FaceEast, 3, 0, 1, 2},    {2, FaceBottom, FaceSouth, 2, 3, 0, 1},
-        {3, FaceTop, FaceWest, 0, 1, 2, 3},     {3, FaceNorth, FaceNorth, 3, 0, 1, 2},
-        {3, FaceWest, FaceBottom, 0, 3, 2, 1},  {3, FaceSouth, FaceSouth, 1, 2, 3, 0},
-        {3, FaceEast, FaceTop, 0, 1, 2, 3},     {3, FaceBottom, FaceEast, 0, 3, 2, 1},
+        {0, FaceTop, FaceSouth, 0, 1, 2, 3},   {0, FaceNorth, FaceTop, 0, 1, 2, 3},
+        {0, FaceWest, FaceWest, 3, 0, 1, 2},   {0, FaceSouth, FaceBottom, 2, 3, 0, 1},
+        {0, FaceEast, FaceEast, 1, 2, 3, 0},   {0, FaceBottom, FaceNorth, 2, 3, 0, 1},
+        {1, FaceTop, FaceEast, 0, 1, 2, 3},    {1, FaceNorth, FaceNorth, 1, 2, 3, 0},
+        {1, FaceWest, FaceTop, 0, 1, 2, 3},    {1, FaceSouth, FaceSouth, 3, 0, 1, 2},
+        {1, FaceEast, FaceBottom, 0, 1, 2, 3}, {1, FaceBottom, FaceWest, 0, 1, 2, 3},
+        {2, FaceTop, FaceNorth, 0, 1, 2, 3},   {2, FaceNorth, FaceBottom, 2, 3, 0, 1},
+        {2, FaceWest, FaceWest, 1, 2, 3, 0},   {2, FaceSouth, FaceTop, 0, 1, 2, 3},
+        {2, FaceEast, FaceEast, 3, 0, 1, 2},   {2, FaceBottom, FaceSouth, 2, 3, 0, 1},
+        {3, FaceTop, FaceWest, 0, 1, 2, 3},    {3, FaceNorth, FaceNorth, 3, 0, 1, 2},
+        {3, FaceWest, FaceBottom, 0, 3, 2, 1}, {3, FaceSouth, FaceSouth, 1, 2, 3, 0},
+        {3, FaceEast, FaceTop, 0, 1, 2, 3},    {3, FaceBottom, FaceEast, 0, 3, 2, 1},
     };
     for (const auto& r : roll) {
         const FaceMove& move = RollTable[r[0]][r[1]];
@@ -144,10 +144,10 @@ TEST(SpinDie, CounterClockwiseStepsThroughTheRowsOfAGroup) {
 TEST(SpinDie, TurnsTopAndSidesOneWayAndTheBottomTheOther) {
     const Die spun = SpinDie(DieOfRow(0, {0, 1, 2, 3, 0, 0}), SpinCounterClockwise);
     EXPECT_EQ(spun.Dir[FaceTop], DirLeft);
-    EXPECT_EQ(spun.Dir[FaceWest], DirDown);   // north's left turned to down
-    EXPECT_EQ(spun.Dir[FaceSouth], DirRight); // west's down turned to right
-    EXPECT_EQ(spun.Dir[FaceEast], DirUp);     // south's right turned to up
-    EXPECT_EQ(spun.Dir[FaceNorth], DirLeft);  // east's up turned to left
+    EXPECT_EQ(spun.Dir[FaceWest], DirDown);     // north's left turned to down
+    EXPECT_EQ(spun.Dir[FaceSouth], DirRight);   // west's down turned to right
+    EXPECT_EQ(spun.Dir[FaceEast], DirUp);       // south's right turned to up
+    EXPECT_EQ(spun.Dir[FaceNorth], DirLeft);    // east's up turned to left
     EXPECT_EQ(spun.Dir[FaceBottom], DirRight);  // seen from below: clockwise
 }
 

@@ -1,7 +1,7 @@
 // end_game_test.cpp: the verdict of a full board, its message and the records.
-#include <gtest/gtest.h>
-
 #include "engine/end_game.h"
+
+#include <gtest/gtest.h>
 
 namespace morva {
 namespace {
@@ -78,9 +78,11 @@ TEST(VerdictMessageFor, TextsAndIcons) {
         MessageIcon Icon;
     };
     const Case cases[] = {
-        {{Outcome::Lose, 71, 73}, "あなたの負けです\nあなた 71 個 / コンピューター 73 個",
+        {{Outcome::Lose, 71, 73},
+         "あなたの負けです\nあなた 71 個 / コンピューター 73 個",
          MessageIcon::Information},
-        {{Outcome::Win, 73, 71}, "あなたの勝ちです\nあなた 73 個 / コンピューター 71 個",
+        {{Outcome::Win, 73, 71},
+         "あなたの勝ちです\nあなた 73 個 / コンピューター 71 個",
          MessageIcon::Information},
         {{Outcome::Draw, 72, 72}, "引き分けです", MessageIcon::Warning},
     };

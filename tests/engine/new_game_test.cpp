@@ -1,7 +1,8 @@
 // new_game_test.cpp: the set-up of a game, the order of its steps and the seeding.
+#include "engine/new_game.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/new_game.h"
 #include "recording_display.h"
 #include "support/board_text.h"
 

@@ -1,7 +1,8 @@
 // placement_rules_test.cpp: the corner, contact and must-capture rules of human moves.
+#include "engine/placement_rules.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/placement_rules.h"
 #include "recording_display.h"
 #include "support/board_text.h"
 
@@ -119,9 +120,8 @@ TEST(TryHumanPlacement, AnAcceptedDieIsPlacedAndANewNextDieDrawn) {
     EXPECT_EQ(table.State.At(1, 0), next);
     EXPECT_EQ(table.State.DiceCount, 2);
     EXPECT_EQ(table.State.NextDie, RandomDie(expected, White));
-    EXPECT_EQ(table.Display.Steps,
-              (std::vector<std::string>{"DrawCellImage 1 0", "DrawNextDieFaces",
-                                        "RequestRepaint"}));
+    EXPECT_EQ(table.Display.Steps, (std::vector<std::string>{
+                                       "DrawCellImage 1 0", "DrawNextDieFaces", "RequestRepaint"}));
 }
 
 TEST(RefusalMessage, EachRuleHasItsTextAndIcon) {

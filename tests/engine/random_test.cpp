@@ -1,7 +1,7 @@
 // random_test.cpp: the fixed sequence of the program's generator.
-#include <gtest/gtest.h>
-
 #include "engine/random.h"
+
+#include <gtest/gtest.h>
 
 namespace morva {
 namespace {

@@ -76,7 +76,7 @@ void ExpectAdmissible(const GameSettings& s, const std::string& context) {
 }
 
 class SettingsFileTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "morva-settings-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);

@@ -253,7 +253,8 @@ TEST_F(TurnController, AHumanMoveThatFillsTheBoardEndsTheGameAtOnce) {
             diceWhenSaved = View->State().DiceCount;
         };
         Host.WhileMessageBoxShown = [&](const FakeHost::MessageBoxRecord&) {
-            EXPECT_EQ(Settings.Versus, 0) << c.Name << ": the records change once the box is closed";
+            EXPECT_EQ(Settings.Versus, 0)
+                << c.Name << ": the records change once the box is closed";
             EXPECT_EQ(Settings.Win + Settings.Lose + Settings.Even, 0) << c.Name;
         };
         const int64_t pressedAt = Host.Now();

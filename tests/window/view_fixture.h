@@ -70,7 +70,9 @@ protected:
 
     // The parts of the window as shown, each in its own coordinates: the board right of
     // the side column, the next-dice panel at the top of it, the info panel below that.
-    Surface ShownBoard() const { return Part({SideWidth, 0, Host.Window().Width(), WindowBottom()}); }
+    Surface ShownBoard() const {
+        return Part({SideWidth, 0, Host.Window().Width(), WindowBottom()});
+    }
     const Surface& ShownNextPanel() const { return Host.Window(); }
     Surface ShownInfo() const { return Part({0, NextPanelHeight, SideWidth, WindowBottom()}); }
 
@@ -119,7 +121,6 @@ private:
         part.Copy(Host.Window(), rect, 0, 0);
         return part;
     }
-
 };
 
 // Whether the 32 x 32 block of `surface` at (x, y) is exactly `image`.
