@@ -81,7 +81,7 @@ class PolicyChecker final : public ArenaObserver {
 public:
     explicit PolicyChecker(const GameSettings& settings) : Settings(settings) {}
 
-    void BeforePlacement(const GameState& state, char, Cell) override {
+    void BeforePlacement(const GameState& state, Side, Cell) override {
         GameState probe = state;
         Random random(Draws);
         for (int top = -1; top < 6; ++top) {

@@ -45,13 +45,13 @@ class InvariantChecker final : public ArenaObserver {
 public:
     explicit InvariantChecker(const GameSettings& settings) : Side(settings.PanelSize) {}
 
-    void BeforePlacement(const GameState& state, char side, Cell target) override {
+    void BeforePlacement(const GameState& state, Side side, Cell target) override {
         CheckBoard(state);
         ASSERT_TRUE(InsideBoard(target.X, target.Y, Side)) << Where();
         EXPECT_EQ(state.At(target.X, target.Y).Owner, NoOwner)
             << Where() << ": a die placed on an occupied cell";
         Before = state;
-        Mover = side == 'H' ? state.HumanColour : state.ComputerColour;
+        Mover = side == Side::Human ? state.HumanColour : state.ComputerColour;
     }
 
     void AfterPlacement(const GameState& state, const PlacementRecord& record) override {

@@ -159,13 +159,12 @@ std::optional<Cell> Arena::CellAtPoint(int mx, int my) const {
 }
 
 void Arena::BeforePlacement(const GameState& state, Side side, Cell target) {
-    Observer.BeforePlacement(state, side == Side::Human ? 'H' : 'C', target);
+    Observer.BeforePlacement(state, side, target);
 }
 
 void Arena::AfterPlacement(const GameState& state, const PlacementReport& report) {
     ++Ply;
-    Observer.AfterPlacement(state, {Game, Ply, report.Mover == Side::Human ? 'H' : 'C',
-                                    report.Target, report.Placed, report.Turned});
+    Observer.AfterPlacement(state, {report, Game, Ply});
 }
 
 void Arena::GameEnded(const Verdict& verdict) {
@@ -183,8 +182,9 @@ void MoveLog::AfterPlacement(const GameState&, const PlacementRecord& record) {
         values[face] = static_cast<char>('0' + record.Placed.Value[face]);
         dirs[face] = static_cast<char>('0' + record.Placed.Dir[face]);
     }
-    Out << record.Game << ' ' << record.Ply << ' ' << record.Side << ' ' << record.Target.X << ' '
-        << record.Target.Y << ' ' << values << ' ' << dirs << ' ' << record.Turned << '\n';
+    Out << record.Game << ' ' << record.Ply << ' ' << (record.Mover == Side::Human ? 'H' : 'C')
+        << ' ' << record.Target.X << ' ' << record.Target.Y << ' ' << values << ' ' << dirs << ' '
+        << record.Turned << '\n';
 }
 
 void MoveLog::GameEnded(int64_t game, const Verdict& verdict, const GameSettings&) {

@@ -26,14 +26,10 @@ struct ArenaOptions {
 bool ParseArenaOptions(int argc, const char* const* argv, ArenaOptions& options,
                        std::string& error);
 
-// One placement, as the move log shows it.
-struct PlacementRecord {
+// One placement as the controller reported it, with its place in the run.
+struct PlacementRecord : PlacementReport {
     int64_t Game = 0;
-    int Ply = 0;      // placements of this game so far, this one included
-    char Side = 'H';  // 'H' the human, 'C' the computer
-    Cell Target;
-    Die Placed;      // the die as it was put down
-    int Turned = 0;  // dice the placement turned, chains included
+    int Ply = 0;  // placements of this game so far, this one included
 };
 
 // What a run reports as it goes; every hook does nothing unless overridden.
@@ -41,7 +37,7 @@ class ArenaObserver {
 public:
     virtual ~ArenaObserver() = default;
     // The board the die is about to be put on.
-    virtual void BeforePlacement(const GameState&, char /*side*/, Cell /*target*/) {}
+    virtual void BeforePlacement(const GameState&, Side, Cell /*target*/) {}
     virtual void AfterPlacement(const GameState&, const PlacementRecord&) {}
     // After EndGame has updated the records.
     virtual void GameEnded(int64_t /*game*/, const Verdict&, const GameSettings&) {}

@@ -11,7 +11,7 @@ namespace {
 class HalfFullCatcher final : public ArenaObserver {
 public:
     void AfterPlacement(const GameState& state, const PlacementRecord& record) override {
-        if (!Caught && record.Side == 'H' && 2 * state.DiceCount >= Side * Side &&
+        if (!Caught && record.Mover == Side::Human && 2 * state.DiceCount >= Side * Side &&
             !BoardIsFull(state, Side)) {
             Caught = state;
         }
