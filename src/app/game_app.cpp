@@ -10,8 +10,8 @@
 
 namespace morva {
 
-CGameApp::CGameApp(std::filesystem::path settingsPath, ScreenSizeSource screenSize)
-    : SettingsPath(std::move(settingsPath)), ScreenSize(std::move(screenSize)) {}
+CGameApp::CGameApp(std::filesystem::path settingsPath, ScreenAreaSource screen)
+    : SettingsPath(std::move(settingsPath)), Screen(std::move(screen)) {}
 
 CGameApp::~CGameApp() = default;
 
@@ -21,7 +21,7 @@ void CGameApp::InitInstance() {
     QApplication::setWindowIcon(AppIcon());
     LoadSettings(Settings, SettingsPath);
 
-    Frame = std::make_unique<CMainFrame>(Settings, Generator, Time, ScreenSize);
+    Frame = std::make_unique<CMainFrame>(Settings, Generator, Time, Screen);
     Frame->OnSettingsChanged = [this] { SaveNow(); };
     Frame->PreCreateWindow();
     Frame->OnCreate();

@@ -15,7 +15,7 @@ class CGameApp {
 public:
     // settingsPath is where MORVA.INI is read and written. Needs a QApplication.
     explicit CGameApp(std::filesystem::path settingsPath,
-                      ScreenSizeSource screenSize = PrimaryScreenSize);
+                      ScreenAreaSource screen = PrimaryScreenArea);
     ~CGameApp();
 
     // Loads the settings, builds the main window for the loaded board size, starts the
@@ -37,7 +37,7 @@ public:
 
 private:
     std::filesystem::path SettingsPath;
-    ScreenSizeSource ScreenSize;
+    ScreenAreaSource Screen;
     Random Generator;
     SystemClock Time;
     std::unique_ptr<CMainFrame> Frame;

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeySequence>
+#include <QTimer>
+#include <algorithm>
 
 #include "app/about_dlg.h"
 #include "app/app_icon.h"
@@ -14,12 +16,32 @@
 #include "app/settings_dlg.h"
 
 namespace morva {
+namespace {
+
+constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// Within [low, high], low winning where the range is empty.
+int ClampLowFirst(int value, int low, int high) { return std::max(std::min(value, high), low); }
+
+}  // namespace
+
+QPoint PlacedOrigin(const ScreenArea& screen, QSize window) {
+    const QRect& area = screen.Available;
+    const int x = (screen.Size.width() - window.width()) / 2;
+    const int y = (screen.Size.height() - window.height()) / 2;
+    return {ClampLowFirst(x, area.left(), area.right() + 1 - window.width()),
+            ClampLowFirst(y, area.top(), area.bottom() + 1 - window.height())};
+}
+
+QSize ClientSizeFor(QSize outer, const QMargins& frame, QSize needed) {
+    return outer.shrunkBy(frame).expandedTo(needed);
+}
 
 CMainFrame::CMainFrame(GameSettings& settings, Random& random, const Clock& clock,
-                       ScreenSizeSource screenSize)
+                       ScreenAreaSource screen)
     : Settings(settings),
-      ScreenSize(std::move(screenSize)),
-      ViewWidget(new BoardWidget(ScreenSize)),
+      Screen(std::move(screen)),
+      ViewWidget(new BoardWidget(Screen)),
       GameView(settings, random, clock, *ViewWidget),
       CommandMenuBar(new CommandBar) {
     setWindowTitle(QString::fromUtf8(LoadResourceString(IdrMainFrame)));
@@ -29,6 +51,7 @@ CMainFrame::CMainFrame(GameSettings& settings, Random& random, const Clock& cloc
     // Whenever the frame gets the keyboard, the board takes it.
     setFocusProxy(ViewWidget);
     ViewWidget->SetClient(&GameView);
+    ViewWidget->SetSurroundColour(ColourBackground);
     GameView.OnRecordsChanged = [this] { NotifySettingsChanged(); };
     BuildMenuAndAccelerators();
 }
@@ -43,15 +66,18 @@ void CMainFrame::BuildMenuAndAccelerators() {
         CommandMenuBar->addAction(action);
     }
     // The only owner of each key: the bar registers none, so no key is ever ambiguous.
-    for (const AcceleratorEntry& entry : MainAccelerators()) {
-        auto* action = new QAction(this);
-        action->setShortcut(
-            QKeySequence::fromString(QString::fromUtf8(entry.Key), QKeySequence::PortableText));
-        action->setShortcutContext(Qt::WindowShortcut);
-        const int id = entry.CommandId;
-        connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
-        addAction(action);
-    }
+    for (const AcceleratorEntry& entry : MainAccelerators()) AddAccelerator(entry);
+    for (const AcceleratorEntry& entry : ZoomAccelerators()) AddAccelerator(entry);
+}
+
+void CMainFrame::AddAccelerator(const AcceleratorEntry& entry) {
+    auto* action = new QAction(this);
+    action->setShortcut(
+        QKeySequence::fromString(QString::fromUtf8(entry.Key), QKeySequence::PortableText));
+    action->setShortcutContext(Qt::WindowShortcut);
+    const int id = entry.CommandId;
+    connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    addAction(action);
 }
 
 void CMainFrame::PreCreateWindow() { PlaceWindow(Settings.PanelSize); }
@@ -83,6 +109,15 @@ bool CMainFrame::OnCommand(int commandId) {
         case IdContextHelp:
         case IdDefaultHelp:
             ShowHelp();
+            return true;
+        case IdZoomIn:
+            SetZoomChoice(ViewWidget->RequestedZoom() + 1);
+            return true;
+        case IdZoomOut:
+            SetZoomChoice(std::max(ViewWidget->RequestedZoom() - 1, MinZoom));
+            return true;
+        case IdZoomAutomatic:
+            SetZoomChoice(0);
             return true;
         default:
             return false;
@@ -130,15 +165,60 @@ void CMainFrame::ShowHelp() {
     HelpDialog->Open();
 }
 
+bool CMainFrame::SetZoomChoice(int choice) {
+    if (choice < 0 || choice > MaxZoom) return false;
+    const int zoom = choice != 0 ? choice : AutomaticZoom(devicePixelRatioF());
+    const QSize outer = ClientSizeAt(PlacedPanelSize, zoom).grownBy(FrameMargins());
+    const QSize available = Screen().Available.size();
+    const bool fits = outer.width() <= available.width() && outer.height() <= available.height();
+    if (zoom > ViewWidget->RequestedZoom() && !fits) return false;
+    const bool changed = choice != ViewWidget->ZoomChoice();
+    ViewWidget->SetZoomChoice(choice);
+    PlaceWindow(PlacedPanelSize);
+    if (changed && OnZoomChanged) OnZoomChanged(choice);
+    return true;
+}
+
+QSize CMainFrame::ClientSizeShowing(QSize picture, int zoom) const {
+    return ViewWidget->SizeFor(picture, zoom) + QSize(0, CommandMenuBar->sizeHint().height());
+}
+
+QSize CMainFrame::PictureSizeFor(int panelSize) const {
+    // The view takes what the unzoomed window leaves below the menu bar, and at least what
+    // the board needs.
+    const QSize unzoomed = QSize(FrameWidth(panelSize), FrameHeight(panelSize)) -
+                           ClientSizeShowing(QSize(0, 0), MinZoom);
+    const Size needed = ContentSizeNeeded(panelSize);
+    return unzoomed.expandedTo(QSize(needed.Width, needed.Height));
+}
+
+QSize CMainFrame::NeededClientSize(int panelSize, int zoom) const {
+    const Size content = ContentSizeNeeded(panelSize);
+    return ClientSizeShowing(QSize(content.Width, content.Height), zoom);
+}
+
+QSize CMainFrame::ClientSizeAt(int panelSize, int zoom) const {
+    return ClientSizeFor(ClientSizeShowing(PictureSizeFor(panelSize), zoom), FrameMargins(),
+                         NeededClientSize(panelSize, zoom));
+}
+
 void CMainFrame::PlaceWindow(int panelSize) {
-    const QSize outer(FrameWidth(panelSize), FrameHeight(panelSize));
-    const QMargins margins = FrameMargins();
-    resize(outer.width() - margins.left() - margins.right(),
-           outer.height() - margins.top() - margins.bottom());
-    // move() places the outer frame.
-    move(CentredOrigin(ScreenSize(), outer));
     PlacedPanelSize = panelSize;
+    ViewWidget->SetPictureSize(PictureSizeFor(panelSize));
+    const int zoom = ViewWidget->RequestedZoom();
+    setMinimumSize(NeededClientSize(panelSize, zoom));
+    if (windowState() & Enlarged) {
+        PlacementPending = true;
+        return;
+    }
+    PlacementPending = false;
+    const QMargins margins = FrameMargins();
+    const QSize client = ClientSizeAt(panelSize, zoom);
+    resize(client);
+    // move() places the outer frame.
+    move(PlacedOrigin(Screen(), client.grownBy(margins)));
     PlacedMargins = margins;
+    AwaitingFrame = margins.isNull();
 }
 
 QMargins CMainFrame::FrameMargins() const {
@@ -151,18 +231,26 @@ QMargins CMainFrame::FrameMargins() const {
 bool CMainFrame::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
     const QEvent::Type type = event->type();
-    if (PlacedPanelSize != 0 &&
-        (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show)) {
+    if (AwaitingFrame && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show)) {
         const QMargins margins = FrameMargins();
-        if (margins != PlacedMargins) {
-            // The window manager has just framed the window: shrink the client area so
-            // that the outer size stays as placed.
-            PlaceWindow(PlacedPanelSize);
-        } else if (!margins.isNull()) {
-            PlacedPanelSize = 0;
+        if (!margins.isNull() && margins != PlacedMargins) {
+            // The window manager has just framed the window: place it once more, now that
+            // the frame is known, unless the player has already enlarged it.
+            AwaitingFrame = false;
+            if (!(windowState() & Enlarged)) PlaceWindow(PlacedPanelSize);
         }
     }
     return handled;
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !PlacementPending) return;
+    if (windowState() & Enlarged) return;
+    // The window manager restores the old size first; the board's size follows it.
+    QTimer::singleShot(0, this, [this] {
+        if (PlacementPending && !(windowState() & Enlarged)) PlaceWindow(PlacedPanelSize);
+    });
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

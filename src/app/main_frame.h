@@ -1,5 +1,6 @@
 // main_frame.h: CMainFrame, the main window — menu bar, accelerator keys, the board view
-// as its whole client area, its size and place by the board size, and the commands.
+// as its whole client area, its size and place by the board size and zoom, and the
+// commands.
 #pragma once
 
 #include <QMainWindow>
@@ -9,29 +10,35 @@
 
 #include "engine/random.h"
 #include "platform/board_widget.h"
+#include "platform/screen_area.h"
 #include "settings/game_settings.h"
 #include "window/board_view.h"
 
 namespace morva {
 
+struct AcceleratorEntry;
 class CommandBar;
 class TemplateDialog;
 class HelpWindow;
 
-// The window's outer size, frame and caption included, for a board side.
+// The window's outer size, frame and caption included, for a board side, unzoomed: the
+// window has this size wherever the frame leaves room for the board inside it.
 constexpr int FrameWidth(int panelSize) { return panelSize <= 12 ? 556 : panelSize * 32 + 172; }
 constexpr int FrameHeight(int panelSize) { return panelSize <= 12 ? 468 : panelSize * 32 + 84; }
 
-// The top-left corner that centres a window on the screen. Nothing clamps it: a window
-// larger than the screen starts at negative coordinates.
-constexpr QPoint CentredOrigin(QSize screen, QSize window) {
-    return {(screen.width() - window.width()) / 2, (screen.height() - window.height()) / 2};
-}
+// The top-left corner that centres a window on the screen, moved where needed so that
+// the window lies within the screen's available area, its top-left corner first: the
+// menu bar is never out of reach.
+QPoint PlacedOrigin(const ScreenArea& screen, QSize window);
+
+// The client area inside a frame of these margins when the outer size should be `outer`,
+// but never smaller than `needed`: a taller frame grows the window instead.
+QSize ClientSizeFor(QSize outer, const QMargins& frame, QSize needed);
 
 class CMainFrame : public QMainWindow {
 public:
     CMainFrame(GameSettings& settings, Random& random, const Clock& clock,
-               ScreenSizeSource screenSize = PrimaryScreenSize);
+               ScreenAreaSource screen = PrimaryScreenArea);
     ~CMainFrame() override;
 
     // Sizes and centres the window for the current board size.
@@ -47,10 +54,15 @@ public:
     void ApplySettings();
     void ShowAbout();
     void ShowHelp();
+    // 0 follows the screen, 1 to 3 is the player's. A zoom whose window would not fit the
+    // screen's available area is refused (false); the window is resized and recentred.
+    bool SetZoomChoice(int choice);
 
     // Called whenever the records or settings changed and should be kept: after each
     // finished game, after the records are cleared and after the settings dialog's OK.
     std::function<void()> OnSettingsChanged;
+    // Called after the player changed the zoom, with the new choice.
+    std::function<void(int)> OnZoomChanged;
 
     CBoardView& View() { return GameView; }
     BoardWidget& ViewWindow() { return *ViewWidget; }
@@ -59,27 +71,42 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     void BuildMenuAndAccelerators();
-    // Outer size FrameWidth x FrameHeight, centred; the frame's own margins are taken
-    // from the window manager once it reports them.
+    void AddAccelerator(const AcceleratorEntry& entry);
+    // The view's picture for the board size, and the window's size and place for it at
+    // the requested zoom: outer size FrameWidth x FrameHeight (at zoom 1) or what the
+    // frame and the board need, centred. A maximised or full-screen window keeps its
+    // size; the size for the board comes when it is restored.
     void PlaceWindow(int panelSize);
+    // The client area that shows a view picture of that size at that zoom.
+    QSize ClientSizeShowing(QSize picture, int zoom) const;
+    QSize PictureSizeFor(int panelSize) const;
+    // The client area that shows the whole board at that zoom, the window's minimum.
+    QSize NeededClientSize(int panelSize, int zoom) const;
+    // The client area the window takes for the board at that zoom in the current frame.
+    QSize ClientSizeAt(int panelSize, int zoom) const;
     // What the window manager's frame adds around the client area; none before it is known.
     QMargins FrameMargins() const;
     void NotifySettingsChanged();
     int RunModal(TemplateDialog& dialog);
 
     GameSettings& Settings;
-    ScreenSizeSource ScreenSize;
+    ScreenAreaSource Screen;
     BoardWidget* ViewWidget;
     CBoardView GameView;
     CommandBar* CommandMenuBar;
     HelpWindow* HelpDialog = nullptr;
-    // Set by PlaceWindow until the decorations are known and the size is corrected.
     int PlacedPanelSize = 0;
+    // The frame's margins when the window was placed; until the window manager has framed
+    // the window they are unknown, and the first known ones place it once more.
     QMargins PlacedMargins;
+    bool AwaitingFrame = false;
+    // Placing waits while the window is maximised or full screen.
+    bool PlacementPending = false;
 };
 
 }  // namespace morva

@@ -19,6 +19,13 @@ constexpr AcceleratorEntry AcceleratorTable[] = {
     {"Shift+F1", IdContextHelp}, {"Alt+X", IdAppExit},
 };
 
+constexpr AcceleratorEntry ZoomAcceleratorTable[] = {
+    {"Ctrl++", IdZoomIn},
+    {"Ctrl+=", IdZoomIn},
+    {"Ctrl+-", IdZoomOut},
+    {"Ctrl+0", IdZoomAutomatic},
+};
+
 struct StringEntry {
     int Id;
     const char* Text;
@@ -133,6 +140,8 @@ constexpr DialogTemplate DialogTable[] = {
 std::span<const MenuItem> MainMenu() { return MenuTable; }
 
 std::span<const AcceleratorEntry> MainAccelerators() { return AcceleratorTable; }
+
+std::span<const AcceleratorEntry> ZoomAccelerators() { return ZoomAcceleratorTable; }
 
 const char* LoadResourceString(int id) {
     for (const StringEntry& entry : StringTable) {

@@ -22,6 +22,11 @@ constexpr int IdHelp = 57670;
 constexpr int IdContextHelp = 57669;
 constexpr int IdDefaultHelp = 57671;
 
+// The zoom of the board window: keys only, beside the menu's commands.
+constexpr int IdZoomIn = 33001;
+constexpr int IdZoomOut = 33002;
+constexpr int IdZoomAutomatic = 33003;
+
 // Dialog templates.
 constexpr int IddAboutBox = 100;
 constexpr int IddScore = 130;
@@ -59,6 +64,8 @@ struct AcceleratorEntry {
 // Left to right along the menu bar; each item is a command of its own.
 std::span<const MenuItem> MainMenu();
 std::span<const AcceleratorEntry> MainAccelerators();
+// The zoom keys: Ctrl+Plus (also Ctrl+= without Shift), Ctrl+Minus and Ctrl+0.
+std::span<const AcceleratorEntry> ZoomAccelerators();
 
 // The string with that id, UTF-8; empty for an unknown id.
 const char* LoadResourceString(int id);

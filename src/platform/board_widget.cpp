@@ -1,14 +1,15 @@
-// board_widget.cpp: mouse and timer events to WindowMessages, the window picture, and the
-// message boxes and pauses of the Qt host.
+// board_widget.cpp: mouse and timer events to WindowMessages, the window picture at its
+// zoom, and the message boxes, pauses and input dropping of the Qt host.
 #include "platform/board_widget.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <thread>
 
@@ -21,27 +22,97 @@ QString ToQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+// Swallows the player's presses, releases, keys and shortcuts while it is installed.
+class InputDropper final : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::ShortcutOverride:
+                // Accepted, the key is no shortcut's; the key press itself is dropped below.
+                event->accept();
+                return true;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::Shortcut:
+            case QEvent::Wheel:
+                return true;
+            default:
+                return false;
+        }
+    }
+};
+
 }  // namespace
 
-QSize PrimaryScreenSize() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->size() : QSize();
-}
-
-BoardWidget::BoardWidget(ScreenSizeSource screenSize, QWidget* parent)
-    : QFrame(parent), Screen(std::move(screenSize)) {
+BoardWidget::BoardWidget(ScreenAreaSource screen, QWidget* parent)
+    : QFrame(parent), Screen(std::move(screen)) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setCursor(Qt::ArrowCursor);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    // Every paint covers the client area with the picture.
+    // Every paint covers the client area with the picture and its surround.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    Surround = palette().color(QPalette::Window).rgb() & 0xFFFFFFu;
 }
 
 BoardWidget::~BoardWidget() = default;
 
 void BoardWidget::SetClient(WindowClient* client) { Client = client; }
+
+void BoardWidget::SetPictureSize(QSize picture) {
+    PictureFollowsContents = false;
+    if (picture == PictureSize()) return;
+    Picture = Surface(picture.width(), picture.height());
+    RepaintRequested = true;
+    update();
+}
+
+QSize BoardWidget::PictureSize() const { return {Picture.Width(), Picture.Height()}; }
+
+void BoardWidget::SetSurroundColour(Rgb colour) {
+    Surround = colour;
+    update();
+}
+
+void BoardWidget::SetZoomChoice(int choice) {
+    Choice = choice == 0 ? 0 : std::clamp(choice, MinZoom, MaxZoom);
+    update();
+}
+
+int BoardWidget::RequestedZoom() const {
+    return Choice != 0 ? Choice : AutomaticZoom(devicePixelRatioF());
+}
+
+PictureLayout BoardWidget::Layout() const {
+    if (PictureFollowsContents) return {};
+    return LayOutPicture(ContentsDeviceSize(), PictureSize(), RequestedZoom());
+}
+
+QSize BoardWidget::SizeFor(QSize picture, int zoom) const {
+    const double ratio = devicePixelRatioF();
+    const int edge = 2 * frameWidth();
+    return {static_cast<int>(std::ceil(picture.width() * zoom / ratio)) + edge,
+            static_cast<int>(std::ceil(picture.height() * zoom / ratio)) + edge};
+}
+
+QSize BoardWidget::ContentsDeviceSize() const {
+    const double ratio = devicePixelRatioF();
+    const QSize contents = contentsRect().size();
+    return {static_cast<int>(contents.width() * ratio),
+            static_cast<int>(contents.height() * ratio)};
+}
+
+QRect BoardWidget::WidgetRectShowing(const QRect& pictureRect) const {
+    const double ratio = devicePixelRatioF();
+    const QRectF device = ContentsRect(Layout(), pictureRect);
+    const QRectF logical(device.topLeft() / ratio, device.size() / ratio);
+    // One pixel more on each side covers the rounding to whole screen pixels.
+    return logical.toAlignedRect().translated(contentsRect().topLeft()).adjusted(-1, -1, 1, 1);
+}
 
 void BoardWidget::StartTimer(int id, int periodMilliseconds) {
     Timers[id].start(periodMilliseconds, Qt::PreciseTimer, this);
@@ -71,8 +142,7 @@ void BoardWidget::Present(const Surface& source, const Rect& sourceRect, int x, 
     if (Painting) return;
     // repaint() paints and flushes before it returns, which is what makes this immediate.
     PresentingOnly = true;
-    repaint(contentsRect().x() + x, contentsRect().y() + y, sourceRect.Width(),
-            sourceRect.Height());
+    repaint(WidgetRectShowing(QRect(x, y, sourceRect.Width(), sourceRect.Height())));
     PresentingOnly = false;
 }
 
@@ -82,8 +152,17 @@ void BoardWidget::RequestRepaint() {
 }
 
 Size BoardWidget::ScreenSize() const {
-    const QSize screen = Screen();
+    const QSize screen = Screen().Size;
     return {screen.width(), screen.height()};
+}
+
+void BoardWidget::DiscardPendingInput() {
+    // What came during the pauses waits in the window system's queue; handling it now with
+    // the dropper installed empties the queue of input. Timers wait for the event loop.
+    InputDropper dropper;
+    QApplication::instance()->installEventFilter(&dropper);
+    QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+    QApplication::instance()->removeEventFilter(&dropper);
 }
 
 void BoardWidget::paintEvent(QPaintEvent* event) {
@@ -97,15 +176,35 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    painter.drawImage(contentsRect().topLeft(), Picture.Internals().Image);
     drawFrame(&painter);
+    const QImage& image = Picture.Internals().Image;
+    if (PictureFollowsContents) {
+        painter.drawImage(contentsRect().topLeft(), image);
+        return;
+    }
+    // From here on one unit is one screen pixel, and the contents start on a whole one.
+    const QTransform toDevice = painter.deviceTransform();
+    const QPointF corner = toDevice.map(QPointF(contentsRect().topLeft()));
+    const QPoint origin(static_cast<int>(std::ceil(corner.x() - 1e-6)),
+                        static_cast<int>(std::ceil(corner.y() - 1e-6)));
+    painter.setWorldTransform(toDevice.inverted());
+    const PictureLayout layout = Layout();
+    const QRect contents(origin, ContentsDeviceSize());
+    const QRect shown = ContentsRect(layout, image.rect()).translated(origin);
+    const QRegion surround = QRegion(contents).subtracted(shown);
+    for (const QRect& part : surround) painter.fillRect(part, QColor::fromRgb(Surround));
+    const QRect exposed = toDevice.mapRect(QRectF(event->rect())).toAlignedRect();
+    const QRect source = PictureRectCovering(layout, exposed.translated(-origin), image.size());
+    if (source.isEmpty()) return;
+    painter.drawImage(ContentsRect(layout, source).translated(origin), image, source);
 }
 
 void BoardWidget::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
+    if (!PictureFollowsContents) return;
     const QRect area = contentsRect();
     Picture = Surface(std::max(area.width(), 0), std::max(area.height(), 0));
-    Picture.Fill(Picture.Bounds(), palette().color(QPalette::Window).rgb() & 0xFFFFFFu);
+    Picture.Fill(Picture.Bounds(), Surround);
     RepaintRequested = true;
 }
 
@@ -135,12 +234,15 @@ void BoardWidget::timerEvent(QTimerEvent* event) {
 }
 
 void BoardWidget::SendMouse(MessageKind kind, QMouseEvent* event) {
-    const QPoint point = event->position().toPoint();
+    const QPointF point = event->position();
     // Qt grabs the mouse while a button is held; the window proper does not, so events
     // outside the client area are not its own.
-    if (!contentsRect().contains(point)) return;
-    const QPoint client = point - contentsRect().topLeft();
-    Send({kind, static_cast<int16_t>(client.x()), static_cast<int16_t>(client.y()), 0});
+    if (!contentsRect().contains(point.toPoint())) return;
+    const QPointF device = (point - QPointF(contentsRect().topLeft())) * devicePixelRatioF();
+    const QPoint inPicture = PicturePoint(Layout(), {static_cast<int>(std::floor(device.x())),
+                                                     static_cast<int>(std::floor(device.y()))});
+    const auto clamp16 = [](int v) { return std::clamp(v, INT16_MIN, INT16_MAX); };
+    Send({kind, clamp16(inPicture.x()), clamp16(inPicture.y()), 0});
 }
 
 void BoardWidget::Send(const WindowMessage& message) {

@@ -13,6 +13,9 @@ void FakeHost::Send(const WindowMessage& message) {
     if (Client == nullptr) return;
     Client->PreTranslateMessage(message);
     Idle();
+    std::vector<WindowMessage> queued;
+    queued.swap(Queued);
+    for (const WindowMessage& next : queued) Send(next);
 }
 
 void FakeHost::Idle() {
@@ -56,7 +59,10 @@ void FakeHost::ShowMessageBox(std::string_view caption, std::string_view text,
     if (WhileMessageBoxShown) WhileMessageBoxShown(MessageBoxes.back());
 }
 
-void FakeHost::Pause(int milliseconds) { Pauses.push_back(milliseconds); }
+void FakeHost::Pause(int milliseconds) {
+    Pauses.push_back(milliseconds);
+    if (WhilePaused) WhilePaused(milliseconds);
+}
 
 void FakeHost::Present(const Surface& source, const Rect& sourceRect, int x, int y) {
     Picture.Copy(source, sourceRect, x, y);
@@ -67,6 +73,13 @@ void FakeHost::Present(const Surface& source, const Rect& sourceRect, int x, int
 void FakeHost::RequestRepaint() {
     ++RepaintRequests;
     RepaintPending = true;
+}
+
+void FakeHost::DiscardPendingInput() {
+    ++Discards;
+    std::erase_if(Queued, [](const WindowMessage& message) {
+        return message.Kind != MessageKind::MouseMove && message.Kind != MessageKind::Timer;
+    });
 }
 
 }  // namespace morva

@@ -1,6 +1,8 @@
 // fake_host.h: a Host for tests and tools that runs in virtual time — timer ticks come
 // only when time is advanced, message boxes and pauses are written down and return at
-// once, the screen size is whatever the test sets — and keeps the window's picture.
+// once, the screen size is whatever the test sets — and keeps the window's picture. Input
+// that a test queues while the window is held comes after the message being handled,
+// unless the client discards it first.
 #pragma once
 
 #include <cstdint>
@@ -37,8 +39,11 @@ public:
 
     void Attach(WindowClient& client);
 
-    // Hands one message to the client, then goes idle.
+    // Hands one message to the client, then goes idle, then hands it what was queued
+    // meanwhile.
     void Send(const WindowMessage& message);
+    // Input the player gives while the client is busy, for instance from WhilePaused.
+    void QueueInput(const WindowMessage& message) { Queued.push_back(message); }
     // Paints if a repaint was requested, as an event loop does between messages.
     void Idle();
     void MouseMove(int x, int y) { Send({MessageKind::MouseMove, x, y, 0}); }
@@ -65,6 +70,9 @@ public:
     // Run while a message box would be open, and right after each present.
     std::function<void(const MessageBoxRecord&)> WhileMessageBoxShown;
     std::function<void(const PresentRecord&)> AfterPresent;
+    // Run during each pause, with its length.
+    std::function<void(int)> WhilePaused;
+    int Discards = 0;
 
     void StartTimer(int id, int periodMilliseconds) override;
     void StopTimer(int id) override;
@@ -74,6 +82,7 @@ public:
     void Present(const Surface& source, const Rect& sourceRect, int x, int y) override;
     void RequestRepaint() override;
     Size ScreenSize() const override { return Screen; }
+    void DiscardPendingInput() override;
 
 private:
     struct Timer {
@@ -87,6 +96,7 @@ private:
     std::map<int, Timer> Timers;
     int64_t NowMilliseconds = 0;
     bool RepaintPending = false;
+    std::vector<WindowMessage> Queued;
 };
 
 }  // namespace morva

@@ -1,5 +1,6 @@
 // host.h: what a board window needs from the desktop — timers by id, modal message boxes,
-// pauses, immediate presentation of a surface, repaint requests and the screen size.
+// pauses, immediate presentation of a surface, repaint requests, the screen size, and
+// dropping the input that came while the window was held.
 // BoardWidget implements it on Qt; FakeHost implements it in virtual time for tests.
 #pragma once
 
@@ -36,6 +37,10 @@ public:
     // the current message has been handled.
     virtual void RequestRepaint() = 0;
     virtual Size ScreenSize() const = 0;
+    // Drops the presses, releases and keys that came while the window was held by pauses
+    // and are still waiting, so that the player's input counts only against a board he has
+    // seen; mouse moves and timer ticks still come.
+    virtual void DiscardPendingInput() = 0;
 };
 
 }  // namespace morva

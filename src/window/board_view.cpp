@@ -2,6 +2,8 @@
 // dice, hover frame, blinking — with the mapping of window points to cells.
 #include "window/board_view.h"
 
+#include <algorithm>
+
 #include "window/face_art.h"
 
 namespace morva {
@@ -10,12 +12,20 @@ namespace {
 constexpr int CellPitch = 33;  // a 32-pixel image and one grid line
 constexpr int GridLeft = 4;
 constexpr int GridTop = 12;
+// The last line of the info panel ends 410 pixels down the side column.
+constexpr int InfoBottom = NextPanelHeight + 130;
 
 Surface ToSurface(const PixelArt& art) {
     return Surface::FromPixels(art.Width, art.Height, art.Pixels);
 }
 
 }  // namespace
+
+Size ContentSizeNeeded(int panelSize) {
+    const int grid = CellPitch * panelSize + 1;
+    return {SideWidth + GridLeft + grid + GridLeft,
+            std::max(GridTop + grid + GridLeft, InfoBottom + GridLeft)};
+}
 
 CBoardView::CBoardView(GameSettings& settings, Random& random, const Clock& clock, Host& host)
     : Settings(settings),
@@ -70,6 +80,12 @@ void CBoardView::PreTranslateMessage(const WindowMessage& message) {
     Controller.PreTranslateMessage(message);
 }
 
+void CBoardView::AfterPlacement(const GameState&, const PlacementReport&) {
+    if (!PausedSincePlacement) return;
+    PausedSincePlacement = false;
+    Platform.DiscardPendingInput();
+}
+
 void CBoardView::GameEnded(const Verdict&) {
     if (OnRecordsChanged) OnRecordsChanged();
 }
@@ -116,7 +132,11 @@ void CBoardView::ShowBoard() {
     Platform.Present(BoardSurface, {0, 0, Screen.Width, Screen.Height}, SideWidth, 0);
 }
 
-void CBoardView::Pause(int milliseconds) { Platform.Pause(milliseconds); }
+void CBoardView::Pause(int milliseconds) {
+    // The engine pauses only while it shows placed and captured dice turning.
+    PausedSincePlacement = true;
+    Platform.Pause(milliseconds);
+}
 
 void CBoardView::RequestRepaint() { Platform.RequestRepaint(); }
 

@@ -30,6 +30,10 @@ constexpr int SpinPressMilliseconds = 50;
 constexpr int SideWidth = 128;
 constexpr int NextPanelHeight = 280;
 
+// The window area that shows the whole board and both side panels, with a margin of
+// the board's own left margin right of the grid and below it.
+Size ContentSizeNeeded(int panelSize);
+
 // Using the view from the shell:
 //   BoardWidget widget;                                  // or any Host
 //   CBoardView view(settings, random, clock, widget);    // loads the 52 images
@@ -101,6 +105,9 @@ private:
     void StopTimer(int id) override;
     void ShowMessage(const MessageText& message) override;
 
+    // Input given while the placed and captured dice were being shown is not the player's
+    // answer to the board he sees now: it is dropped.
+    void AfterPlacement(const GameState&, const PlacementReport&) override;
     void GameEnded(const Verdict&) override;
 
     GameSettings& Settings;
@@ -112,6 +119,7 @@ private:
 
     std::optional<Cell> Hover;
     bool CheckPanelOpen = false;
+    bool PausedSincePlacement = false;
 
     Surface FaceImages[48];
     Surface SpinImages[4];

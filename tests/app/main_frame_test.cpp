@@ -31,7 +31,7 @@ namespace {
 
 using test::ModalDriver;
 
-TEST(FrameGeometry, OuterSizeFollowsTheBoardAndIsCentredUnclamped) {
+TEST(FrameGeometry, OuterSizeFollowsTheBoardAndIsCentredWithinTheScreen) {
     struct Case {
         int PanelSize;
         QSize Screen;
@@ -43,8 +43,8 @@ TEST(FrameGeometry, OuterSizeFollowsTheBoardAndIsCentredUnclamped) {
         {16, {1280, 1024}, {684, 596}, {298, 214}},
         {20, {1280, 1024}, {812, 724}, {234, 150}},
         {20, {1024, 768}, {812, 724}, {106, 22}},
-        // Narrower and lower than the window: negative, truncated toward zero.
-        {20, {800, 600}, {812, 724}, {-6, -62}},
+        // Larger than the screen: the top-left corner stays on it, the menu bar in reach.
+        {20, {800, 600}, {812, 724}, {0, 0}},
         {16, {683, 595}, {684, 596}, {0, 0}},
     };
     for (const Case& c : cases) {
@@ -52,11 +52,54 @@ TEST(FrameGeometry, OuterSizeFollowsTheBoardAndIsCentredUnclamped) {
         settings.PanelSize = c.PanelSize;
         Random random;
         SystemClock clock;
-        CMainFrame frame(settings, random, clock, [&] { return c.Screen; });
+        CMainFrame frame(settings, random, clock, [&] { return WholeScreen(c.Screen); });
         frame.PreCreateWindow();
         EXPECT_EQ(frame.frameGeometry(), QRect(c.Origin, c.Outer)) << c.PanelSize;
         EXPECT_EQ(QSize(FrameWidth(c.PanelSize), FrameHeight(c.PanelSize)), c.Outer);
-        EXPECT_EQ(CentredOrigin(c.Screen, c.Outer), c.Origin);
+    }
+}
+
+TEST(FrameGeometry, PlacedOriginCentresOnTheScreenAndKeepsTheWindowInItsAvailableArea) {
+    struct Case {
+        const char* Name;
+        ScreenArea Screen;
+        QSize Window;
+        QPoint Origin;
+    };
+    const Case cases[] = {
+        {"whole screen", WholeScreen({1280, 1024}), {556, 468}, {362, 278}},
+        {"panel above, room to centre", {{1280, 1024}, {0, 32, 1280, 992}}, {556, 468}, {362, 278}},
+        {"panel above, window too tall",
+         {{1280, 1024}, {0, 40, 1280, 984}},
+         {684, 1000},
+         {298, 40}},
+        {"panel on the left, too wide", {{1024, 768}, {48, 0, 976, 768}}, {1000, 500}, {48, 134}},
+        {"panel below, pushed up", {{800, 600}, {0, 0, 800, 560}}, {400, 540}, {200, 20}},
+        {"larger than the area", {{800, 600}, {0, 24, 800, 576}}, {812, 724}, {0, 24}},
+        {"a wide screen", {{1920, 1080}, {0, 0, 1920, 1080}}, {812, 724}, {554, 178}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PlacedOrigin(c.Screen, c.Window), c.Origin) << c.Name;
+    }
+}
+
+TEST(FrameGeometry, AThinFrameKeepsTheOuterSizeAndATallOneGrowsTheWindow) {
+    struct Case {
+        const char* Name;
+        QMargins Frame;
+        QSize Client;
+    };
+    // The 20 x 20 board needs at least 801 x 701 of client area here.
+    const QSize outer(812, 724);
+    const QSize needed(801, 701);
+    const Case cases[] = {
+        {"no frame", {}, {812, 724}},
+        {"thin frame", {1, 20, 1, 1}, {810, 703}},
+        {"title bar of 37", {4, 37, 4, 4}, {804, 701}},
+        {"wide borders", {8, 30, 8, 8}, {801, 701}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ClientSizeFor(outer, c.Frame, needed), c.Client) << c.Name;
     }
 }
 
@@ -83,7 +126,7 @@ protected:
     GameSettings settings;
     Random random;
     SystemClock clock;
-    CMainFrame frame{settings, random, clock, [] { return QSize(1280, 1024); }};
+    CMainFrame frame{settings, random, clock, [] { return WholeScreen({1280, 1024}); }};
     int saves = 0;
 };
 
@@ -199,7 +242,7 @@ TEST(FrameCommands, EachKeyAndMenuItemDispatchesItsOwnCommandId) {
     GameSettings settings;
     Random random;
     SystemClock clock;
-    RecordingFrame frame(settings, random, clock, [] { return QSize(1280, 1024); });
+    RecordingFrame frame(settings, random, clock, [] { return WholeScreen({1280, 1024}); });
     frame.PreCreateWindow();
     frame.OnCreate();
     frame.show();
@@ -365,7 +408,7 @@ protected:
     void WriteIni(const std::string& text) const { std::ofstream(IniPath()) << text; }
 
     QTemporaryDir directory;
-    std::function<QSize()> screen = [] { return QSize(1024, 768); };
+    ScreenAreaSource screen = [] { return WholeScreen({1024, 768}); };
 };
 
 TEST_F(AppTest, StartsWithTheWindowOfTheSavedBoardSize) {
