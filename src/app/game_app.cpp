@@ -10,8 +10,10 @@
 
 namespace morva {
 
-CGameApp::CGameApp(std::filesystem::path settingsPath, ScreenAreaSource screen)
-    : SettingsPath(std::move(settingsPath)), Screen(std::move(screen)) {}
+CGameApp::CGameApp(std::filesystem::path settingsPath, ScreenAreaSource screen, QString optionsFile)
+    : SettingsPath(std::move(settingsPath)),
+      OptionsFile(std::move(optionsFile)),
+      Screen(std::move(screen)) {}
 
 CGameApp::~CGameApp() = default;
 
@@ -20,10 +22,17 @@ void CGameApp::InitInstance() {
     QApplication::setApplicationName(QString::fromUtf8(LoadResourceString(IdsAppName)));
     QApplication::setWindowIcon(AppIcon());
     LoadSettings(Settings, SettingsPath);
+    if (!OptionsFile.isEmpty()) Options = LoadProgramOptions(OptionsFile);
 
     Frame = std::make_unique<CMainFrame>(Settings, Generator, Time, Screen);
     Frame->OnSettingsChanged = [this] { SaveNow(); };
     Frame->PreCreateWindow();
+    // A kept zoom too large for this screen is not used, and stays kept for another.
+    if (Options.ZoomChoice != 0) Frame->SetZoomChoice(Options.ZoomChoice);
+    Frame->OnZoomChanged = [this](int choice) {
+        Options.ZoomChoice = choice;
+        if (!OptionsFile.isEmpty()) SaveProgramOptions(OptionsFile, Options);
+    };
     Frame->OnCreate();
 
     Frame->show();

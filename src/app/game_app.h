@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/main_frame.h"
+#include "app/program_options.h"
 #include "engine/random.h"
 #include "settings/game_settings.h"
 
@@ -13,13 +14,14 @@ namespace morva {
 
 class CGameApp {
 public:
-    // settingsPath is where MORVA.INI is read and written. Needs a QApplication.
+    // settingsPath is where MORVA.INI is read and written, optionsFile the program's own
+    // options (none kept when empty). Needs a QApplication.
     explicit CGameApp(std::filesystem::path settingsPath,
-                      ScreenAreaSource screen = PrimaryScreenArea);
+                      ScreenAreaSource screen = PrimaryScreenArea, QString optionsFile = {});
     ~CGameApp();
 
-    // Loads the settings, builds the main window for the loaded board size, starts the
-    // first game and shows the window.
+    // Loads the settings and options, builds the main window for the loaded board size and
+    // zoom, starts the first game and shows the window.
     void InitInstance();
     // Saves the settings.
     void ExitInstance();
@@ -37,6 +39,8 @@ public:
 
 private:
     std::filesystem::path SettingsPath;
+    QString OptionsFile;
+    ProgramOptions Options;
     ScreenAreaSource Screen;
     Random Generator;
     SystemClock Time;

@@ -20,7 +20,9 @@
 #include "app/command_bar.h"
 #include "app/game_app.h"
 #include "app/help_window.h"
+#include "app/program_options.h"
 #include "app/resources.h"
+#include "engine/placement_rules.h"
 #include "modal_helpers.h"
 #include "platform/dialog_builder.h"
 #include "settings/settings_file.h"
@@ -320,6 +322,53 @@ TEST_F(FrameTest, SettingsOkStoresTheValuesStartsANewGameAndKeepsThePlace) {
     EXPECT_EQ(saves, 2);
 }
 
+TEST_F(FrameTest, ZoomKeysResizeAndRecentreTheWindowAndRefuseWhatTheScreenCannotHold) {
+    std::vector<int> kept;
+    frame.OnZoomChanged = [&](int choice) { kept.push_back(choice); };
+    const QSize picture = frame.ViewWindow().PictureSize();
+    const int menuBar = frame.MenuBar().height();
+    struct Step {
+        const char* Name;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        int Zoom;
+        std::vector<int> Kept;
+    };
+    const Step steps[] = {
+        {"Ctrl+Plus", Qt::Key_Plus, Qt::ControlModifier, 2, {2}},
+        // Three times 552 is wider than the screen.
+        {"Ctrl+Plus refused", Qt::Key_Plus, Qt::ControlModifier, 2, {2}},
+        {"Ctrl+Minus", Qt::Key_Minus, Qt::ControlModifier, 1, {2, 1}},
+        {"Ctrl+Minus at one", Qt::Key_Minus, Qt::ControlModifier, 1, {2, 1}},
+        {"Ctrl+= as Plus", Qt::Key_Equal, Qt::ControlModifier, 2, {2, 1, 2}},
+        {"Ctrl+0", Qt::Key_0, Qt::ControlModifier, 1, {2, 1, 2, 0}},
+    };
+    for (const Step& step : steps) {
+        PressKey(frame, step.Key, step.Modifiers);
+        // The outer size is the zoomed picture's, whatever the frame takes.
+        const QSize outer(picture.width() * step.Zoom + 4,
+                          picture.height() * step.Zoom + 4 + menuBar);
+        EXPECT_EQ(frame.frameGeometry(),
+                  QRect(PlacedOrigin(WholeScreen({1280, 1024}), outer), outer))
+            << step.Name;
+        EXPECT_EQ(frame.ViewWindow().Layout(), (PictureLayout{step.Zoom, {0, 0}})) << step.Name;
+        EXPECT_EQ(kept, step.Kept) << step.Name;
+    }
+    EXPECT_EQ(frame.frameGeometry(), QRect(362, 278, 556, 468)) << "unzoomed as it always was";
+}
+
+TEST_F(FrameTest, AtZoomTwoAClickOnACellsZoomedPlacePlacesTheDieThere) {
+    settings.GameStart = 0;
+    frame.NewGame();
+    ASSERT_TRUE(frame.SetZoomChoice(2));
+    const Cell cell = FirstAcceptedCell(frame.View().State(), settings).value();
+    BoardWidget& view = frame.ViewWindow();
+    const QPoint centre(SideWidth + 20 + 33 * cell.X, 28 + 33 * cell.Y);
+    const QPoint at = view.contentsRect().topLeft() + view.Layout().Offset + centre * 2;
+    QTest::mouseClick(&view, Qt::LeftButton, {}, at);
+    EXPECT_EQ(frame.View().State().At(cell.X, cell.Y).Owner, frame.View().State().HumanColour);
+}
+
 TEST_F(FrameTest, SettingsOkWithANewBoardSizeResizesAndRecentres) {
     frame.move(40, 30);
     MarkGame();
@@ -431,6 +480,53 @@ TEST_F(AppTest, StartsWithTheWindowOfTheSavedBoardSize) {
         EXPECT_EQ(app.MainFrame()->windowTitle(), "MORVA");
         EXPECT_EQ(app.MainFrame()->View().State().DiceCount, 4) << "the first game has begun";
     }
+}
+
+TEST_F(AppTest, TheZoomIsKeptInTheOptionsFileAndUsedWhereTheScreenHoldsIt) {
+    const QString options = directory.filePath("options.ini");
+    struct Case {
+        const char* Name;
+        const char* File;  // nullptr: no options file
+        QSize Screen;
+        int Zoom;
+    };
+    const Case cases[] = {
+        {"no file", nullptr, {1280, 1024}, 1},
+        {"zoom two", "[Window]\nZoom=2\n", {1280, 1024}, 2},
+        {"zoom two on a small screen", "[Window]\nZoom=2\n", {1024, 768}, 1},
+        {"out of range", "[Window]\nZoom=9\n", {1280, 1024}, 1},
+        {"not a number", "[Window]\nZoom=big\n", {1280, 1024}, 1},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(options);
+        if (c.File != nullptr) {
+            QFile file(options);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.File);
+        }
+        CGameApp app(
+            IniPath(), [&] { return WholeScreen(c.Screen); }, options);
+        app.InitInstance();
+        EXPECT_EQ(app.MainFrame()->ViewWindow().Layout().Zoom, c.Zoom) << c.Name;
+        if (c.File != nullptr) {
+            // What the screen could not hold stays kept for another screen.
+            QFile file(options);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), QByteArray(c.File)) << c.Name;
+        }
+    }
+    // The player's change reaches the file at once; MORVA.INI has no part in it.
+    QFile::remove(options);
+    CGameApp app(
+        IniPath(),
+        [] {
+            return WholeScreen({1280, 1024});
+        },
+        options);
+    app.InitInstance();
+    app.MainFrame()->OnCommand(IdZoomIn);
+    EXPECT_EQ(LoadProgramOptions(options).ZoomChoice, 2);
+    EXPECT_FALSE(std::filesystem::exists(IniPath())) << "nothing else was saved";
 }
 
 TEST_F(AppTest, ExitByAltXSavesTheRecordsAsTheyStand) {

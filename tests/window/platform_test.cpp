@@ -274,6 +274,42 @@ TEST(FakeHost, PresentWritesTheWindowPicture) {
     EXPECT_EQ(host.Presents[0].SourceRect, (Rect{1, 1, 3, 3}));
 }
 
+TEST(FakeHost, InputQueuedDuringAPauseComesAfterTheMessageUnlessDiscarded) {
+    struct Case {
+        bool Discard;
+        std::vector<std::pair<int, int>> Expected;  // the presses and moves, by x and kind
+    };
+    const Case cases[] = {
+        {false, {{1, 1}, {5, 1}, {6, 0}, {7, 1}}},
+        // Only the moves survive the discard; a press after the message counts again.
+        {true, {{1, 1}, {6, 0}, {7, 1}}},
+    };
+    for (const Case& c : cases) {
+        FakeHost host;
+        RecordingClient client;
+        client.OnMessage = [&](const WindowMessage& message) {
+            if (message.Kind != MessageKind::LeftButtonDown || message.X != 1) return;
+            host.Pause(50);
+            if (c.Discard) host.DiscardPendingInput();
+        };
+        host.WhilePaused = [&](int) {
+            host.QueueInput({MessageKind::LeftButtonDown, 5, 5, 0});
+            host.QueueInput({MessageKind::LeftButtonUp, 5, 5, 0});
+            host.QueueInput({MessageKind::MouseMove, 6, 6, 0});
+        };
+        host.Attach(client);
+        host.LeftButtonDown(1, 1);
+        host.WhilePaused = nullptr;
+        host.LeftButtonDown(7, 7);
+        std::vector<std::pair<int, int>> seen;
+        for (const WindowMessage& message : client.Messages) {
+            if (message.Kind == MessageKind::LeftButtonDown) seen.push_back({message.X, 1});
+            if (message.Kind == MessageKind::MouseMove) seen.push_back({message.X, 0});
+        }
+        EXPECT_EQ(seen, c.Expected) << (c.Discard ? "discarded" : "kept");
+    }
+}
+
 // A widget of a known size with a client that records what it receives.
 class BoardWidgetTest : public ::testing::Test {
 protected:
@@ -395,6 +431,105 @@ TEST_F(BoardWidgetTest, ShowsAModalBoxWithCaptionTextAndIcon) {
         EXPECT_EQ(icon, c.Expected);
         EXPECT_EQ(buttons, 1);
     }
+}
+
+}  // namespace
+}  // namespace morva
+
+namespace morva {
+namespace {
+
+// A widget whose 40 x 30 picture is shown at zoom 2 in contents of 100 x 64: 80 x 60
+// pixels, 10 in from the left and 2 down, on the green surround.
+class ZoomedWidgetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        widget.SetClient(&client);
+        widget.SetPictureSize({40, 30});
+        widget.SetSurroundColour(Green);
+        widget.SetZoomChoice(2);
+        widget.resize(104, 68);
+        widget.show();
+    }
+    void TearDown() override { widget.SetClient(nullptr); }
+
+    QPoint Contents(int x, int y) const { return widget.contentsRect().topLeft() + QPoint(x, y); }
+
+    RecordingClient client;
+    BoardWidget widget;
+};
+
+TEST_F(ZoomedWidgetTest, ShowsEachPicturePixelAsABlockCentredOnTheSurround) {
+    ASSERT_EQ(widget.Layout(), (PictureLayout{2, {10, 2}}));
+    Surface white(40, 30);
+    white.Fill(white.Bounds(), White);
+    Surface patch(1, 1);
+    patch.Fill(patch.Bounds(), Yellow);
+    client.OnPaint = [&] {
+        widget.Present(white, white.Bounds(), 0, 0);
+        widget.Present(patch, patch.Bounds(), 3, 4);
+    };
+    const QImage shown = widget.grab().toImage();
+    struct Case {
+        QPoint At;
+        Rgb Colour;
+    };
+    const Case cases[] = {
+        {{16, 10}, Yellow}, {{17, 11}, Yellow}, {{15, 10}, White}, {{18, 11}, White},
+        {{16, 12}, White},  {{10, 2}, White},   {{89, 61}, White}, {{9, 2}, Green},
+        {{10, 1}, Green},   {{90, 30}, Green},  {{50, 62}, Green},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(shown.pixel(Contents(c.At.x(), c.At.y())) & 0xFFFFFFu, c.Colour)
+            << c.At.x() << "," << c.At.y();
+    }
+}
+
+TEST_F(ZoomedWidgetTest, MouseReachesTheClientInPicturePixels) {
+    const auto press = [&](QPoint at) {
+        QMouseEvent event(QEvent::MouseButtonPress, QPointF(at), widget.mapToGlobal(QPointF(at)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&widget, &event);
+    };
+    press(Contents(16, 10));
+    press(Contents(17, 11));
+    press(Contents(89, 61));
+    press(Contents(4, 20));  // on the surround left of the picture
+    const std::pair<int, int> expected[] = {{3, 4}, {3, 4}, {39, 29}, {-3, 9}};
+    ASSERT_EQ(client.Messages.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(std::pair(client.Messages[i].X, client.Messages[i].Y), expected[i]) << i;
+    }
+}
+
+TEST_F(ZoomedWidgetTest, SizeForAZoomHoldsThePictureAndTheEdge) {
+    EXPECT_EQ(widget.SizeFor({40, 30}, 1), QSize(44, 34));
+    EXPECT_EQ(widget.SizeFor({40, 30}, 3), QSize(124, 94));
+    widget.SetZoomChoice(0);
+    EXPECT_EQ(widget.RequestedZoom(), 1) << "an unscaled screen";
+    EXPECT_EQ(widget.Layout().Zoom, 2) << "the largest that fits";
+}
+
+TEST_F(ZoomedWidgetTest, DiscardDropsWaitingPressesAndKeysButNotMoves) {
+    const auto post = [&](QEvent* event) { QCoreApplication::postEvent(&widget, event); };
+    const QPointF at(Contents(16, 10));
+    const QPointF global = widget.mapToGlobal(at);
+    post(new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier));
+    post(new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                         Qt::NoModifier));
+    post(
+        new QMouseEvent(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier));
+    post(new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+    widget.DiscardPendingInput();
+    ASSERT_EQ(client.Messages.size(), 1u);
+    EXPECT_EQ(client.Messages[0].Kind, MessageKind::MouseMove);
+    // Input that comes afterwards counts again.
+    post(new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(client.Messages.size(), 2u);
+    EXPECT_EQ(client.Messages[1].Kind, MessageKind::LeftButtonDown);
 }
 
 }  // namespace

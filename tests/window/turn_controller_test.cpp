@@ -314,6 +314,39 @@ TEST_F(TurnController, AComputerMoveThatFillsTheBoardEndsTheGameAfterItsCaptures
     EXPECT_EQ(CellMiddle(target), ColourYellow);
 }
 
+// A press or release given while the captured dice were still turning is dropped, not
+// acted on afterwards against a board the player had not seen: here the move fills the
+// board, and the press would land on the next game's board.
+TEST_F(TurnController, InputGivenDuringTheCapturesIsDropped) {
+    Start();
+    // The placed W2 closes the R2 right of it; every other line of the corner is closed by
+    // no two.
+    PutBoard({".  R2 W2 R1 W1 R1 W1 R1 W1 R1 W1 R1", "R1 W1 R1 W1 R1 W1 R1 W1 R1 W1 R1 W1",
+              "W1 R1 W1 R1 W1 R1 W1 R1 W1 R1 W1 R1", "R1 W1 R1 W1 R1 W1 R1 W1 R1 W1 R1 W1",
+              "W1 R1 W1 R1 W1 R1 W1 R1 W1 R1 W1 R1", "R1 W1 R1 W1 R1 W1 R1 W1 R1 W1 R1 W1",
+              "W1 R1 W1 R1 W1 R1 W1 R1 W1 R1 W1 R1", "R1 W1 R1 W1 R1 W1 R1 W1 R1 W1 R1 W1",
+              "W1 R1 W1 R1 W1 R1 W1 R1 W1 R1 W1 R1", "R1 W1 R1 W1 R1 W1 R1 W1 R1 W1 R1 W1",
+              "W1 R1 W1 R1 W1 R1 W1 R1 W1 R1 W1 R1", "R1 W1 R1 W1 R1 W1 R1 W1 R1 W1 R1 W1"});
+    SetNextDie(MakeDie(White, 2));
+    const Point elsewhere = CellCentre(6, 4);
+    int pausesSeen = 0;
+    Host.WhilePaused = [&](int) {
+        if (pausesSeen++ > 0) return;
+        Host.QueueInput({MessageKind::LeftButtonDown, elsewhere.X, elsewhere.Y, 0});
+        Host.QueueInput({MessageKind::LeftButtonUp, elsewhere.X, elsewhere.Y, 0});
+    };
+    Click(CellCentre(0, 0));
+    ASSERT_GT(pausesSeen, 0) << "the move must capture";
+    ASSERT_EQ(Host.MessageBoxes.size(), 1u);
+    EXPECT_EQ(Host.MessageBoxes[0].Caption, "勝敗判定");
+    EXPECT_EQ(View->State().DiceCount, 4) << "the next game's board is untouched";
+    // Once the board is shown, a press counts again.
+    Host.WhilePaused = nullptr;
+    const Cell accepted = AcceptedCell();
+    Click(CellCentre(accepted.X, accepted.Y));
+    EXPECT_EQ(View->State().DiceCount, 5);
+}
+
 TEST_F(TurnController, ANewGameEndsAPendingComputerTurn) {
     struct Case {
         const char* When;
