@@ -10,58 +10,19 @@ shots=$2
 mkdir -p "$shots"
 rm -f "$shots"/morva_*.png
 work=$(mktemp -d)
-xvfb_pid=""
-morva_pid=""
+source "$(dirname "$0")/x_test_helpers.sh"
 
-cleanup() {
-  [[ -n "$morva_pid" ]] && kill "$morva_pid" 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  [[ -n "${DISPLAY:-}" ]] && import -window root "$shots/morva_failure.png" 2>/dev/null || true
-  exit 1
-}
-
-# Polls a condition for up to the given seconds.
-wait_for() {
-  local seconds=$1
-  shift
-  local tries=$((seconds * 10))
-  while ((tries-- > 0)); do
-    if "$@"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-
-# A private server even when a display exists: the test presses keys and must not send
-# them to someone's desktop. Xvfb picks a free display number and reports it when ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-# In a sanitizer build, leaks inside system libraries must not fail the program's exit.
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$0")/lsan_system_libraries.supp"
+start_private_x 1280x1024x24
 
 # The settings file lives beside the executable, so the copy keeps it in $work. A 16 x 16
 # free-style board with the human first makes the first click a legal move.
-cp "$program" "$work/morva"
 cat >"$work/MORVA.INI" <<'INI'
 [Environ]
 PanelSize=16
 StartType=1
 GameStart=0
 INI
-(cd "$work" && exec ./morva >"$work/morva.log" 2>&1) &
-morva_pid=$!
-
-visible_windows() { xdotool search --onlyvisible --pid "$morva_pid" 2>/dev/null || true; }
-window_count_is() { [[ $(visible_windows | wc -l) -eq $1 ]]; }
+start_morva "$program"
 wait_for 20 window_count_is 1 || fail "no window appeared; log: $(cat "$work/morva.log")"
 window=$(visible_windows)
 [[ $(xdotool getwindowname "$window") == "MORVA" ]] || fail "title $(xdotool getwindowname "$window")"
@@ -71,8 +32,6 @@ window=$(visible_windows)
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [[ "$WIDTH x $HEIGHT" == "684 x 596" ]] || fail "window is $WIDTH x $HEIGHT, not 684 x 596"
 [[ "$X,$Y" == "298,214" ]] || fail "window at $X,$Y, not centred at 298,214"
-
-pixel() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-F]\{6\}'; }
 
 # The board's grid is the only pure green: its first pixel is the top-left grid corner.
 find_grid() {

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# window_manager_test.sh: the built morva framed by a window manager with a tall title bar
+# (openbox), on a private X server: the whole 20 x 20 grid shows, a board-size change is
+# followed by a maximise that stays, the maximised window shows the board at zoom 2 and a
+# click on a cell's zoomed place puts the die there, and a restore brings the board's size.
+# Usage: window_manager_test.sh MORVA_EXECUTABLE SCREENSHOT_DIRECTORY
+set -euo pipefail
+
+program=$1
+shots=$2
+here=$(cd "$(dirname "$0")" && pwd)
+mkdir -p "$shots"
+rm -f "$shots"/wm_*.png
+work=$(mktemp -d)
+source "$here/x_test_helpers.sh"
+
+start_private_x 1280x1024x24
+openbox --config-file "$here/openbox_tall_title.xml" >"$work/openbox.log" 2>&1 &
+helper_pids+=($!)
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_for 10 wm_running || fail "openbox did not start: $(cat "$work/openbox.log")"
+
+# A free-style 20 x 20 board with the human first: any cell off the corners takes a die.
+cat >"$work/MORVA.INI" <<'INI'
+[Environ]
+PanelSize=20
+StartType=1
+GameStart=0
+INI
+start_morva "$program"
+wait_for 20 window_count_is 1 || fail "no window appeared; log: $(cat "$work/morva.log")"
+window=$(visible_windows)
+
+framed() { xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
+wait_for 10 framed || fail "the window manager did not frame the window"
+title=$(xprop -id "$window" _NET_FRAME_EXTENTS | awk -F', ' '{ print $3 }')
+((title >= 30)) || fail "the title bar is $title pixels, not a tall one"
+
+# The frame grows the window instead of hiding the board: 21 grid lines each way.
+whole_grid_shows() {
+  client_geometry "$window"
+  import -window root "$work/shot.png"
+  [[ $(grid_lines "$work/shot.png" "$WIDTH" "$HEIGHT" "$X" "$Y") -eq $1 &&
+    $(grid_lines "$work/shot.png" "$WIDTH" "$HEIGHT" "$X" "$Y" columns) -eq $1 ]]
+}
+wait_for 10 whole_grid_shows 21 || fail "the 20 x 20 grid is cut off in a ${WIDTH} x ${HEIGHT} client"
+cp "$work/shot.png" "$shots/wm_20x20_tall_title.png"
+
+# The settings dialog: the 12 x 12 button is the first of its top row, and OK is default.
+xdotool key alt+s
+wait_for 10 window_count_is 2 || fail "alt+s opened no dialog"
+dialog=$(xdotool search --onlyvisible --name 'ｹﾞｰﾑの設定' | head -n 1)
+client_geometry "$dialog"
+xdotool mousemove $((X + 125)) $((Y + 40)) click 1
+xdotool key Return
+wait_for 10 window_count_is 1 || fail "the settings dialog did not close"
+wait_for 10 whole_grid_shows 13 || fail "the 12 x 12 grid does not show whole after the change"
+small_width=$WIDTH
+small_height=$HEIGHT
+
+# Maximised, and still so a while later: nothing snaps the window back.
+xdotool key ctrl+alt+m
+maximised() {
+  client_geometry "$window"
+  ((WIDTH == 1280))
+}
+wait_for 10 maximised || fail "the window did not maximise"
+sleep 1.5
+maximised || fail "the maximised window snapped back to ${WIDTH} x ${HEIGHT}"
+# At zoom 2 each grid line is two rows and two columns of the screen.
+wait_for 10 whole_grid_shows 26 || fail "the maximised window does not show the board at zoom 2"
+cp "$work/shot.png" "$shots/wm_12x12_maximised_zoom2.png"
+
+# Cell (3, 3) at zoom 2: 66 screen pixels a cell, its image two pixels inside the grid.
+convert "$work/shot.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" -depth 8 txt:- >"$work/shot.txt"
+corner=$(grep -m 1 '#00FF00' "$work/shot.txt" | cut -d: -f1)
+[[ -n "$corner" ]] || fail "no grid in the maximised window"
+cell_x=$((X + ${corner%,*} + 2 + 66 * 3))
+cell_y=$((Y + ${corner#*,} + 2 + 66 * 3))
+[[ $(pixel "$work/shot.png" $((cell_x + 6)) $((cell_y + 6))) == "#005000" ]] ||
+  fail "cell (3, 3) is not empty"
+xdotool mousemove $((cell_x + 32)) $((cell_y + 32)) click 1
+die_placed() {
+  import -window root "$work/now.png"
+  [[ $(pixel "$work/now.png" $((cell_x + 6)) $((cell_y + 6))) != "#005000" ]]
+}
+wait_for 10 die_placed || fail "the click on cell (3, 3) at zoom 2 placed no die there"
+sleep 2
+import -window root "$shots/wm_12x12_zoom2_played.png"
+
+# Restored: the window has the 12 x 12 board's size again.
+xdotool key ctrl+alt+m
+restored() {
+  client_geometry "$window"
+  ((WIDTH == small_width && HEIGHT == small_height))
+}
+wait_for 10 restored || fail "the restored window is ${WIDTH} x ${HEIGHT}, not ${small_width} x ${small_height}"
+
+xdotool key alt+x
+exited() { ! kill -0 "$morva_pid" 2>/dev/null; }
+wait_for 20 exited || fail "alt+x did not end the program"
+status=0
+wait "$morva_pid" || status=$?
+morva_pid=""
+((status == 0)) || fail "morva exited with $status; log: $(cat "$work/morva.log")"
+echo "PASS: whole grids under a ${title}-pixel title bar, maximise after a size change," \
+  "a click at zoom 2; screenshots in $shots"

@@ -1,0 +1,77 @@
+# x_test_helpers.sh: what the real-window tests share — a private X server, polling,
+# failing with a screenshot, pixels and grid lines read from screenshots. Sourced; the
+# caller sets `shots` (the screenshot folder) and `work` (a scratch folder) first.
+
+xvfb_pid=""
+morva_pid=""
+helper_pids=()
+
+cleanup() {
+  [[ -n "$morva_pid" ]] && kill "$morva_pid" 2>/dev/null || true
+  for pid in "${helper_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [[ -n "${DISPLAY:-}" ]] && import -window root "$shots/morva_failure.png" 2>/dev/null || true
+  exit 1
+}
+
+# Polls a condition for up to the given seconds.
+wait_for() {
+  local seconds=$1
+  shift
+  local tries=$((seconds * 10))
+  while ((tries-- > 0)); do
+    if "$@"; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# A private server even when a display exists: the tests press keys and must not send
+# them to someone's desktop. Xvfb picks a free display number and reports it when ready.
+start_private_x() {
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  wait_for 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=":$(head -n 1 "$work/display")"
+  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+  # The program's options file goes to the scratch folder, not the user's.
+  export XDG_CONFIG_HOME="$work/config"
+  # In a sanitizer build, leaks inside system libraries must not fail the program's exit.
+  export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "${BASH_SOURCE[0]}")/lsan_system_libraries.supp"
+}
+
+# Starts a copy of the program in $work, where its MORVA.INI lives.
+start_morva() {
+  cp "$1" "$work/morva"
+  (cd "$work" && exec ./morva >"$work/morva.log" 2>&1) &
+  morva_pid=$!
+}
+
+visible_windows() { xdotool search --onlyvisible --pid "$morva_pid" 2>/dev/null || true; }
+window_count_is() { [[ $(visible_windows | wc -l) -eq $1 ]]; }
+
+# The colour of one pixel of a picture, as #RRGGBB.
+pixel() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-F]\{6\}'; }
+
+# How many rows (or columns, with "columns") of the rectangle W H X Y of a picture are
+# mostly the grid's pure green: each grid line is one such row per zoomed pixel.
+grid_lines() {
+  local picture=$1 width=$2 height=$3 x=$4 y=$5 across=${6:-rows} scale
+  if [[ $across == columns ]]; then scale="${width}x1!"; else scale="1x${height}!"; fi
+  convert "$picture" -crop "${width}x${height}+${x}+${y}" +repage -fill black +opaque '#00FF00' \
+    -fill white -opaque '#00FF00' -colorspace gray -scale "$scale" -depth 8 txt:- |
+    awk -F'[(),]' 'NR > 1 && $3 + 0 > 100 { n++ } END { print n + 0 }'
+}
+
+# The inside of a window, in root coordinates: sets X, Y, WIDTH and HEIGHT.
+client_geometry() {
+  eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { print "X=" $4 }
+    /Absolute upper-left Y/ { print "Y=" $4 } /Width:/ { print "WIDTH=" $2 }
+    /Height:/ { print "HEIGHT=" $2 }')"
+}
