@@ -1,0 +1,87 @@
+// application_start.cpp: the QApplication built under a message handler that holds back
+// Qt's messages until the platform is open, and turns Qt's fatal platform error into the
+// program's own line.
+#include "app/application_start.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "app/display_problem.h"
+
+namespace morva {
+namespace {
+
+// A message Qt logged while the application was being built; its context is copied, as
+// Qt's pointers need not outlive the call.
+struct HeldMessage {
+    QtMsgType Type;
+    std::string File;
+    int Line;
+    std::string Function;
+    std::string Category;
+    QString Text;
+};
+
+std::string Copy(const char* text) { return text == nullptr ? std::string() : text; }
+const char* OrNull(const std::string& text) { return text.empty() ? nullptr : text.c_str(); }
+
+// Qt may log from other threads while the platform starts.
+std::mutex HeldLock;
+bool Holding = false;
+std::vector<HeldMessage> Held;
+std::string ProblemLine;
+QtMessageHandler PreviousHandler = nullptr;
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        // Qt aborts once this returns; the held messages are Qt's view of the same failure.
+        std::fputs(ProblemLine.c_str(), stderr);
+        std::_Exit(1);
+    }
+    {
+        const std::lock_guard lock(HeldLock);
+        if (Holding) {
+            Held.push_back({type, Copy(context.file), context.line, Copy(context.function),
+                            Copy(context.category), text});
+            return;
+        }
+    }
+    PreviousHandler(type, context, text);
+}
+
+// Gives the held messages to the handler that was there before, in their order.
+void ReleaseMessages() {
+    qInstallMessageHandler(PreviousHandler);
+    std::vector<HeldMessage> messages;
+    {
+        const std::lock_guard lock(HeldLock);
+        Holding = false;
+        messages.swap(Held);
+    }
+    for (const HeldMessage& message : messages) {
+        const QMessageLogContext context(OrNull(message.File), message.Line,
+                                         OrNull(message.Function), OrNull(message.Category));
+        PreviousHandler(message.Type, context, message.Text);
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
+    const DisplaySettings settings = ReadDisplaySettings(argc, argv);
+    ProblemLine = DisplayProblem(settings);
+    if (NamesNoDisplay(settings)) {
+        std::fputs(ProblemLine.c_str(), stderr);
+        return nullptr;
+    }
+    Holding = true;
+    PreviousHandler = qInstallMessageHandler(HoldMessage);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    ReleaseMessages();
+    return application;
+}
+
+}  // namespace morva
