@@ -45,12 +45,12 @@ TEST(PictureZoom, PointsMapBackToThePixelUnderThemAndOutsideBeyondTheEdges) {
         QPoint Picture;
     };
     const Case cases[] = {
-        {{10, 4}, {0, 0}},  {{11, 5}, {0, 0}},     {{12, 4}, {1, 0}},   {{75, 69}, {32, 32}},
-        {{9, 4}, {-1, 0}},  {{8, 3}, {-1, -1}},    {{7, 4}, {-2, 0}},   {{0, 0}, {-5, -2}},
+        {{10, 4}, {0, 0}}, {{11, 5}, {0, 0}},  {{12, 4}, {1, 0}}, {{75, 69}, {32, 32}},
+        {{9, 4}, {-1, 0}}, {{8, 3}, {-1, -1}}, {{7, 4}, {-2, 0}}, {{0, 0}, {-5, -2}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(PicturePoint(layout, c.Contents), c.Picture) << c.Contents.x() << ","
-                                                               << c.Contents.y();
+        EXPECT_EQ(PicturePoint(layout, c.Contents), c.Picture)
+            << c.Contents.x() << "," << c.Contents.y();
     }
     EXPECT_EQ(PicturePoint({}, QPoint(5, 7)), QPoint(5, 7)) << "unzoomed";
 }
