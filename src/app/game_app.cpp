@@ -26,9 +26,8 @@ void CGameApp::InitInstance() {
 
     Frame = std::make_unique<CMainFrame>(Settings, Generator, Time, Screen);
     Frame->OnSettingsChanged = [this] { SaveNow(); };
-    Frame->PreCreateWindow();
     // A kept zoom too large for this screen is not used, and stays kept for another.
-    if (Options.ZoomChoice != 0) Frame->SetZoomChoice(Options.ZoomChoice);
+    Frame->PreCreateWindow(Options.ZoomChoice);
     Frame->OnZoomChanged = [this](int choice) {
         Options.ZoomChoice = choice;
         if (!OptionsFile.isEmpty()) SaveProgramOptions(OptionsFile, Options);

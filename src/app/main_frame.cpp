@@ -80,7 +80,11 @@ void CMainFrame::AddAccelerator(const AcceleratorEntry& entry) {
     addAction(action);
 }
 
-void CMainFrame::PreCreateWindow() { PlaceWindow(Settings.PanelSize); }
+void CMainFrame::PreCreateWindow(int zoomChoice) {
+    PlacedPanelSize = Settings.PanelSize;
+    // A kept zoom that this screen cannot hold gives way to the screen's own.
+    if (zoomChoice == 0 || !SetZoomChoice(zoomChoice)) SetZoomChoice(0);
+}
 
 void CMainFrame::OnCreate() {
     GameView.CreateSurfaces();
@@ -167,16 +171,26 @@ void CMainFrame::ShowHelp() {
 
 bool CMainFrame::SetZoomChoice(int choice) {
     if (choice < 0 || choice > MaxZoom) return false;
-    const int zoom = choice != 0 ? choice : AutomaticZoom(devicePixelRatioF());
-    const QSize outer = ClientSizeAt(PlacedPanelSize, zoom).grownBy(FrameMargins());
-    const QSize available = Screen().Available.size();
-    const bool fits = outer.width() <= available.width() && outer.height() <= available.height();
-    if (zoom > ViewWidget->RequestedZoom() && !fits) return false;
-    const bool changed = choice != ViewWidget->ZoomChoice();
-    ViewWidget->SetZoomChoice(choice);
+    int zoom = choice;
+    if (choice == 0) {
+        // The screen's zoom, or the largest below it whose window the screen holds.
+        zoom = AutomaticZoom(devicePixelRatioF());
+        while (zoom > MinZoom && !FitsTheScreen(zoom)) --zoom;
+    } else if (zoom > ViewWidget->RequestedZoom() && !FitsTheScreen(zoom)) {
+        return false;
+    }
+    const bool changed = choice != ZoomChoice;
+    ZoomChoice = choice;
+    ViewWidget->SetZoomChoice(zoom);
     PlaceWindow(PlacedPanelSize);
     if (changed && OnZoomChanged) OnZoomChanged(choice);
     return true;
+}
+
+bool CMainFrame::FitsTheScreen(int zoom) const {
+    const QSize outer = ClientSizeAt(PlacedPanelSize, zoom).grownBy(FrameMargins());
+    const QSize available = Screen().Available.size();
+    return outer.width() <= available.width() && outer.height() <= available.height();
 }
 
 QSize CMainFrame::ClientSizeShowing(QSize picture, int zoom) const {
@@ -194,7 +208,9 @@ QSize CMainFrame::PictureSizeFor(int panelSize) const {
 
 QSize CMainFrame::NeededClientSize(int panelSize, int zoom) const {
     const Size content = ContentSizeNeeded(panelSize);
-    return ClientSizeShowing(QSize(content.Width, content.Height), zoom);
+    // On a scaled screen at a small zoom the menu bar may be the wider of the two.
+    return ClientSizeShowing(QSize(content.Width, content.Height), zoom)
+        .expandedTo(QSize(CommandMenuBar->sizeHint().width(), 0));
 }
 
 QSize CMainFrame::ClientSizeAt(int panelSize, int zoom) const {

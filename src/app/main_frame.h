@@ -41,8 +41,9 @@ public:
                ScreenAreaSource screen = PrimaryScreenArea);
     ~CMainFrame() override;
 
-    // Sizes and centres the window for the current board size.
-    void PreCreateWindow();
+    // Sizes and centres the window for the current board size, at the kept zoom choice
+    // where the screen holds it.
+    void PreCreateWindow(int zoomChoice = 0);
     // Starts the first game; the window is not shown yet.
     void OnCreate();
 
@@ -54,9 +55,11 @@ public:
     void ApplySettings();
     void ShowAbout();
     void ShowHelp();
-    // 0 follows the screen, 1 to 3 is the player's. A zoom whose window would not fit the
-    // screen's available area is refused (false); the window is resized and recentred.
+    // 0 follows the screen, 1 to 3 is the player's. A larger zoom whose window would not
+    // fit the screen's available area is refused (false); following the screen takes the
+    // largest zoom up to the screen's that fits. The window is resized and recentred.
     bool SetZoomChoice(int choice);
+    int CurrentZoomChoice() const { return ZoomChoice; }
 
     // Called whenever the records or settings changed and should be kept: after each
     // finished game, after the records are cleared and after the settings dialog's OK.
@@ -89,6 +92,7 @@ private:
     QSize NeededClientSize(int panelSize, int zoom) const;
     // The client area the window takes for the board at that zoom in the current frame.
     QSize ClientSizeAt(int panelSize, int zoom) const;
+    bool FitsTheScreen(int zoom) const;
     // What the window manager's frame adds around the client area; none before it is known.
     QMargins FrameMargins() const;
     void NotifySettingsChanged();
@@ -101,6 +105,7 @@ private:
     CommandBar* CommandMenuBar;
     HelpWindow* HelpDialog = nullptr;
     int PlacedPanelSize = 0;
+    int ZoomChoice = 0;
     // The frame's margins when the window was placed; until the window manager has framed
     // the window they are unknown, and the first known ones place it once more.
     QMargins PlacedMargins;

@@ -67,6 +67,8 @@ void BoardWidget::SetPictureSize(QSize picture) {
     PictureFollowsContents = false;
     if (picture == PictureSize()) return;
     Picture = Surface(picture.width(), picture.height());
+    // Whatever part of the picture the client does not present shows the surround.
+    Picture.Fill(Picture.Bounds(), Surround);
     RepaintRequested = true;
     update();
 }
@@ -152,7 +154,8 @@ void BoardWidget::RequestRepaint() {
 }
 
 Size BoardWidget::ScreenSize() const {
-    const QSize screen = Screen().Size;
+    // In the screen's own pixels: a scaled screen shows the picture on more of them.
+    const QSize screen = Screen().Size * devicePixelRatioF();
     return {screen.width(), screen.height()};
 }
 

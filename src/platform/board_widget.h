@@ -28,7 +28,7 @@ namespace morva {
 // set, the picture is as large as the client area and shown unzoomed.
 class BoardWidget final : public QFrame, public Host {
 public:
-    // ScreenSize() reports the size that `screen` gives.
+    // ScreenSize() reports the size that `screen` gives, in device pixels.
     explicit BoardWidget(ScreenAreaSource screen = PrimaryScreenArea, QWidget* parent = nullptr);
     ~BoardWidget() override;
 
