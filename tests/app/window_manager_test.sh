@@ -2,7 +2,8 @@
 # window_manager_test.sh: the built morva framed by a window manager with a tall title bar
 # (openbox), on a private X server: the whole 20 x 20 grid shows, a board-size change is
 # followed by a maximise that stays, the maximised window shows the board at zoom 2 and a
-# click on a cell's zoomed place puts the die there, and a restore brings the board's size.
+# click on a cell's zoomed place puts the die there, a restore brings the board's size,
+# and a board-size change while maximised takes effect at the next restore.
 # Usage: window_manager_test.sh MORVA_EXECUTABLE SCREENSHOT_DIRECTORY
 set -euo pipefail
 
@@ -46,14 +47,21 @@ whole_grid_shows() {
 wait_for 10 whole_grid_shows 21 || fail "the 20 x 20 grid is cut off in a ${WIDTH} x ${HEIGHT} client"
 cp "$work/shot.png" "$shots/wm_20x20_tall_title.png"
 
-# The settings dialog: the 12 x 12 button is the first of its top row, and OK is default.
-xdotool key alt+s
-wait_for 10 window_count_is 2 || fail "alt+s opened no dialog"
-dialog=$(xdotool search --onlyvisible --name 'ｹﾞｰﾑの設定' | head -n 1)
-client_geometry "$dialog"
-xdotool mousemove $((X + 125)) $((Y + 40)) click 1
-xdotool key Return
-wait_for 10 window_count_is 1 || fail "the settings dialog did not close"
+# The settings dialog's board-size buttons stand 125, 230 and 328 pixels into its top
+# row; OK is its default button.
+choose_board_size() {
+  local offset
+  case $1 in 12) offset=125 ;; 16) offset=230 ;; 20) offset=328 ;; esac
+  xdotool key alt+s
+  wait_for 10 window_count_is 2 || fail "alt+s opened no dialog"
+  local dialog
+  dialog=$(xdotool search --onlyvisible --name 'ｹﾞｰﾑの設定' | head -n 1)
+  client_geometry "$dialog"
+  xdotool mousemove $((X + offset)) $((Y + 40)) click 1
+  xdotool key Return
+  wait_for 10 window_count_is 1 || fail "the settings dialog did not close"
+}
+choose_board_size 12
 wait_for 10 whole_grid_shows 13 || fail "the 12 x 12 grid does not show whole after the change"
 small_width=$WIDTH
 small_height=$HEIGHT
@@ -95,6 +103,14 @@ restored() {
   ((WIDTH == small_width && HEIGHT == small_height))
 }
 wait_for 10 restored || fail "the restored window is ${WIDTH} x ${HEIGHT}, not ${small_width} x ${small_height}"
+
+# A board-size change while maximised takes effect at the restore.
+xdotool key ctrl+alt+m
+wait_for 10 maximised || fail "the window did not maximise a second time"
+choose_board_size 20
+maximised || fail "the board-size change undid the maximise"
+xdotool key ctrl+alt+m
+wait_for 10 whole_grid_shows 21 || fail "the restored window does not show the whole 20 x 20 grid"
 
 xdotool key alt+x
 exited() { ! kill -0 "$morva_pid" 2>/dev/null; }
