@@ -2,7 +2,6 @@
 #include "app/app_icon.h"
 
 #include <QPixmap>
-#include <cstring>
 
 #include "window/face_art.h"
 
@@ -10,17 +9,18 @@ namespace morva {
 
 QImage AppIconImage(int size) {
     const PixelArt art = DrawAppIcon(size);
-    QImage image(art.Width, art.Height, QImage::Format_RGB32);
+    QImage image(art.Width, art.Height, QImage::Format_ARGB32);
     for (int y = 0; y < art.Height; ++y) {
-        std::memcpy(image.scanLine(y), &art.Pixels[static_cast<std::size_t>(y) * art.Width],
-                    static_cast<std::size_t>(art.Width) * sizeof(uint32_t));
+        for (int x = 0; x < art.Width; ++x) {
+            image.setPixel(x, y, art.IsClear(x, y) ? qRgba(0, 0, 0, 0) : art.At(x, y));
+        }
     }
     return image;
 }
 
 QIcon AppIcon() {
     QIcon icon;
-    for (int size : {32, 16}) icon.addPixmap(QPixmap::fromImage(AppIconImage(size)));
+    for (int size : AppIconSizes) icon.addPixmap(QPixmap::fromImage(AppIconImage(size)));
     return icon;
 }
 

@@ -6,9 +6,9 @@
 
 namespace morva {
 
-// The icon drawn at size 32 or 16.
+// The icon drawn at one of AppIconSizes (window/face_art.h), its background transparent.
 QImage AppIconImage(int size);
-// Both sizes, for windows.
+// Every size, for windows, task bars and the desktop's menus.
 QIcon AppIcon();
 
 }  // namespace morva

@@ -2,6 +2,7 @@
 // so that no picture can hold a colour outside the 16 classic ones.
 #include "window/face_art.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -26,6 +27,8 @@ enum class Ink : uint8_t {
     Fuchsia,
     Aqua,
     White,
+    // No colour: the background the picture is shown on.
+    Clear,
 };
 
 constexpr std::array<uint32_t, 16> Palette = {
@@ -90,7 +93,14 @@ public:
     PixelArt ToArt() const {
         PixelArt art{Width, Height, {}};
         art.Pixels.reserve(Inks.size());
-        for (Ink ink : Inks) art.Pixels.push_back(Palette[static_cast<size_t>(ink)]);
+        const bool masked = std::find(Inks.begin(), Inks.end(), Ink::Clear) != Inks.end();
+        if (masked) art.Clear.reserve(Inks.size());
+        for (Ink ink : Inks) {
+            const bool clear = ink == Ink::Clear;
+            // A clear pixel is black under its mask, as in a classic icon.
+            art.Pixels.push_back(Palette[static_cast<size_t>(clear ? Ink::Black : ink)]);
+            if (masked) art.Clear.push_back(clear);
+        }
         return art;
     }
 
@@ -131,6 +141,20 @@ public:
         return turned;
     }
 
+    // An arrow pointing up in a square of even side `box`: a head whose rows widen by a pixel
+    // on each side to the full width, a shaft `shaft` wide below it, and an empty last row, as
+    // the drawn stencils below are made, for sizes they do not come in.
+    static Mask Arrow(int box, int shaft) {
+        Mask arrow(box);
+        for (int y = 0; y + 1 < box; ++y) {
+            const int width = y < box / 2 ? 2 * (y + 1) : shaft;
+            for (int x = (box - width) / 2; x < (box + width) / 2; ++x) {
+                arrow.Bits[static_cast<size_t>(y) * box + x] = true;
+            }
+        }
+        return arrow;
+    }
+
     void Stamp(Canvas& canvas, int left, int top, Ink ink) const {
         for (int y = 0; y < SideLength; ++y) {
             for (int x = 0; x < SideLength; ++x) {
@@ -140,6 +164,8 @@ public:
     }
 
 private:
+    explicit Mask(int side) : SideLength(side), Bits(static_cast<size_t>(side) * side, false) {}
+
     int SideLength;
     std::vector<bool> Bits;
 };
@@ -302,6 +328,58 @@ void DrawOutlinedMask(Canvas& canvas, const std::vector<bool>& mask, int shift, 
     }
 }
 
+// A die of the icon at the sizes drawn from its shapes: the rounded square is sampled at pixel
+// centres, so its corners stay clear and its outline and bevel, each `line` pixels wide, follow
+// them.
+void DrawIconDie(Canvas& canvas, int left, int top, int side, int line, double cornerRadius,
+                 Ink face, Ink bevel) {
+    const double half = side / 2.0;
+    for (int y = top; y < top + side; ++y) {
+        for (int x = left; x < left + side; ++x) {
+            // Distance outside the rounded square, negative within it.
+            const double qx = std::abs(x + 0.5 - left - half) - (half - cornerRadius);
+            const double qy = std::abs(y + 0.5 - top - half) - (half - cornerRadius);
+            const double outside = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) +
+                                   std::min(std::max(qx, qy), 0.0) - cornerRadius;
+            if (outside >= 0) continue;
+            canvas.Set(x, y, outside >= -line ? Ink::Black : outside >= -2.0 * line ? bevel : face);
+        }
+    }
+}
+
+int EvenAtMost(double length) { return 2 * static_cast<int>(length / 2); }
+
+// Sizes other than 16 and 32 draw the 32-pixel icon again from its measures, with `unit` pixels
+// for each of its pixels: dice of 20 overlapping by half, corners rounded by 3.5, outline,
+// bevel and the gap round the white die's arrows each 1, the white die's arrows 6 with shafts
+// of 2 and the red die's 8 with a shaft of 4. Lengths are whole pixels, and the arrows and the
+// red die even, so edges stay sharp and the red arrow sits exactly in the middle.
+void DrawScaledAppIcon(Canvas& canvas, int size) {
+    const int side = 2 * static_cast<int>(std::lround(size * 10 / 32.0));
+    const double unit = side / 20.0;
+    const int offset = side / 2;
+    const int margin = (size - side - offset) / 2;
+    const int line = std::max(1, static_cast<int>(std::lround(unit)));
+    const double cornerRadius = 3.5 * unit;
+
+    DrawIconDie(canvas, margin, margin, side, line, cornerRadius, Ink::White, Ink::Grey);
+    const int whiteBox = EvenAtMost(6 * unit);
+    const Mask whiteArrow = Mask::Arrow(whiteBox, std::max(2, EvenAtMost(whiteBox / 3.0)));
+    // Inside the outline, the bevel and the gap.
+    const int near = margin + 3 * line;
+    const int far = margin + side - 3 * line - whiteBox;
+    whiteArrow.Stamp(canvas, far, near, Ink::Red);
+    whiteArrow.Stamp(canvas, near, far, Ink::Red);
+
+    const int front = margin + offset;
+    DrawIconDie(canvas, front, front, side, line, cornerRadius, Ink::Red, Ink::DarkRed);
+    const int redBox = EvenAtMost(8 * unit);
+    const int redArrowAt = front + (side - redBox) / 2;
+    Mask::Arrow(redBox, std::max(2, EvenAtMost(redBox / 2.0)))
+        .Turned(3)
+        .Stamp(canvas, redArrowAt, redArrowAt, Ink::White);
+}
+
 }  // namespace
 
 PixelArt DrawFaceImage(int colour, int value, int dir) {
@@ -341,18 +419,20 @@ PixelArt DrawSpinButtonImage(int index) {
 }
 
 PixelArt DrawAppIcon(int size) {
-    Canvas canvas(size, size, Ink::Green);
-    if (size >= 32) {
+    Canvas canvas(size, size, Ink::Clear);
+    if (size == 32) {
         DrawDieSquare(canvas, 1, 1, 20, Ink::White, Ink::Grey, true, 3);
         SmallArrow().Stamp(canvas, 12, 4, Ink::Red);
         SmallArrow().Stamp(canvas, 4, 12, Ink::Red);
         DrawDieSquare(canvas, 11, 11, 20, Ink::Red, Ink::DarkRed, true, 3);
         PipArrow().Turned(3).Stamp(canvas, 17, 17, Ink::White);
-    } else {
+    } else if (size == 16) {
         DrawDieSquare(canvas, 0, 0, 10, Ink::White, Ink::Grey, false, 1);
         TinyArrow().Stamp(canvas, 2, 2, Ink::Red);
         DrawDieSquare(canvas, 6, 6, 10, Ink::Red, Ink::DarkRed, false, 1);
         SmallArrow().Turned(3).Stamp(canvas, 8, 8, Ink::White);
+    } else {
+        DrawScaledAppIcon(canvas, size);
     }
     return canvas.ToArt();
 }

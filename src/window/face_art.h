@@ -8,13 +8,19 @@
 
 namespace morva {
 
-// An opaque picture, pixels 0xFFRRGGBB in rows from the top.
+// A picture, pixels 0xFFRRGGBB in rows from the top. As in a classic icon, a picture with a
+// see-through background also carries a mask: where Clear is set the pixel is black and stands
+// for no colour at all. An opaque picture leaves Clear empty.
 struct PixelArt {
     int Width = 0;
     int Height = 0;
     std::vector<uint32_t> Pixels;
+    // Defaulted, so that {width, height, pixels} still makes an opaque picture.
+    std::vector<bool> Clear = {};
 
-    uint32_t At(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
+    uint32_t At(int x, int y) const { return Pixels[Offset(x, y)]; }
+    bool IsClear(int x, int y) const { return !Clear.empty() && Clear[Offset(x, y)]; }
+    std::size_t Offset(int x, int y) const { return static_cast<std::size_t>(y) * Width + x; }
 };
 
 constexpr int FaceImageCount = 48;
@@ -28,7 +34,10 @@ PixelArt DrawFaceImage(int colour, int value, int dir);
 // index 0 left normal, 1 left pressed, 2 right normal, 3 right pressed.
 PixelArt DrawSpinButtonImage(int index);
 
-// size 32 or 16.
+// The sizes the application icon is drawn at, for window lists and desktop menus alike.
+constexpr int AppIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+// size one of AppIconSizes: a white die behind a red one, on a clear background.
 PixelArt DrawAppIcon(int size);
 
 // Face image index colour * 24 + value * 4 + dir, 0..47.
