@@ -43,7 +43,9 @@ start_private_x() {
   # The program's options file goes to the scratch folder, not the user's.
   export XDG_CONFIG_HOME="$work/config"
   # In a sanitizer build, leaks inside system libraries must not fail the program's exit.
-  export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "${BASH_SOURCE[0]}")/lsan_system_libraries.supp"
+  local here
+  here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+  export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan_system_libraries.supp"
 }
 
 # Starts a copy of the program in $work, where its MORVA.INI lives.
