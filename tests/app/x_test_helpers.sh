@@ -39,6 +39,8 @@ start_private_x() {
   xvfb_pid=$!
   wait_for 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   export DISPLAY=":$(head -n 1 "$work/display")"
+  wait_for 10 xdpyinfo >/dev/null 2>&1 ||
+    fail "the X server on $DISPLAY takes no connection: $(cat "$work/xvfb.log")"
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
   # The program's options file goes to the scratch folder, not the user's.
   export XDG_CONFIG_HOME="$work/config"
