@@ -15,7 +15,10 @@ constexpr QRgb Background = 0xFF005000;
 
 void Put(QImage& sheet, const morva::PixelArt& art, int left, int top) {
     for (int y = 0; y < art.Height; ++y) {
-        for (int x = 0; x < art.Width; ++x) sheet.setPixel(left + x, top + y, art.At(x, y));
+        for (int x = 0; x < art.Width; ++x) {
+            // The icon's see-through pixels show the sheet's background.
+            if (!art.IsClear(x, y)) sheet.setPixel(left + x, top + y, art.At(x, y));
+        }
     }
 }
 
