@@ -5,12 +5,7 @@
 # Usage: real_program_test.sh MORVA_EXECUTABLE SCREENSHOT_DIRECTORY
 set -euo pipefail
 
-program=$1
-shots=$2
-mkdir -p "$shots"
-rm -f "$shots"/morva_*.png
-work=$(mktemp -d)
-source "$(dirname "$0")/x_test_helpers.sh"
+source "$(dirname "$0")/x_test_helpers.sh" "$@" morva
 
 start_private_x 1280x1024x24
 
@@ -36,26 +31,11 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 # The board's grid is the only pure green: its first pixel is the top-left grid corner.
 find_grid() {
   import -window root "$work/start.png"
-  convert "$work/start.png" -crop "200x200+$((X + 140))+$Y" -depth 8 txt:- >"$work/start.txt"
-  corner=$(grep -m 1 '#00FF00' "$work/start.txt" | cut -d: -f1)
-  [[ -n "$corner" ]]
+  find_grid_corner "$work/start.png" 200 200 $((X + 140)) "$Y"
 }
 wait_for 10 find_grid || fail "no board grid on the screen"
-grid_x=$((X + 140 + ${corner%,*}))
-grid_y=$((Y + ${corner#*,}))
-# Cell (3, 3): its image starts one pixel inside the grid, 33 pixels a cell.
-cell_x=$((grid_x + 1 + 33 * 3))
-cell_y=$((grid_y + 1 + 33 * 3))
-[[ $(pixel "$work/start.png" $((cell_x + 3)) $((cell_y + 3))) == "#005000" ]] ||
-  fail "cell (3, 3) is not empty at the start"
-
 # The click both activates the window and places the human's first die.
-xdotool mousemove $((cell_x + 16)) $((cell_y + 16)) click 1
-die_placed() {
-  import -window root "$work/now.png"
-  [[ $(pixel "$work/now.png" $((cell_x + 3)) $((cell_y + 3))) != "#005000" ]]
-}
-wait_for 10 die_placed || fail "the click did not place a die on cell (3, 3)"
+place_die_on_cell_3_3 1 "$work/start.png"
 # Let the computer answer (four blinks of 300 ms) before the screenshot.
 sleep 2
 import -window root "$shots/morva_screenshot.png"

@@ -7,13 +7,8 @@
 # Usage: window_manager_test.sh MORVA_EXECUTABLE SCREENSHOT_DIRECTORY
 set -euo pipefail
 
-program=$1
-shots=$2
 here=$(cd "$(dirname "$0")" && pwd)
-mkdir -p "$shots"
-rm -f "$shots"/wm_*.png
-work=$(mktemp -d)
-source "$here/x_test_helpers.sh"
+source "$here/x_test_helpers.sh" "$@" wm
 
 start_private_x 1280x1024x24
 openbox --config-file "$here/openbox_tall_title.xml" >"$work/openbox.log" 2>&1 &
@@ -79,20 +74,9 @@ maximised || fail "the maximised window snapped back to ${WIDTH} x ${HEIGHT}"
 wait_for 10 whole_grid_shows 26 || fail "the maximised window does not show the board at zoom 2"
 cp "$work/shot.png" "$shots/wm_12x12_maximised_zoom2.png"
 
-# Cell (3, 3) at zoom 2: 66 screen pixels a cell, its image two pixels inside the grid.
-convert "$work/shot.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" -depth 8 txt:- >"$work/shot.txt"
-corner=$(grep -m 1 '#00FF00' "$work/shot.txt" | cut -d: -f1)
-[[ -n "$corner" ]] || fail "no grid in the maximised window"
-cell_x=$((X + ${corner%,*} + 2 + 66 * 3))
-cell_y=$((Y + ${corner#*,} + 2 + 66 * 3))
-[[ $(pixel "$work/shot.png" $((cell_x + 6)) $((cell_y + 6))) == "#005000" ]] ||
-  fail "cell (3, 3) is not empty"
-xdotool mousemove $((cell_x + 32)) $((cell_y + 32)) click 1
-die_placed() {
-  import -window root "$work/now.png"
-  [[ $(pixel "$work/now.png" $((cell_x + 6)) $((cell_y + 6))) != "#005000" ]]
-}
-wait_for 10 die_placed || fail "the click on cell (3, 3) at zoom 2 placed no die there"
+# A click on cell (3, 3) where zoom 2 shows it.
+find_grid_corner "$work/shot.png" "$WIDTH" "$HEIGHT" "$X" "$Y" || fail "no grid in the maximised window"
+place_die_on_cell_3_3 2 "$work/shot.png"
 sleep 2
 import -window root "$shots/wm_12x12_zoom2_played.png"
 

@@ -1,6 +1,13 @@
 # x_test_helpers.sh: what the real-window tests share — a private X server, polling,
-# failing with a screenshot, pixels and grid lines read from screenshots. Sourced; the
-# caller sets `shots` (the screenshot folder) and `work` (a scratch folder) first.
+# failing with a screenshot, pixels and grid lines read from screenshots. Sourced by a
+# test with its own arguments, MORVA_EXECUTABLE SCREENSHOT_DIRECTORY, and the prefix of its
+# screenshots; sets `program`, `shots` and `work` (a scratch folder removed at exit).
+
+program=$1
+shots=$2
+mkdir -p "$shots"
+rm -f "$shots/$3"_*.png
+work=$(mktemp -d)
 
 xvfb_pid=""
 morva_pid=""
@@ -78,4 +85,33 @@ client_geometry() {
   eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { print "X=" $4 }
     /Absolute upper-left Y/ { print "Y=" $4 } /Width:/ { print "WIDTH=" $2 }
     /Height:/ { print "HEIGHT=" $2 }')"
+}
+
+# The top-left corner of the board's grid, the first pure green pixel within the rectangle
+# W H X Y of a picture: sets grid_x and grid_y in root coordinates, or fails the poll.
+find_grid_corner() {
+  local corner
+  corner=$(convert "$1" -crop "${2}x${3}+${4}+${5}" -depth 8 txt:- | grep -m 1 '#00FF00' |
+    cut -d: -f1)
+  [[ -n "$corner" ]] || return 1
+  grid_x=$(($4 + ${corner%,*}))
+  grid_y=$(($5 + ${corner#*,}))
+}
+
+# Clicks cell (3, 3) of the grid at (grid_x, grid_y) shown at a zoom (33 pixels a cell, its
+# image one pixel inside the grid, each pixel zoom screen pixels) and waits until a die
+# shows there; sets cell_x and cell_y, the corner of the cell's image.
+place_die_on_cell_3_3() {
+  local zoom=$1 screen=$2
+  cell_x=$((grid_x + zoom * (1 + 33 * 3)))
+  cell_y=$((grid_y + zoom * (1 + 33 * 3)))
+  probe=$((3 * zoom))
+  [[ $(pixel "$screen" $((cell_x + probe)) $((cell_y + probe))) == "#005000" ]] ||
+    fail "cell (3, 3) is not empty"
+  xdotool mousemove $((cell_x + 16 * zoom)) $((cell_y + 16 * zoom)) click 1
+  die_placed() {
+    import -window root "$work/now.png"
+    [[ $(pixel "$work/now.png" $((cell_x + probe)) $((cell_y + probe))) != "#005000" ]]
+  }
+  wait_for 10 die_placed || fail "the click on cell (3, 3) at zoom $zoom placed no die there"
 }

@@ -6,12 +6,7 @@
 # Usage: zoom_test.sh MORVA_EXECUTABLE SCREENSHOT_DIRECTORY
 set -euo pipefail
 
-program=$1
-shots=$2
-mkdir -p "$shots"
-rm -f "$shots"/zoom_*.png
-work=$(mktemp -d)
-source "$(dirname "$0")/x_test_helpers.sh"
+source "$(dirname "$0")/x_test_helpers.sh" "$@" zoom
 
 start_private_x 1920x1440x24
 printf '[Environ]\nPanelSize=12\n' >"$work/MORVA.INI"
