@@ -65,13 +65,7 @@ import -window root "$shots/morva_refusal.png"
 xdotool key Return
 wait_for 10 window_count_is 1 || fail "Return did not close the message box"
 
-xdotool key alt+x
-exited() { ! kill -0 "$morva_pid" 2>/dev/null; }
-wait_for 20 exited || fail "alt+x did not end the program on the first press"
-status=0
-wait "$morva_pid" || status=$?
-morva_pid=""
-((status == 0)) || fail "morva exited with $status; log: $(cat "$work/morva.log")"
+quit_by_alt_x
 
 expected="[Environ]
 PanelSize=16

@@ -96,12 +96,6 @@ maximised || fail "the board-size change undid the maximise"
 xdotool key ctrl+alt+m
 wait_for 10 whole_grid_shows 21 || fail "the restored window does not show the whole 20 x 20 grid"
 
-xdotool key alt+x
-exited() { ! kill -0 "$morva_pid" 2>/dev/null; }
-wait_for 20 exited || fail "alt+x did not end the program"
-status=0
-wait "$morva_pid" || status=$?
-morva_pid=""
-((status == 0)) || fail "morva exited with $status; log: $(cat "$work/morva.log")"
+quit_by_alt_x
 echo "PASS: whole grids under a ${title}-pixel title bar, maximise after a size change," \
   "a click at zoom 2; screenshots in $shots"

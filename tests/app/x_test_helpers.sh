@@ -115,3 +115,14 @@ place_die_on_cell_3_3() {
   }
   wait_for 10 die_placed || fail "the click on cell (3, 3) at zoom $zoom placed no die there"
 }
+
+# Alt+X, and the program must end on it with status 0.
+quit_by_alt_x() {
+  xdotool key alt+x
+  exited() { ! kill -0 "$morva_pid" 2>/dev/null; }
+  wait_for 20 exited || fail "alt+x did not end the program on the first press"
+  local status=0
+  wait "$morva_pid" || status=$?
+  morva_pid=""
+  ((status == 0)) || fail "morva exited with $status; log: $(cat "$work/morva.log")"
+}

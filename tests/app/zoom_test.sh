@@ -37,16 +37,7 @@ xdotool key ctrl+plus
 sleep 0.5
 shows_zoom 3 || fail "ctrl+plus beyond zoom 3 changed the window"
 
-quit() {
-  xdotool key alt+x
-  exited() { ! kill -0 "$morva_pid" 2>/dev/null; }
-  wait_for 20 exited || fail "alt+x did not end the program"
-  local status=0
-  wait "$morva_pid" || status=$?
-  morva_pid=""
-  ((status == 0)) || fail "morva exited with $status; log: $(cat "$work/morva.log")"
-}
-quit
+quit_by_alt_x
 grep -qx 'Zoom=3' "$work/config/morva/options.ini" || fail "the zoom was not kept: $(cat "$work/config/morva/options.ini")"
 grep -qi zoom "$work/MORVA.INI" && fail "the zoom went into MORVA.INI"
 
@@ -55,6 +46,6 @@ wait_for 20 window_count_is 1 || fail "no window appeared at the restart"
 wait_for 10 shows_zoom 3 || fail "the kept zoom 3 was not used at the restart: ${WIDTH} wide"
 xdotool key ctrl+0
 wait_for 10 shows_zoom 1 || fail "ctrl+0 did not go back to the screen's zoom: ${WIDTH} wide"
-quit
+quit_by_alt_x
 grep -qx 'Zoom=0' "$work/config/morva/options.ini" || fail "ctrl+0 was not kept"
 echo "PASS: zoom 1, 2 and 3 by key, kept across a restart; screenshots in $shots"
