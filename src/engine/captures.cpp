@@ -61,31 +61,58 @@ int CountCaptures(const GameState& state, const GameSettings& settings, int x, i
     return total;
 }
 
-int ExecuteLineCaptures(GameState& state, const GameSettings& settings, BoardDisplay& display,
-                        int x, int y, Line line, bool withChain) {
+namespace {
+
+// Turns the dice that the die on (x, y) closes along one line, outward from it, telling
+// `turn` of each die before and after it turned; each die's chains finish before the
+// next die turns, so a later chain sees what an earlier one changed. The one course of
+// captures for the shown placement and the searching one.
+template <class TurnVisitor>
+int TurnLine(GameState& state, const GameSettings& settings, int x, int y, Line line,
+             bool withChain, TurnVisitor& turn) {
     const int colour = state.At(x, y).Owner;
     const int run =
         ClosedRun(state, settings.PanelSize, x, y, line, state.At(x, y).Value[FaceTop], colour);
-
-    // Turn the run outward from the placed die; each die's chains finish before the next
-    // die turns, so a later chain sees what an earlier one changed.
     int turned = run;
     for (int i = 1; i <= run; ++i) {
         const int rx = x + LineDx[line] * i;
         const int ry = y + LineDy[line] * i;
         Die& captured = state.At(rx, ry);
+        const Die before = captured;
         if (settings.SetDiceTurn) captured = RollCapturedDie(captured);
         captured.Owner = colour;
-        display.DrawCellImage(rx, ry, captured);
-        display.ShowBoard();
-        display.Pause(CaptureMilliseconds);
+        turn(rx, ry, before, captured);
         if (settings.AutoTurn && withChain) {
             for (Line across : PerpendicularLines[line]) {
-                turned += ExecuteLineCaptures(state, settings, display, rx, ry, across, false);
+                turned += TurnLine(state, settings, rx, ry, across, false, turn);
             }
         }
     }
     return turned;
+}
+
+// Draws and shows each turned die for the player, a pause after each.
+struct ShownTurn {
+    BoardDisplay& Display;
+    void operator()(int x, int y, const Die&, const Die& after) {
+        Display.DrawCellImage(x, y, after);
+        Display.ShowBoard();
+        Display.Pause(CaptureMilliseconds);
+    }
+};
+
+// Writes down each turned die as it was, for the undo.
+struct RecordedTurn {
+    PlacementUndo& Undo;
+    void operator()(int x, int y, const Die& before, const Die&) { Undo.Record(x, y, before); }
+};
+
+}  // namespace
+
+int ExecuteLineCaptures(GameState& state, const GameSettings& settings, BoardDisplay& display,
+                        int x, int y, Line line, bool withChain) {
+    ShownTurn shown{display};
+    return TurnLine(state, settings, x, y, line, withChain, shown);
 }
 
 int ExecuteCaptures(GameState& state, const GameSettings& settings, BoardDisplay& display, int x,
@@ -103,6 +130,54 @@ int PlaceDie(GameState& state, const GameSettings& settings, BoardDisplay& displ
     ++state.DiceCount;
     display.DrawCellImage(x, y, die);
     return ExecuteCaptures(state, settings, display, x, y);
+}
+
+
+int PlaceQuietly(GameState& state, const GameSettings& settings, int x, int y, const Die& die,
+                 PlacementUndo& undo) {
+    undo.Begin(state.DiceCount);
+    undo.Record(x, y, state.At(x, y));
+    state.At(x, y) = die;
+    ++state.DiceCount;
+    RecordedTurn recorded{undo};
+    int turned = 0;
+    for (Line line : ExecutionOrder) {
+        turned += TurnLine(state, settings, x, y, line, true, recorded);
+    }
+    return turned;
+}
+
+void UndoPlacement(GameState& state, const PlacementUndo& undo) {
+    // Latest first, so that a die changed twice gets its first state back.
+    for (int i = undo.Count() - 1; i >= 0; --i) {
+        const PlacementUndo::Change& change = undo.At(i);
+        state.At(change.X, change.Y) = change.Before;
+    }
+    state.DiceCount = undo.DiceCountBefore();
+}
+
+void CountCapturesForEveryTop(const GameState& state, const GameSettings& settings, int x, int y,
+                              int colour, int counts[FaceCount]) {
+    for (int top = 0; top < FaceCount; ++top) counts[top] = 0;
+    const int side = settings.PanelSize;
+    for (Line line : CountOrder) {
+        // Only the first own die along the line can close it, so its top value alone
+        // captures here; the chains do not depend on the placed die.
+        const int dx = LineDx[line];
+        const int dy = LineDy[line];
+        int cx = x + dx;
+        int cy = y + dy;
+        int run = 0;
+        while (InsideBoard(cx, cy, side) && state.At(cx, cy).Owner != NoOwner &&
+               state.At(cx, cy).Owner != colour) {
+            cx += dx;
+            cy += dy;
+            ++run;
+        }
+        if (run == 0 || !InsideBoard(cx, cy, side) || state.At(cx, cy).Owner != colour) continue;
+        const int top = state.At(cx, cy).Value[FaceTop];
+        counts[top] += CountLineCaptures(state, settings, x, y, line, top, colour, true);
+    }
 }
 
 }  // namespace morva

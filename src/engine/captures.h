@@ -2,6 +2,8 @@
 // A run of opponent dice closed by a mover's die with the same top value changes owner.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/board_display.h"
 #include "engine/game_state.h"
 #include "settings/game_settings.h"
@@ -32,5 +34,45 @@ int ExecuteCaptures(GameState& state, const GameSettings& settings, BoardDisplay
 // Returns how many dice the captures turned.
 int PlaceDie(GameState& state, const GameSettings& settings, BoardDisplay& display, int x, int y,
              const Die& die);
+
+// What a searching placement changed: each cell as it was before, in the order changed.
+class PlacementUndo {
+public:
+    struct Change {
+        int16_t X;
+        int16_t Y;
+        Die Before;
+    };
+
+    void Begin(int diceCount) {
+        Changes = 0;
+        DiceBefore = diceCount;
+    }
+    void Record(int x, int y, const Die& before) {
+        Log[Changes++] = {static_cast<int16_t>(x), static_cast<int16_t>(y), before};
+    }
+    int Count() const { return Changes; }
+    const Change& At(int i) const { return Log[i]; }
+    int DiceCountBefore() const { return DiceBefore; }
+
+private:
+    // Every cell at most once: the placed one was empty, and a turned die is the mover's
+    // and cannot turn again in the same placement.
+    Change Log[MaxBoardSide * MaxBoardSide];
+    int Changes = 0;
+    int DiceBefore = 0;
+};
+
+// PlaceDie for a search: the same placement and captures, neither drawn nor paused, with
+// every changed cell written to `undo`. Returns how many dice the captures turned.
+int PlaceQuietly(GameState& state, const GameSettings& settings, int x, int y, const Die& die,
+                 PlacementUndo& undo);
+// Puts back the board and the dice count as they were before the placement of `undo`.
+void UndoPlacement(GameState& state, const PlacementUndo& undo);
+
+// CountCaptures for a die of `colour` on the empty (x, y) for each of the six top values
+// at once, counts[top]: one walk of each line.
+void CountCapturesForEveryTop(const GameState& state, const GameSettings& settings, int x, int y,
+                              int colour, int counts[FaceCount]);
 
 }  // namespace morva

@@ -80,6 +80,30 @@ std::optional<Cell> FirstAcceptedCell(const GameState& state, const GameSettings
     return firstAllowed;
 }
 
+void AcceptedCells(const GameState& state, const GameSettings& settings, const Die& die,
+                   std::vector<Cell>& cells) {
+    const int side = settings.PanelSize;
+    cells.clear();
+    bool capturing = false;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            if (state.At(x, y).Owner != NoOwner) continue;
+            if (state.DiceCount == 0) {
+                if (!IsCorner(x, y, side)) cells.push_back({x, y});
+                continue;
+            }
+            if (!TouchesADie(state, x, y, side)) continue;
+            const bool captures = CountCaptures(state, settings, x, y, die) > 0;
+            if (captures && !capturing) {
+                // The first capturing cell refuses every plain one found so far.
+                capturing = true;
+                cells.clear();
+            }
+            if (captures == capturing) cells.push_back({x, y});
+        }
+    }
+}
+
 PlacementResult TryHumanPlacement(GameState& state, const GameSettings& settings, Random& random,
                                   BoardDisplay& display, int x, int y) {
     const Placement verdict = CheckHumanPlacement(state, settings, x, y);

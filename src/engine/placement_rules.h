@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/board_display.h"
 #include "engine/game_state.h"
@@ -40,6 +41,12 @@ Placement CheckHumanPlacement(const GameState& state, const GameSettings& settin
 // empty cell captures, every cell that captures nothing is refused, so it is the first
 // capturing cell; otherwise the first cell that passes the corner and contact rules.
 std::optional<Cell> FirstAcceptedCell(const GameState& state, const GameSettings& settings);
+
+// Every empty cell where `die` (the human's, in place of NextDie) passes the three rules,
+// in board order, found in one pass: the capturing cells when there are any, else the
+// cells that pass the corner and contact rules. Replaces what `cells` held.
+void AcceptedCells(const GameState& state, const GameSettings& settings, const Die& die,
+                   std::vector<Cell>& cells);
 
 // Tests the rules for the empty cell (x, y); on acceptance places NextDie with its
 // captures, draws a fresh NextDie, redraws the next-dice faces and requests a repaint.
