@@ -15,13 +15,15 @@ struct HighScoreEntry {
 };
 
 constexpr int ScoreTableCount = 3;
+// The strengths 0 weak, 1 normal and 2 strong, and 3 strongest, which searches.
+constexpr int MaxComputerLevel = 3;
 constexpr int ScoreTableSize = 10;
 
 // Owned by value by the application; everything below receives it by reference and
 // reads a field at the moment it needs it, so a change is seen at its next read.
 struct GameSettings {
     int32_t PanelSize = 12;     // board side N: 12, 16 or 20
-    int32_t ComputerLevel = 1;  // 0 weak, 1 normal, 2 strong
+    int32_t ComputerLevel = 1;  // 0 weak, 1 normal, 2 strong, 3 strongest
     int32_t AutoTurn = 1;       // 1: captured dice capture again (chain rule)
     int32_t NextDiceTurn = 1;   // 0 fixed, 1 spin only, 2 spin or tip
     int32_t SetDiceTurn = 1;    // 1: captured dice roll a quarter turn

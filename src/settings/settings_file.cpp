@@ -13,6 +13,7 @@ namespace {
 constexpr bool IsBoardSide(int value) { return value == 12 || value == 16 || value == 20; }
 constexpr bool IsZeroOrOne(int value) { return value == 0 || value == 1; }
 constexpr bool IsZeroToTwo(int value) { return value >= 0 && value <= 2; }
+constexpr bool IsComputerLevel(int value) { return value >= 0 && value <= MaxComputerLevel; }
 constexpr bool IsWaitSeconds(int value) { return value >= 0 && value <= 99; }
 constexpr bool IsCount(int value) { return value >= 0; }
 
@@ -28,7 +29,7 @@ struct SettingsKey {
 constexpr int EnvironKeyCount = 9;
 constexpr SettingsKey SettingsKeys[] = {
     {"PanelSize", "panelsize", &GameSettings::PanelSize, IsBoardSide},
-    {"ComputerLevel", "computerlevel", &GameSettings::ComputerLevel, IsZeroToTwo},
+    {"ComputerLevel", "computerlevel", &GameSettings::ComputerLevel, IsComputerLevel},
     {"AutoTurn", "autoturn", &GameSettings::AutoTurn, IsZeroOrOne},
     {"NextDiceTurn", "nextdiceturn", &GameSettings::NextDiceTurn, IsZeroToTwo},
     {"SetDiceTurn", "setdiceturn", &GameSettings::SetDiceTurn, IsZeroOrOne},

@@ -46,7 +46,7 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
 // Every field holds a value the store admits, and every table is a proper table.
 void ExpectAdmissible(const GameSettings& s, const std::string& context) {
     EXPECT_TRUE(s.PanelSize == 12 || s.PanelSize == 16 || s.PanelSize == 20) << context;
-    EXPECT_TRUE(s.ComputerLevel >= 0 && s.ComputerLevel <= 2) << context;
+    EXPECT_TRUE(s.ComputerLevel >= 0 && s.ComputerLevel <= 3) << context;
     EXPECT_TRUE(s.AutoTurn == 0 || s.AutoTurn == 1) << context;
     EXPECT_TRUE(s.NextDiceTurn >= 0 && s.NextDiceTurn <= 2) << context;
     EXPECT_TRUE(s.SetDiceTurn == 0 || s.SetDiceTurn == 1) << context;
@@ -204,7 +204,9 @@ TEST_F(SettingsFileTest, KeyLinesStoreOnlyAdmittedValues) {
         {"Panel\tSize=16", &GameSettings::PanelSize, 12},
         {"ComputerLevel=2", &GameSettings::ComputerLevel, 2},
         {"ComputerLevel=0", &GameSettings::ComputerLevel, 0},
-        {"ComputerLevel=3", &GameSettings::ComputerLevel, 1},
+        {"ComputerLevel=3", &GameSettings::ComputerLevel, 3},
+        {"ComputerLevel=4", &GameSettings::ComputerLevel, 1},
+        {"ComputerLevel=-1", &GameSettings::ComputerLevel, 1},
         {"AutoTurn=0", &GameSettings::AutoTurn, 0},
         {"AutoTurn=2", &GameSettings::AutoTurn, 1},
         {"NextDiceTurn=2", &GameSettings::NextDiceTurn, 2},
@@ -411,6 +413,20 @@ TEST_F(SettingsFileTest, SavedSettingsLoadBackUnchanged) {
     GameSettings loaded;
     LoadSettings(loaded, File);
     EXPECT_EQ(loaded, saved);
+}
+
+TEST_F(SettingsFileTest, EveryComputerLevelIsWrittenAsItsNumberAndLoadsBack) {
+    for (int level = 0; level <= MaxComputerLevel; ++level) {
+        GameSettings saved = EveryFieldChanged();
+        saved.ComputerLevel = level;
+        const std::string text = FormatSettings(saved);
+        EXPECT_NE(text.find("\nComputerLevel=" + std::to_string(level) + "\n"), std::string::npos)
+            << text;
+        WriteBytes(File, text);
+        GameSettings loaded;
+        LoadSettings(loaded, File);
+        EXPECT_EQ(loaded, saved) << "level " << level;
+    }
 }
 
 // A game in which the human owned every cell is the best record a board can have: it is
