@@ -26,6 +26,8 @@ const char* ComputerLevelText(int level) {
             return " ｺﾝﾋﾟｭｰﾀｰ：弱い";
         case 2:
             return " ｺﾝﾋﾟｭｰﾀｰ：強い";
+        case 3:
+            return " ｺﾝﾋﾟｭｰﾀｰ：最強";
         default:
             return " ｺﾝﾋﾟｭｰﾀｰ：普通";
     }
