@@ -44,7 +44,7 @@ using enum ControlKind;
 constexpr unsigned FirstRadio = GroupStart | TabStop;
 
 constexpr DialogControl SettingsControls[] = {
-    {GroupBox, NoControlId, " スタイル ", 8, 8, 224, 76},
+    {GroupBox, NoControlId, " スタイル ", 8, 8, 280, 76},
     {RadioButton, 1000, "１２ｘ１２", 68, 20, 36, 10, FirstRadio},
     {RadioButton, 1001, "１６ｘ１６", 128, 20, 36, 10},
     {RadioButton, 1002, "２０ｘ２０", 184, 20, 36, 10},
@@ -59,26 +59,27 @@ constexpr DialogControl SettingsControls[] = {
     {RadioButton, 1015, "白", 68, 68, 23, 10, FirstRadio},
     {RadioButton, 1016, "赤", 128, 68, 23, 10},
     {Label, NoControlId, "人間のｻｲｺﾛ", 16, 68, 38, 8},
-    {GroupBox, NoControlId, " 難易度 ", 8, 92, 224, 44},
+    {GroupBox, NoControlId, " 難易度 ", 8, 92, 280, 44},
     {RadioButton, 1004, "弱い", 68, 104, 29, 10, FirstRadio},
     {RadioButton, 1005, "普通", 128, 104, 30, 10},
     {RadioButton, 1006, "強い", 184, 104, 29, 10},
+    {RadioButton, IdcComputerLevelExpert, "最強", 240, 104, 29, 10},
     {Label, NoControlId, "ｺﾝﾋﾟｭｰﾀの強さ", 16, 104, 44, 8},
     {RadioButton, 1011, "回転なし", 68, 120, 41, 10, FirstRadio},
     {RadioButton, 1012, "左右回転のみ", 128, 120, 52, 10},
     {RadioButton, 1013, "自由", 184, 120, 30, 10},
     {Label, NoControlId, "次ｻｲｺﾛの回転", 16, 120, 44, 8},
-    {GroupBox, NoControlId, " ルール ", 8, 144, 224, 44},
+    {GroupBox, NoControlId, " ルール ", 8, 144, 280, 44},
     {RadioButton, 1003, "回転しない", 68, 156, 47, 10, FirstRadio},
     {RadioButton, 1007, "回転する", 128, 156, 42, 10},
     {Label, NoControlId, "取ったｻｲｺﾛ", 16, 156, 36, 8},
     {RadioButton, 1009, "連鎖しない", 68, 172, 47, 10, FirstRadio},
     {RadioButton, 1010, "連鎖する", 128, 172, 42, 10},
     {Label, NoControlId, "連鎖", 16, 172, 15, 8},
-    {DefaultPushButton, IdOk, "新しい設定でNew Game", 96, 236, 80, 16, TabStop},
-    {PushButton, IdCancel, "ｷｬﾝｾﾙ", 184, 236, 48, 16, TabStop},
+    {DefaultPushButton, IdOk, "新しい設定でNew Game", 152, 236, 80, 16, TabStop},
+    {PushButton, IdCancel, "ｷｬﾝｾﾙ", 240, 236, 48, 16, TabStop},
     {Label, NoControlId, "ｺﾝﾋﾟｭｰﾀがｻｲｺﾛを置くまでの時間", 16, 208, 98, 12, CentreVertically},
-    {GroupBox, NoControlId, "その他", 8, 196, 224, 32},
+    {GroupBox, NoControlId, "その他", 8, 196, 280, 32},
     {Edit, IdcWaitTime, "", 128, 208, 24, 12, TabStop | AlignRight},
     {SpinControl, IdcWaitSpin, "", 148, 208, 8, 14},
     {Label, NoControlId, "秒", 160, 208, 8, 12, CentreVertically},
@@ -130,7 +131,7 @@ constexpr DialogControl AboutControls[] = {
 };
 
 constexpr DialogTemplate DialogTable[] = {
-    {IddSettings, "ｹﾞｰﾑの設定", 239, 261, DialogFont, DialogFontPoints, SettingsControls},
+    {IddSettings, "ｹﾞｰﾑの設定", 295, 261, DialogFont, DialogFontPoints, SettingsControls},
     {IddScore, "MORVAのスコア", 267, 249, DialogFont, DialogFontPoints, ScoreControls},
     {IddAboutBox, "MORVAのﾊﾞｰｼﾞｮﾝ情報", 190, 93, DialogFont, DialogFontPoints, AboutControls},
 };

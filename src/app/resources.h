@@ -51,6 +51,9 @@ constexpr int IdcWin = 1054;
 constexpr int IdcLose = 1055;
 constexpr int IdcEven = 1056;
 
+// The settings dialog's fourth strength, 最強, numbered after the score dialog's controls.
+constexpr int IdcComputerLevelExpert = 1057;
+
 struct MenuItem {
     const char* Text;  // UTF-8; "&" marks the mnemonic letter
     int CommandId;

@@ -36,10 +36,14 @@ using test::ModalDriver;
 
 // The ids of the settings dialog's radio buttons, group by group in template order.
 const std::map<int, std::vector<int>> RadioGroups = {
-    {IdcBoardSize, {1000, 1001, 1002}},     {IdcStartType, {1008, 1014}},
-    {IdcGameStart, {1017, 1018, 1019}},     {IdcUserColor, {1015, 1016}},
-    {IdcComputerLevel, {1004, 1005, 1006}}, {IdcNextDiceTurn, {1011, 1012, 1013}},
-    {IdcSetDiceTurn, {1003, 1007}},         {IdcAutoTurn, {1009, 1010}},
+    {IdcBoardSize, {1000, 1001, 1002}},
+    {IdcStartType, {1008, 1014}},
+    {IdcGameStart, {1017, 1018, 1019}},
+    {IdcUserColor, {1015, 1016}},
+    {IdcComputerLevel, {1004, 1005, 1006, IdcComputerLevelExpert}},
+    {IdcNextDiceTurn, {1011, 1012, 1013}},
+    {IdcSetDiceTurn, {1003, 1007}},
+    {IdcAutoTurn, {1009, 1010}},
 };
 
 QAbstractButton* Button(TemplateDialog& dialog, int id) {
@@ -89,8 +93,9 @@ TEST(SettingsDialog, ValuesRoundTripThroughTheControls) {
     };
     const Case cases[] = {
         {"all first", {0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"all last", {2, 2, 2, 1, 1, 1, 1, 2, 99}},
+        {"all last", {2, 2, 3, 1, 1, 1, 1, 2, 99}},
         {"mixed", {1, 2, 0, 1, 0, 1, 0, 1, 7}},
+        {"strong", {0, 1, 2, 0, 1, 0, 1, 0, 3}},
     };
     for (const Case& c : cases) {
         CSettingsDlg dialog;
@@ -133,6 +138,29 @@ TEST(SettingsDialog, ClickedChoicesAreReadOnOk) {
     // A click moves the choice within its group only.
     EXPECT_FALSE(Button(dialog, 1000)->isChecked());
     EXPECT_TRUE(Button(dialog, 1008)->isChecked());
+}
+
+TEST(SettingsDialog, EachStrengthIsReadAsItsLevelAndTheArrowKeyReachesTheFourth) {
+    const std::vector<int>& buttons = RadioGroups.at(IdcComputerLevel);
+    for (int level = 0; level < int(buttons.size()); ++level) {
+        CSettingsDlg dialog;
+        dialog.Values = ValuesFromSettings(GameSettings{});
+        ShowActive(dialog);
+        dialog.InitDialog();
+        QTest::mouseClick(Button(dialog, buttons[level]), Qt::LeftButton);
+        dialog.OnOK();
+        EXPECT_EQ(dialog.Values.ComputerLevel, level) << buttons[level];
+    }
+    CSettingsDlg dialog;
+    dialog.Values = ValuesFromSettings(GameSettings{});
+    dialog.Values.ComputerLevel = 2;
+    ShowActive(dialog);
+    dialog.InitDialog();
+    Button(dialog, 1006)->setFocus();
+    QTest::keyClick(Button(dialog, 1006), Qt::Key_Right);
+    EXPECT_TRUE(Button(dialog, IdcComputerLevelExpert)->isChecked());
+    dialog.OnOK();
+    EXPECT_EQ(dialog.Values.ComputerLevel, 3);
 }
 
 TEST(SettingsDialog, RefusesAWaitTimeThatIsNoWholeNumberFromZeroToNinetyNine) {
@@ -286,11 +314,11 @@ TEST(SettingsDialog, IsLaidOutInDialogUnitsOfIpaPGothic) {
     CSettingsDlg dialog;
     EXPECT_EQ(QFontInfo(dialog.font()).family(), "IPAPGothic");
     EXPECT_EQ(QFontInfo(dialog.font()).pointSize(), 9);
-    EXPECT_EQ(dialog.size(), dialog.MapDialogRect(0, 0, 239, 261).size());
-    EXPECT_EQ(dialog.Control(IdOk)->geometry(), dialog.MapDialogRect(96, 236, 80, 16));
-    // 9-point text is some 12 pixels high, so a dialog unit is about 1.5 pixels.
-    EXPECT_GE(dialog.width(), 300);
-    EXPECT_LE(dialog.width(), 420);
+    EXPECT_EQ(dialog.size(), dialog.MapDialogRect(0, 0, 295, 261).size());
+    EXPECT_EQ(dialog.Control(IdOk)->geometry(), dialog.MapDialogRect(152, 236, 80, 16));
+    // 9-point text is some 12 pixels high, so a dialog unit is 1.25 to 1.75 pixels wide.
+    EXPECT_GE(dialog.width(), 370);
+    EXPECT_LE(dialog.width(), 518);
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowSystemMenuHint);
 }
@@ -432,7 +460,8 @@ TEST(SettingsDialog, EachRowShowsItsLabelAndItsRadioGroupByControlId) {
         {"ｹﾞｰﾑの開始", {{1008, "標準"}, {1014, "ﾌﾘｰｽﾀｲﾙ"}}},
         {"先攻・後攻", {{1017, "先攻"}, {1018, "後攻"}, {1019, "ﾗﾝﾀﾞﾑ"}}},
         {"人間のｻｲｺﾛ", {{1015, "白"}, {1016, "赤"}}},
-        {"ｺﾝﾋﾟｭｰﾀの強さ", {{1004, "弱い"}, {1005, "普通"}, {1006, "強い"}}},
+        {"ｺﾝﾋﾟｭｰﾀの強さ",
+         {{1004, "弱い"}, {1005, "普通"}, {1006, "強い"}, {IdcComputerLevelExpert, "最強"}}},
         {"次ｻｲｺﾛの回転", {{1011, "回転なし"}, {1012, "左右回転のみ"}, {1013, "自由"}}},
         {"取ったｻｲｺﾛ", {{1003, "回転しない"}, {1007, "回転する"}}},
         {"連鎖", {{1009, "連鎖しない"}, {1010, "連鎖する"}}},
