@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "computer/computer_player.h"
+#include "computer/expert_player.h"
 #include "engine/captures.h"
 #include "engine/dice.h"
 
@@ -67,8 +68,17 @@ bool ComputerPlayer::ChooseComputerMove(GameState& state, const GameSettings& se
         cell = ChooseWeak(state, settings, die);
     } else if (settings.ComputerLevel == 1) {
         cell = ChooseNormal(state, settings, die);
-    } else {
+    } else if (settings.ComputerLevel == 2) {
         cell = ChooseStrong(state, settings, random, die);
+    } else {
+        // The expert draws what the strong level draws, and searches.
+        StrongDraws draws{die, {}};
+        for (int top = 0; top < FaceCount; ++top) {
+            draws.Trials[top] = RandomDieWithTop(random, top, state.ComputerColour);
+        }
+        const ExpertMove move = SearchComputerMove(state, settings, draws);
+        die = move.Placed;
+        cell = move.Target;
     }
 
     // 5. Keep the chosen die and cell for the placement that follows.

@@ -132,7 +132,6 @@ int PlaceDie(GameState& state, const GameSettings& settings, BoardDisplay& displ
     return ExecuteCaptures(state, settings, display, x, y);
 }
 
-
 int PlaceQuietly(GameState& state, const GameSettings& settings, int x, int y, const Die& die,
                  PlacementUndo& undo) {
     undo.Begin(state.DiceCount);
