@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/game_state.h"
 #include "engine/random.h"
@@ -54,6 +55,11 @@ public:
     void SetPosition(const GameState& state);
     // Called after the records have changed at the end of a game, before the next game.
     std::function<void()> OnRecordsChanged;
+    // Where and with what the searching level searches; see TurnController.
+    void SetSearchMode(SearchMode mode) { Controller.SetSearchMode(mode); }
+    void SetComputerSearch(ComputerSearch search) {
+        Controller.SetComputerSearch(std::move(search));
+    }
 
     // Every message goes to the turn controller, then on to dispatch.
     void PreTranslateMessage(const WindowMessage& message) override;

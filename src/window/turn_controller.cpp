@@ -1,7 +1,9 @@
 // turn_controller.cpp: the course of a game from the window's messages — the human's
-// presses, the computer's wait and blinking cell in timer ticks, the end of a game and
-// the next one.
+// presses, the computer's wait, search and blinking cell in timer ticks, the end of a
+// game and the next one.
 #include "window/turn_controller.h"
+
+#include <chrono>
 
 #include "engine/captures.h"
 #include "engine/new_game.h"
@@ -21,7 +23,14 @@ TurnObserver Nobody;
 
 TurnController::TurnController(GameSettings& settings, Random& random, const Clock& clock,
                                TurnWindow& window)
-    : Settings(settings), Generator(random), Time(clock), Window(window), Observer(&Nobody) {}
+    : Settings(settings),
+      Generator(random),
+      Time(clock),
+      Window(window),
+      Observer(&Nobody),
+      Search(SearchComputerMove) {}
+
+TurnController::~TurnController() { AbandonSearch(); }
 
 void TurnController::SetObserver(TurnObserver* observer) {
     Observer = observer != nullptr ? observer : &Nobody;
@@ -41,6 +50,8 @@ void TurnController::PreTranslateMessage(const WindowMessage& message) {
         case MessageKind::Timer:
             if (message.TimerId == WaitTimer) {
                 HandleWaitTick();
+            } else if (message.TimerId == SearchTimer) {
+                HandleSearchTick();
             } else {
                 BlinkStep(message.TimerId);
             }
@@ -63,9 +74,21 @@ void TurnController::SetPosition(const GameState& state) {
 void TurnController::EndPendingComputerTurn() {
     Window.StopTimer(WaitTimer);
     Window.StopTimer(BlinkTimer);
+    Window.StopTimer(SearchTimer);
+    AbandonSearch();
     ComputerTurnPending = false;
+    Waiting = false;
+    MoveChosen = false;
     WaitTickCount = 0;
     BlinkTickCount = 0;
+}
+
+void TurnController::AbandonSearch() {
+    if (!Pending.valid()) return;
+    // The search reads the flag often; its move is dropped.
+    CancelSearch = true;
+    Pending.wait();
+    Pending = {};
 }
 
 void TurnController::HandleLeftButtonDown(int mx, int my) {
@@ -76,9 +99,14 @@ void TurnController::HandleLeftButtonDown(int mx, int my) {
         EndGameAndStartNext();
     } else if (Settings.WaitTime > 0) {
         ComputerTurnPending = true;
+        Waiting = true;
+        MoveChosen = false;
         WaitTickCount = 0;
+        BlinkTickCount = 0;
         Window.StartTimer(WaitTimer, WaitTimerPeriod);
         Window.RequestRepaint();
+        // The searching level thinks through the wait.
+        if (Mode == SearchMode::Worker && Settings.ComputerLevel == ExpertLevel) ChooseMove();
     } else {
         StartComputerTurn();
     }
@@ -120,19 +148,65 @@ void TurnController::HandleWaitTick() {
         return;
     }
     Window.StopTimer(WaitTimer);
+    Waiting = false;
     WaitTickCount = ticks;
     Window.UpdateWaitBar(ticks, Settings.WaitTime);
-    StartComputerTurn();
+    if (!MoveChosen && !Thinking()) ChooseMove();
+    if (!MoveChosen) {
+        // Still thinking: the full bar shows until the move comes.
+        Window.RequestRepaint();
+        return;
+    }
     // The first blink step comes with the end of the wait, not a period later.
-    BlinkStep(BlinkTimer);
+    BlinkWhenReady(true);
 }
 
 void TurnController::StartComputerTurn() {
-    // Every path here has tested for a full board or begun a new game, so there is a move.
-    Computer.ChooseComputerMove(Game, Settings, Generator);
     ComputerTurnPending = true;
+    Waiting = false;
+    MoveChosen = false;
+    WaitTickCount = 0;
     BlinkTickCount = 0;
+    ChooseMove();
+    BlinkWhenReady(false);
+}
+
+void TurnController::ChooseMove() {
+    // Every path here has tested for a full board or begun a new game, so there is a move.
+    // The searching level opens an empty board as every level does, at once.
+    if (Mode == SearchMode::Inline || Settings.ComputerLevel != ExpertLevel ||
+        Game.DiceCount == 0) {
+        Computer.ChooseComputerMove(Game, Settings, Generator);
+        MoveChosen = true;
+        return;
+    }
+    // Drawn here as ChooseComputerMove draws them, so that a game goes the same inline.
+    const StrongDraws draws = DrawStrongDice(Generator, Game.ComputerColour);
+    CancelSearch = false;
+    // The worker reads its own copies only.
+    Pending = std::async(std::launch::async, [search = Search, state = Game, settings = Settings,
+                                              draws, cancel = &CancelSearch] {
+        return search(state, settings, draws, ExpertBudget{}, cancel);
+    });
+    Window.StartTimer(SearchTimer, SearchTimerPeriod);
+}
+
+void TurnController::HandleSearchTick() {
+    if (!Thinking()) return;
+    if (Pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    Window.StopTimer(SearchTimer);
+    const ExpertMove move = Pending.get();
+    Game.ComputerDie = move.Placed;
+    Game.TargetCell = move.Target;
+    MoveChosen = true;
+    // A move that comes after the wait has ended blinks at once, as at the end of a wait.
+    BlinkWhenReady(WaitTickCount > 0);
+}
+
+void TurnController::BlinkWhenReady(bool firstStepNow) {
+    if (Waiting || !MoveChosen) return;
     Window.StartTimer(BlinkTimer, BlinkTimerPeriod);
+    if (firstStepNow) BlinkStep(BlinkTimer);
 }
 
 void TurnController::BlinkStep(int timerId) {
@@ -151,6 +225,7 @@ void TurnController::FinishComputerTurn(int timerId) {
     // captures run or a verdict is open.
     Window.StopTimer(timerId);
     ComputerTurnPending = false;
+    MoveChosen = false;
     if (Settings.WaitTime > 0) Window.UpdateWaitBar(WaitBarEmpty, Settings.WaitTime);
     const Cell target = Game.TargetCell;
     const Die placed = Game.ComputerDie;

@@ -3,9 +3,13 @@
 // boxes and pictures. The board window and morva-arena both play through it.
 #pragma once
 
+#include <atomic>
+#include <functional>
+#include <future>
 #include <optional>
 
 #include "computer/computer_player.h"
+#include "computer/expert_player.h"
 #include "engine/board_display.h"
 #include "engine/end_game.h"
 #include "engine/game_state.h"
@@ -16,10 +20,22 @@
 
 namespace morva {
 
-constexpr int WaitTimer = 0;   // one tick a second of the computer's wait
-constexpr int BlinkTimer = 1;  // one tick a blink step of the computer's chosen cell
+constexpr int WaitTimer = 0;    // one tick a second of the computer's wait
+constexpr int BlinkTimer = 1;   // one tick a blink step of the computer's chosen cell
+constexpr int SearchTimer = 2;  // asks the searching level's worker for its move
 constexpr int WaitTimerPeriod = 1000;
 constexpr int BlinkTimerPeriod = 300;
+constexpr int SearchTimerPeriod = 20;
+
+// Where the searching level, 最強, searches: on a worker thread while the window goes on
+// with its messages, or inline on the caller's thread, for a player without an event loop
+// (morva-arena) that wants each move at once. Both play the same games.
+enum class SearchMode { Worker, Inline };
+
+// The search the worker runs, as SearchComputerMove.
+using ComputerSearch =
+    std::function<ExpertMove(const GameState&, const GameSettings&, const StrongDraws&,
+                             const ExpertBudget&, const std::atomic<bool>*)>;
 
 // What the controller asks of the window it plays in, besides the engine's drawing.
 class TurnWindow : public BoardDisplay {
@@ -71,6 +87,15 @@ class TurnController {
 public:
     // The settings, generator, clock and window must outlive the controller.
     TurnController(GameSettings& settings, Random& random, const Clock& clock, TurnWindow& window);
+    // A search still running is cancelled and waited for; the window hears nothing more.
+    ~TurnController();
+    TurnController(const TurnController&) = delete;
+    TurnController& operator=(const TurnController&) = delete;
+
+    // The worker by default; takes effect from the next computer turn.
+    void SetSearchMode(SearchMode mode) { Mode = mode; }
+    // Replaces SearchComputerMove on the worker, so that a test can hold the search.
+    void SetComputerSearch(ComputerSearch search) { Search = std::move(search); }
 
     // Reports go to `observer` from now on; nullptr stops them.
     void SetObserver(TurnObserver* observer);
@@ -79,8 +104,8 @@ public:
     void PreTranslateMessage(const WindowMessage& message);
 
     // Drops the game in progress uncounted and sets up the next. A pending computer turn
-    // ends first: both timers stopped, Busy and the tick counters 0, so that its die
-    // never lands on the new board.
+    // ends first: its timers stopped, its search cancelled and waited for,
+    // Busy and the tick counters 0, so that its die never lands on the new board.
     void NewGame();
     // Replaces the position, the human to move; a pending computer turn ends as in NewGame.
     // The caller redraws.
@@ -88,7 +113,8 @@ public:
     // Replaces the human's next die, as the next-dice panel turns it.
     void TurnNextDie(const Die& die) { Game.NextDie = die; }
 
-    // Chooses the computer's move and starts blinking its cell.
+    // Chooses the computer's move and starts blinking its cell; the searching level
+    // blinks once its worker has found the move.
     void StartComputerTurn();
     void FinishComputerTurn(int timerId);
     // True only when a press placed the human's die.
@@ -99,11 +125,17 @@ public:
     bool Busy() const { return ComputerTurnPending; }
     int WaitTicks() const { return WaitTickCount; }
     int BlinkTicks() const { return BlinkTickCount; }
+    // The searching level's worker is looking for the computer's move.
+    bool Thinking() const { return Pending.valid(); }
 
 private:
     void HandleLeftButtonDown(int mx, int my);
     void HandleWaitTick();
+    void HandleSearchTick();
+    void ChooseMove();
+    void BlinkWhenReady(bool firstStepNow);
     void BlinkStep(int timerId);
+    void AbandonSearch();
     void EndPendingComputerTurn();
     void EndGameAndStartNext();
 
@@ -117,6 +149,15 @@ private:
     bool ComputerTurnPending = false;
     int WaitTickCount = 0;
     int BlinkTickCount = 0;
+
+    // The computer's turn waits and chooses its move at once, the searching level on its
+    // worker; its cell blinks once both are done.
+    bool Waiting = false;
+    bool MoveChosen = false;
+    SearchMode Mode = SearchMode::Worker;
+    ComputerSearch Search;
+    std::atomic<bool> CancelSearch{false};
+    std::future<ExpertMove> Pending;
 };
 
 }  // namespace morva
