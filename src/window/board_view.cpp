@@ -153,7 +153,10 @@ void CBoardView::ShowMessage(const MessageText& message) {
 }
 
 void CBoardView::BlinkCell(int x, int y, bool on) {
-    BoardSurface.Fill(InnerRect(CellRect[x][y]), on ? ColourYellow : ColourBackground);
+    const Rect inner = InnerRect(CellRect[x][y]);
+    BoardSurface.Fill(inner, on ? ColourYellow : ColourBackground);
+    // The hint blinks on the human's turn, where the hover frame may stand on its cell.
+    if (!on && Hover == Cell{x, y}) BoardSurface.Frame(inner, ColourYellow);
 }
 
 void CBoardView::EraseHoverFrame() {

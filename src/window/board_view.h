@@ -51,6 +51,9 @@ public:
     void CreateSurfaces();
     // Drops the game in progress uncounted and sets up the next; see TurnController.
     void NewGame() { Controller.NewGame(); }
+    // The hint's cell blinks and the next die turns as it suggests, on the human's turn;
+    // see TurnController::ShowHint.
+    void ShowHint() { Controller.ShowHint(); }
     // Replaces the position, the human to move, and redraws the board and the panels.
     void SetPosition(const GameState& state);
     // Called after the records have changed at the end of a game, before the next game.

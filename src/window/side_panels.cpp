@@ -1,6 +1,6 @@
 // side_panels.cpp: the check panel, which shows the six faces of a die on the board while
-// the button is held on it, and the info panel with the game's options, the record and
-// the computer's wait bar.
+// the button is held on it, and the info panel with the game's options, the record, the
+// computer's wait bar and the mark of a game in which a hint was taken.
 #include <cstdio>
 
 #include "window/board_view.h"
@@ -19,6 +19,11 @@ constexpr int WaitBarLeft = 6;
 constexpr int WaitBarTop = 87;
 constexpr int WaitBarHeight = 10;
 constexpr int WaitBarFull = 118;
+
+// The assisted game's mark ends where the record's lines end, on the wait's row, which
+// leaves room for it right of "待ち時間".
+constexpr int AssistedRight = 124;
+constexpr int AssistedTop = 70;
 
 const char* ComputerLevelText(int level) {
     switch (level) {
@@ -71,6 +76,11 @@ void CBoardView::DrawInfoPanel() {
     std::snprintf(line, sizeof line, "%3d 勝 %3d 敗 %3d 分", Settings.Win, Settings.Lose,
                   Settings.Even);
     InfoSurface.DrawText(4, 118, line, InfoFont, ColourWhite);
+    if (Controller.Assisted()) {
+        const char* mark = "ﾋﾝﾄ使用";
+        InfoSurface.DrawText(AssistedRight - InfoFont.TextWidth(mark), AssistedTop, mark, InfoFont,
+                             ColourWhite);
+    }
     if (Settings.WaitTime != 0) {
         InfoSurface.DrawText(4, 70, "待ち時間", InfoFont, ColourWhite);
         // The bar is drawn empty, after the texts, whose boxes take the background.

@@ -1,6 +1,6 @@
 // turn_controller.cpp: the course of a game from the window's messages — the human's
-// presses, the computer's wait, search and blinking cell in timer ticks, the end of a
-// game and the next one.
+// presses, the computer's wait, search and blinking cell in timer ticks, the hint, the end
+// of a game and the next one.
 #include "window/turn_controller.h"
 
 #include <chrono>
@@ -8,11 +8,13 @@
 #include "engine/captures.h"
 #include "engine/new_game.h"
 #include "engine/placement_rules.h"
+#include "window/assisted_records.h"
 
 namespace morva {
 namespace {
 
 constexpr int BlinkSteps = 4;
+constexpr int HintSteps = 4;
 // Beyond every wait time, so the wait bar is emptied.
 constexpr int WaitBarEmpty = 100;
 
@@ -52,6 +54,8 @@ void TurnController::PreTranslateMessage(const WindowMessage& message) {
                 HandleWaitTick();
             } else if (message.TimerId == SearchTimer) {
                 HandleSearchTick();
+            } else if (message.TimerId == HintTimer) {
+                HintStep();
             } else {
                 BlinkStep(message.TimerId);
             }
@@ -63,6 +67,7 @@ void TurnController::PreTranslateMessage(const WindowMessage& message) {
 
 void TurnController::NewGame() {
     EndPendingComputerTurn();
+    HintTaken = false;
     if (::morva::NewGame(Game, Settings, Generator, Time, Window)) StartComputerTurn();
 }
 
@@ -76,6 +81,9 @@ void TurnController::EndPendingComputerTurn() {
     Window.StopTimer(BlinkTimer);
     Window.StopTimer(SearchTimer);
     AbandonSearch();
+    // The board is drawn anew by the caller, so the hint's cell is not repainted.
+    Window.StopTimer(HintTimer);
+    Hint.reset();
     ComputerTurnPending = false;
     Waiting = false;
     MoveChosen = false;
@@ -95,6 +103,7 @@ void TurnController::HandleLeftButtonDown(int mx, int my) {
     if (Window.HandlePanelClick(mx, my)) return;
     if (!HandleBoardMouse(MouseAction::Press, mx, my)) return;
     // The human has moved.
+    EndHint();
     if (BoardIsFull(Game, Settings.PanelSize)) {
         EndGameAndStartNext();
     } else if (Settings.WaitTime > 0) {
@@ -240,10 +249,52 @@ void TurnController::EndGameAndStartNext() {
     const Verdict verdict = EndGame(Game, Settings);
     // The records change only once the human has closed the verdict.
     Window.ShowMessage(VerdictMessageFor(verdict));
-    RecordVerdict(Settings, verdict);
+    if (HintTaken) {
+        RecordAssistedVerdict(Settings, verdict);
+    } else {
+        RecordVerdict(Settings, verdict);
+    }
     Window.DrawInfoPanel();
     Observer->GameEnded(verdict);
     NewGame();
+}
+
+bool TurnController::ShowHint() {
+    if (ComputerTurnPending || BoardIsFull(Game, Settings.PanelSize)) return false;
+    const std::optional<ExpertMove> hint = SuggestHumanMove(Game, Settings);
+    if (!hint) return false;
+    EndHint();
+    HintTaken = true;
+    TurnNextDie(hint->Placed);
+    Window.DrawNextDieFaces();
+    Window.DrawInfoPanel();
+    Hint = hint->Target;
+    HintTickCount = 0;
+    Window.StartTimer(HintTimer, HintTimerPeriod);
+    // The first step shows at once.
+    HintStep();
+    return true;
+}
+
+void TurnController::HintStep() {
+    if (!Hint) return;
+    // Yellow on the even steps, background on the odd ones; it ends in the background.
+    Window.BlinkCell(Hint->X, Hint->Y, HintTickCount % 2 == 0);
+    Window.RequestRepaint();
+    if (++HintTickCount < HintSteps) return;
+    Window.StopTimer(HintTimer);
+    Hint.reset();
+}
+
+void TurnController::EndHint() {
+    if (!Hint) return;
+    Window.StopTimer(HintTimer);
+    // A die placed on the cell covers it already.
+    if (Game.At(Hint->X, Hint->Y).Owner == NoOwner) {
+        Window.BlinkCell(Hint->X, Hint->Y, false);
+        Window.RequestRepaint();
+    }
+    Hint.reset();
 }
 
 }  // namespace morva

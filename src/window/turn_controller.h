@@ -23,9 +23,11 @@ namespace morva {
 constexpr int WaitTimer = 0;    // one tick a second of the computer's wait
 constexpr int BlinkTimer = 1;   // one tick a blink step of the computer's chosen cell
 constexpr int SearchTimer = 2;  // asks the searching level's worker for its move
+constexpr int HintTimer = 3;    // one tick a blink step of the hint's cell
 constexpr int WaitTimerPeriod = 1000;
 constexpr int BlinkTimerPeriod = 300;
 constexpr int SearchTimerPeriod = 20;
+constexpr int HintTimerPeriod = BlinkTimerPeriod;
 
 // Where the searching level, 最強, searches: on a worker thread while the window goes on
 // with its messages, or inline on the caller's thread, for a player without an event loop
@@ -103,12 +105,12 @@ public:
     // Acts on mouse moves, left presses and releases and timer ticks.
     void PreTranslateMessage(const WindowMessage& message);
 
-    // Drops the game in progress uncounted and sets up the next. A pending computer turn
-    // ends first: its timers stopped, its search cancelled and waited for,
+    // Drops the game in progress uncounted and sets up the next, not assisted. A pending
+    // computer turn ends first: its timers stopped, its search cancelled and waited for,
     // Busy and the tick counters 0, so that its die never lands on the new board.
     void NewGame();
-    // Replaces the position, the human to move; a pending computer turn ends as in NewGame.
-    // The caller redraws.
+    // Replaces the position, the human to move; a pending computer turn and a blinking
+    // hint end as in NewGame. The caller redraws.
     void SetPosition(const GameState& state);
     // Replaces the human's next die, as the next-dice panel turns it.
     void TurnNextDie(const Die& die) { Game.NextDie = die; }
@@ -120,6 +122,11 @@ public:
     // True only when a press placed the human's die.
     bool HandleBoardMouse(MouseAction action, int mx, int my);
 
+    // On the human's turn (not Busy, the board not full): the next die turns as the hint
+    // suggests, the panels are redrawn and the suggested cell blinks; the game is assisted
+    // from then on. Returns whether a hint was given.
+    bool ShowHint();
+
     const GameState& State() const { return Game; }
     // A computer turn is pending (its wait or its blinking): no moves, no presses.
     bool Busy() const { return ComputerTurnPending; }
@@ -127,6 +134,10 @@ public:
     int BlinkTicks() const { return BlinkTickCount; }
     // The searching level's worker is looking for the computer's move.
     bool Thinking() const { return Pending.valid(); }
+    // A hint was taken in this game: it counts in the records, not in the high scores.
+    bool Assisted() const { return HintTaken; }
+    // The cell of the hint while it blinks.
+    std::optional<Cell> HintCell() const { return Hint; }
 
 private:
     void HandleLeftButtonDown(int mx, int my);
@@ -138,6 +149,8 @@ private:
     void AbandonSearch();
     void EndPendingComputerTurn();
     void EndGameAndStartNext();
+    void HintStep();
+    void EndHint();
 
     GameSettings& Settings;
     Random& Generator;
@@ -158,6 +171,10 @@ private:
     ComputerSearch Search;
     std::atomic<bool> CancelSearch{false};
     std::future<ExpertMove> Pending;
+
+    bool HintTaken = false;
+    std::optional<Cell> Hint;
+    int HintTickCount = 0;
 };
 
 }  // namespace morva
