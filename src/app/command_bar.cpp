@@ -15,6 +15,26 @@ namespace {
 constexpr int ItemPaddingX = 8;
 constexpr int ItemPaddingY = 3;
 
+// A drop-down that a press on its own item closes for good: that press is not handed on to
+// the bar, where it would open the drop-down again.
+class DropDownMenu final : public QMenu {
+public:
+    DropDownMenu(CommandBar& bar, QAction* item) : QMenu(&bar), Bar(bar), Item(item) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        const QPoint onBar = Bar.mapFromGlobal(event->globalPosition().toPoint());
+        const bool onItem =
+            !rect().contains(event->position().toPoint()) && Bar.ItemRect(Item).contains(onBar);
+        setAttribute(Qt::WA_NoMouseReplay, onItem);
+        QMenu::mousePressEvent(event);
+    }
+
+private:
+    CommandBar& Bar;
+    QAction* Item;
+};
+
 }  // namespace
 
 CommandBar::CommandBar(QWidget* parent) : QWidget(parent) {
@@ -27,6 +47,26 @@ CommandBar::CommandBar(QWidget* parent) : QWidget(parent) {
 QRect CommandBar::ItemRect(QAction* action) const {
     const qsizetype index = actions().indexOf(action);
     return index < 0 ? QRect() : ItemRects()[index];
+}
+
+QMenu* CommandBar::AddDropDown(QAction* item) {
+    auto* menu = new DropDownMenu(*this, item);
+    item->setMenu(menu);
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+        Opened = nullptr;
+        // The pointer may have left the bar while the drop-down held it.
+        Hovered = nullptr;
+        update();
+    });
+    return menu;
+}
+
+void CommandBar::OpenDropDown(QAction* item) {
+    QMenu* menu = item->menu();
+    if (menu == nullptr) return;
+    Opened = item;
+    update();
+    menu->popup(mapToGlobal(ItemRect(item).bottomLeft() + QPoint(0, 1)));
 }
 
 QVector<QRect> CommandBar::ItemRects() const {
@@ -75,8 +115,9 @@ void CommandBar::paintEvent(QPaintEvent*) {
         option.menuRect = rect();
         option.state &= ~(QStyle::State_Selected | QStyle::State_Sunken | QStyle::State_HasFocus);
         if (!items[i]->isEnabled()) option.state &= ~QStyle::State_Enabled;
-        if (items[i] == Hovered || items[i] == Pressed) option.state |= QStyle::State_Selected;
-        if (items[i] == Pressed) option.state |= QStyle::State_Sunken;
+        const bool down = items[i] == Pressed || items[i] == Opened;
+        if (down || items[i] == Hovered) option.state |= QStyle::State_Selected;
+        if (down) option.state |= QStyle::State_Sunken;
         style()->drawControl(QStyle::CE_MenuBarItem, &option, &painter, this);
     }
 }
@@ -100,7 +141,18 @@ void CommandBar::mouseMoveEvent(QMouseEvent* event) {
 
 void CommandBar::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    Pressed = ActionAt(event->position().toPoint());
+    QAction* pressed = ActionAt(event->position().toPoint());
+    if (pressed != nullptr && pressed->menu() != nullptr) {
+        // A drop-down opens while the button is still down, as a menu does; a press on
+        // the item of an open one closes it.
+        if (pressed->menu()->isVisible()) {
+            pressed->menu()->hide();
+        } else if (pressed->isEnabled()) {
+            pressed->trigger();
+        }
+        return;
+    }
+    Pressed = pressed;
     update();
 }
 

@@ -1,9 +1,11 @@
 // command_bar.h: the main window's menu bar, whose items are commands in their own right:
-// a click on an item runs it at once, with no drop-down. The bar registers no keys: the
-// "&" letter is only drawn underlined, and the accelerator table owns the Alt+letters.
+// a click on an item runs it at once. An item may have a drop-down, which its command opens
+// under it. The bar registers no keys: the "&" letter is only drawn underlined, and the
+// accelerator table owns the Alt+letters.
 #pragma once
 
 #include <QAction>
+#include <QMenu>
 #include <QVector>
 #include <QWidget>
 
@@ -15,6 +17,12 @@ public:
 
     // The rectangle of the item of that action, or an empty one.
     QRect ItemRect(QAction* action) const;
+
+    // Gives an item already on the bar a drop-down, to be filled by the caller. A press on
+    // the item runs its command at once rather than on the release, as a menu opens.
+    QMenu* AddDropDown(QAction* item);
+    // Shows the item's drop-down just below it, the item drawn pressed while it is open.
+    void OpenDropDown(QAction* item);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -33,6 +41,7 @@ private:
 
     QAction* Hovered = nullptr;
     QAction* Pressed = nullptr;
+    QAction* Opened = nullptr;  // the item whose drop-down is open
 };
 
 }  // namespace morva

@@ -64,6 +64,18 @@ void CMainFrame::BuildMenuAndAccelerators() {
         const int id = item.CommandId;
         connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
         CommandMenuBar->addAction(action);
+        if (item.DropDown.empty()) continue;
+        DropDownItems[id] = action;
+        QMenu* menu = CommandMenuBar->AddDropDown(action);
+        for (const MenuItem& entry : item.DropDown) {
+            // The key shows after a tab, in the drop-down's column of keys; the accelerator
+            // table alone registers it.
+            QString text = QString::fromUtf8(entry.Text);
+            if (entry.KeyText != nullptr) text += '\t' + QString::fromUtf8(entry.KeyText);
+            const int entryId = entry.CommandId;
+            connect(menu->addAction(text), &QAction::triggered, this,
+                    [this, entryId] { OnCommand(entryId); });
+        }
     }
     // The only owner of each key: the bar registers none, so no key is ever ambiguous.
     for (const AcceleratorEntry& entry : MainAccelerators()) AddAccelerator(entry);
@@ -123,12 +135,20 @@ bool CMainFrame::OnCommand(int commandId) {
         case IdZoomAutomatic:
             SetZoomChoice(0);
             return true;
+        case IdOptionsMenu:
+            CommandMenuBar->OpenDropDown(DropDownItems.at(commandId));
+            return true;
+        case IdShowHint:
+            ShowHint();
+            return true;
         default:
             return false;
     }
 }
 
 void CMainFrame::NewGame() { GameView.NewGame(); }
+
+void CMainFrame::ShowHint() { GameView.ShowHint(); }
 
 void CMainFrame::ShowScores() {
     CScoreDlg dialog(this);

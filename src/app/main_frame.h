@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QSize>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "engine/random.h"
@@ -51,6 +52,8 @@ public:
     // menu item and accelerator key reaches its command through here.
     virtual bool OnCommand(int commandId);
     void NewGame();
+    // On the human's turn, the hint's cell blinks and the next die turns as it suggests.
+    void ShowHint();
     void ShowScores();
     void ApplySettings();
     void ShowAbout();
@@ -103,6 +106,7 @@ private:
     BoardWidget* ViewWidget;
     CBoardView GameView;
     CommandBar* CommandMenuBar;
+    std::map<int, QAction*> DropDownItems;  // the bar's items with a drop-down, by command
     HelpWindow* HelpDialog = nullptr;
     int PlacedPanelSize = 0;
     int ZoomChoice = 0;

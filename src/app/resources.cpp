@@ -8,15 +8,25 @@ namespace morva {
 
 namespace {
 
+constexpr MenuItem OptionsMenu[] = {
+    {"ﾋﾝﾄ(&T)", IdShowHint, {}, "Ctrl+T"},
+};
+
 constexpr MenuItem MenuTable[] = {
-    {"終了(&X)", IdAppExit},       {"新しいｹﾞｰﾑ(&N)", IdNewGame},   {"スコア(&R)", IdShowScores},
-    {"設定(&S)", IdApplySettings}, {"ﾊﾞｰｼﾞｮﾝ情報(&A)", IdAppAbout}, {"ﾍﾙﾌﾟ(&H)", IdHelpFinder},
+    {"終了(&X)", IdAppExit},
+    {"新しいｹﾞｰﾑ(&N)", IdNewGame},
+    {"スコア(&R)", IdShowScores},
+    {"設定(&S)", IdApplySettings},
+    {"ﾊﾞｰｼﾞｮﾝ情報(&A)", IdAppAbout},
+    {"ﾍﾙﾌﾟ(&H)", IdHelpFinder},
+    {"ｵﾌﾟｼｮﾝ(&O)", IdOptionsMenu, OptionsMenu},
 };
 
 constexpr AcceleratorEntry AcceleratorTable[] = {
     {"Alt+A", IdAppAbout},       {"Alt+H", IdHelpFinder},    {"Alt+N", IdNewGame},
     {"Alt+R", IdShowScores},     {"Alt+S", IdApplySettings}, {"F1", IdHelp},
-    {"Shift+F1", IdContextHelp}, {"Alt+X", IdAppExit},
+    {"Shift+F1", IdContextHelp}, {"Alt+X", IdAppExit},       {"Alt+O", IdOptionsMenu},
+    {"Ctrl+T", IdShowHint},
 };
 
 constexpr AcceleratorEntry ZoomAcceleratorTable[] = {

@@ -27,6 +27,10 @@ constexpr int IdZoomIn = 33001;
 constexpr int IdZoomOut = 33002;
 constexpr int IdZoomAutomatic = 33003;
 
+// The ｵﾌﾟｼｮﾝ drop-down, which its command opens, and its entries.
+constexpr int IdOptionsMenu = 33010;
+constexpr int IdShowHint = 33011;
+
 // Dialog templates.
 constexpr int IddAboutBox = 100;
 constexpr int IddScore = 130;
@@ -57,6 +61,10 @@ constexpr int IdcComputerLevelExpert = 1057;
 struct MenuItem {
     const char* Text;  // UTF-8; "&" marks the mnemonic letter
     int CommandId;
+    // The entries of the item's drop-down, none for an item that is a command of its own.
+    std::span<const MenuItem> DropDown = {};
+    // The key of an entry, as its drop-down shows it beside the text.
+    const char* KeyText = nullptr;
 };
 
 struct AcceleratorEntry {
@@ -64,7 +72,8 @@ struct AcceleratorEntry {
     int CommandId;
 };
 
-// Left to right along the menu bar; each item is a command of its own.
+// Left to right along the menu bar; each item is a command of its own, but for the last,
+// whose command opens its drop-down.
 std::span<const MenuItem> MainMenu();
 std::span<const AcceleratorEntry> MainAccelerators();
 // The zoom keys: Ctrl+Plus (also Ctrl+= without Shift), Ctrl+Minus and Ctrl+0.

@@ -1,5 +1,6 @@
 // main_frame_test.cpp: the main window and the application — size and place for each
-// board, the menu bar, every key reaching its command on its first press, the settings
+// board, the menu bar and its drop-down, every key reaching its command on its first
+// press, the hint, the settings
 // and score commands, and the settings file at start-up, after changes and at exit, each
 // change already in the file at the moment it is written.
 #include "app/main_frame.h"
@@ -22,6 +23,7 @@
 #include "app/help_window.h"
 #include "app/program_options.h"
 #include "app/resources.h"
+#include "computer/expert_player.h"
 #include "engine/placement_rules.h"
 #include "modal_helpers.h"
 #include "platform/dialog_builder.h"
@@ -132,23 +134,84 @@ protected:
     int saves = 0;
 };
 
-TEST_F(FrameTest, MenuBarHoldsTheSixCommandsInOrder) {
+TEST_F(FrameTest, MenuBarHoldsTheSixCommandsInOrderAndThenTheOptionsDropDown) {
     const QList<QAction*> items = frame.MenuBar().actions();
-    const QStringList texts = {"終了(&X)", "新しいｹﾞｰﾑ(&N)",  "スコア(&R)",
-                               "設定(&S)", "ﾊﾞｰｼﾞｮﾝ情報(&A)", "ﾍﾙﾌﾟ(&H)"};
+    const QStringList texts = {"終了(&X)",        "新しいｹﾞｰﾑ(&N)", "スコア(&R)", "設定(&S)",
+                               "ﾊﾞｰｼﾞｮﾝ情報(&A)", "ﾍﾙﾌﾟ(&H)",       "ｵﾌﾟｼｮﾝ(&O)"};
     ASSERT_EQ(items.size(), texts.size());
     for (qsizetype i = 0; i < items.size(); ++i) {
         EXPECT_EQ(items[i]->text(), texts[i]);
-        EXPECT_FALSE(items[i]->menu()) << "no drop-down";
+        const bool last = i + 1 == items.size();
+        EXPECT_EQ(items[i]->menu() != nullptr, last) << "only the last opens a drop-down";
         if (i > 0) {
             EXPECT_GT(frame.MenuBar().ItemRect(items[i]).left(),
-                      frame.MenuBar().ItemRect(items[i - 1]).left());
+                      frame.MenuBar().ItemRect(items[i - 1]).right());
         }
+    }
+    // The whole bar fits the 12 x 12 board's window, which keeps its size.
+    EXPECT_LT(frame.MenuBar().ItemRect(items.last()).right(), frame.MenuBar().width());
+    EXPECT_LE(frame.MenuBar().sizeHint().width(), frame.width());
+    EXPECT_EQ(frame.frameGeometry().size(), QSize(556, 468));
+    QMenu* dropDown = items.last()->menu();
+    ASSERT_NE(dropDown, nullptr);
+    ASSERT_EQ(dropDown->actions().size(), 1);
+    // The key shows in the drop-down's column of keys and is registered nowhere there.
+    EXPECT_EQ(dropDown->actions()[0]->text(), "ﾋﾝﾄ(&T)\tCtrl+T");
+    EXPECT_TRUE(dropDown->actions()[0]->shortcut().isEmpty());
+}
+
+// The drop-down of ｵﾌﾟｼｮﾝ, when it is open.
+QMenu* OpenDropDown(CMainFrame& frame) {
+    QMenu* menu = frame.MenuBar().actions().last()->menu();
+    return menu != nullptr && menu->isVisible() ? menu : nullptr;
+}
+
+TEST_F(FrameTest, AltOAndAPressOnTheItemOpenTheDropDownJustBelowIt) {
+    struct Case {
+        const char* Name;
+        std::function<void(CMainFrame&)> Open;
+        std::function<void(CMainFrame&, QMenu&)> Close;
+    };
+    const auto altO = [](CMainFrame& f) {
+        QTest::keyClick(f.focusWidget(), Qt::Key_O, Qt::AltModifier);
+    };
+    const auto press = [](CMainFrame& f) {
+        CommandBar& bar = f.MenuBar();
+        QTest::mousePress(&bar, Qt::LeftButton, {}, bar.ItemRect(bar.actions().last()).center());
+    };
+    const auto escape = [](CMainFrame&, QMenu& menu) { QTest::keyClick(&menu, Qt::Key_Escape); };
+    const auto pressAgain = [](CMainFrame& f, QMenu&) {
+        CommandBar& bar = f.MenuBar();
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.ItemRect(bar.actions().last()).center());
+    };
+    const Case cases[] = {
+        {"Alt+O, Escape", altO, escape},
+        {"press, Escape", press, escape},
+        {"Alt+O, a click on the item", altO, pressAgain},
+    };
+    // Where the drop-down fits the screen beside it.
+    frame.move(0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        MarkGame();
+        c.Open(frame);
+        QMenu* menu = OpenDropDown(frame);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(QApplication::activePopupWidget(), menu);
+        CommandBar& bar = frame.MenuBar();
+        const QRect item = bar.ItemRect(bar.actions().last());
+        EXPECT_EQ(menu->geometry().topLeft(), bar.mapToGlobal(item.bottomLeft() + QPoint(0, 1)));
+        c.Close(frame, *menu);
+        EXPECT_EQ(OpenDropDown(frame), nullptr) << "closed, and not opened again";
+        EXPECT_FALSE(NewGameStarted());
+        EXPECT_EQ(QApplication::focusWidget(), &frame.ViewWindow());
     }
 }
 
 // What a command visibly did.
-enum class Outcome { NewGame, Scores, Settings, About, Help, Closed };
+enum class Outcome { NewGame, Scores, Settings, About, Help, DropDown, Hint, Closed };
 
 struct CommandCase {
     const char* Name;
@@ -183,6 +246,9 @@ TEST_F(FrameTest, EveryKeyAndMenuItemReachesItsCommandOnTheFirstPress) {
         {"menu settings", item(3), Outcome::Settings},
         {"menu about", item(4), Outcome::About},
         {"menu help", item(5), Outcome::Help},
+        {"Alt+O", key(Qt::Key_O), Outcome::DropDown},
+        {"menu options", item(6), Outcome::DropDown},
+        {"Ctrl+T", key(Qt::Key_T, Qt::ControlModifier), Outcome::Hint},
         {"Alt+X", key(Qt::Key_X), Outcome::Closed},
     };
     const std::map<Outcome, QString> captions = {{Outcome::Scores, "MORVAのスコア"},
@@ -214,6 +280,16 @@ TEST_F(FrameTest, EveryKeyAndMenuItemReachesItsCommandOnTheFirstPress) {
                 break;
             case Outcome::Help:
                 EXPECT_TRUE(helpShown);
+                EXPECT_FALSE(NewGameStarted());
+                break;
+            case Outcome::DropDown:
+                ASSERT_NE(OpenDropDown(frame), nullptr);
+                QTest::keyClick(OpenDropDown(frame), Qt::Key_Escape);
+                EXPECT_EQ(OpenDropDown(frame), nullptr);
+                EXPECT_FALSE(NewGameStarted());
+                break;
+            case Outcome::Hint:
+                EXPECT_TRUE(frame.View().Turns().HintCell().has_value());
                 EXPECT_FALSE(NewGameStarted());
                 break;
             case Outcome::Closed:
@@ -266,17 +342,55 @@ TEST(FrameCommands, EachKeyAndMenuItemDispatchesItsOwnCommandId) {
         {"F1", Qt::Key_F1, Qt::NoModifier, 57670},
         {"Shift+F1", Qt::Key_F1, Qt::ShiftModifier, 57669},
         {"Alt+X", Qt::Key_X, Qt::AltModifier, 57665},
+        {"Alt+O", Qt::Key_O, Qt::AltModifier, 33010},
+        {"Ctrl+T", Qt::Key_T, Qt::ControlModifier, 33011},
     };
     for (const KeyCase& c : keys) {
         frame.Dispatched.clear();
         PressKey(frame, c.Key, c.Modifiers);
         EXPECT_EQ(frame.Dispatched, std::vector<int>{c.CommandId}) << c.Name;
     }
-    const int menuIds[] = {57665, 32771, 32772, 65535, 57664, 57667};
+    const int menuIds[] = {57665, 32771, 32772, 65535, 57664, 57667, 33010};
     for (int index = 0; index < int(std::size(menuIds)); ++index) {
         frame.Dispatched.clear();
         ClickItem(frame, index);
         EXPECT_EQ(frame.Dispatched, std::vector<int>{menuIds[index]}) << "menu item " << index;
+    }
+    frame.Dispatched.clear();
+    frame.MenuBar().actions().last()->menu()->actions()[0]->trigger();
+    EXPECT_EQ(frame.Dispatched, std::vector<int>{33011}) << "the drop-down's hint";
+}
+
+TEST_F(FrameTest, CtrlTOrTheDropDownsHintTurnsTheNextDieAsSuggested) {
+    struct Case {
+        const char* Name;
+        std::function<void(CMainFrame&)> Ask;
+    };
+    const Case cases[] = {
+        {"Ctrl+T", [](CMainFrame& f) { PressKey(f, Qt::Key_T, Qt::ControlModifier); }},
+        {"ｵﾌﾟｼｮﾝ, then T",
+         [](CMainFrame& f) {
+             PressKey(f, Qt::Key_O, Qt::AltModifier);
+             ASSERT_NE(OpenDropDown(f), nullptr);
+             QTest::keyClick(OpenDropDown(f), Qt::Key_T);
+             EXPECT_EQ(OpenDropDown(f), nullptr);
+         }},
+    };
+    settings.GameStart = 0;
+    settings.NextDiceTurn = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        frame.NewGame();
+        const std::optional<ExpertMove> hint = SuggestHumanMove(frame.View().State(), settings);
+        ASSERT_TRUE(hint.has_value());
+        const int dice = frame.View().State().DiceCount;
+        c.Ask(frame);
+        EXPECT_EQ(frame.View().State().NextDie, hint->Placed);
+        EXPECT_EQ(frame.View().Turns().HintCell(), hint->Target);
+        EXPECT_TRUE(frame.View().Turns().Assisted());
+        EXPECT_FALSE(frame.View().Turns().Busy());
+        EXPECT_EQ(frame.View().State().DiceCount, dice);
+        EXPECT_EQ(QApplication::focusWidget(), &frame.ViewWindow());
     }
 }
 
