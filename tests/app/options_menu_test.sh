@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# options_menu_test.sh: the built morva at 最強 on a private X server — the computer's
+# searched answer to the first die, the ｵﾌﾟｼｮﾝ drop-down opened by Alt+O and closed by
+# Escape, Ctrl+T blinking the hint's cell and marking the game as assisted, and Alt+N
+# starting the human's own game again — and the level kept in MORVA.INI.
+# Usage: options_menu_test.sh MORVA_EXECUTABLE SCREENSHOT_DIRECTORY
+set -euo pipefail
+
+source "$(dirname "$0")/x_test_helpers.sh" "$@" options
+
+start_private_x 1280x1024x24
+# An empty 12 x 12 board with the human first makes the first click a legal move.
+cat >"$work/MORVA.INI" <<'INI'
+[Environ]
+PanelSize=12
+ComputerLevel=3
+StartType=1
+GameStart=0
+INI
+start_morva "$program"
+wait_for 20 window_count_is 1 || fail "no window appeared; log: $(cat "$work/morva.log")"
+window=$(visible_windows)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+
+find_grid() {
+  import -window root "$work/start.png"
+  find_grid_corner "$work/start.png" 200 200 $((X + 120)) "$Y"
+}
+wait_for 10 find_grid || fail "no board grid on the screen"
+board_size=$((33 * 12 + 1))
+
+# How many pixels of one colour the board shows in a picture.
+board_pixels() {
+  convert "$1" -crop "${board_size}x${board_size}+${grid_x}+${grid_y}" +repage \
+    -fill black +opaque "$2" -fill white -opaque "$2" -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# The pixels of the dice on the board: neither the background, the grid nor a blink.
+dice_pixels() {
+  echo $((board_size * board_size - $(board_pixels "$1" '#005000') - $(board_pixels "$1" '#00FF00') -
+    $(board_pixels "$1" '#FFFF00')))
+}
+
+# The click activates the window and places the human's first die; the computer's
+# searched die follows, as many pixels again.
+place_die_on_cell_3_3 1 "$work/start.png"
+import -window root "$work/now.png"
+one_die=$(dice_pixels "$work/now.png")
+((one_die > 500)) || fail "the human's die shows only $one_die pixels"
+second_die() {
+  import -window root "$work/now.png"
+  (($(dice_pixels "$work/now.png") >= 2 * one_die - 20))
+}
+wait_for 20 second_die || fail "the computer at 最強 placed no die"
+cp "$work/now.png" "$shots/options_expert_answered.png"
+
+# The pointer leaves the board, so that no hover frame is yellow there.
+xdotool mousemove $((grid_x - 60)) $((grid_y + 320))
+
+xdotool key alt+o
+wait_for 10 window_count_is 2 || fail "alt+o opened no drop-down"
+import -window root "$shots/options_dropdown.png"
+xdotool key Escape
+wait_for 10 window_count_is 1 || fail "Escape did not close the drop-down"
+
+# The info panel's mark of an assisted game, right-aligned on the wait's row.
+info_x=$((grid_x - 132))
+info_y=$((grid_y - 12 + 280))
+marked() {
+  import -window root "$work/now.png"
+  convert "$work/now.png" -crop "48x12+$((info_x + 76))+$((info_y + 70))" +repage \
+    -fill black +opaque '#FFFFFF' -fill white -opaque '#FFFFFF' -format '%[fx:mean>0]' info: |
+    grep -qx 1
+}
+marked && fail "the game is marked as assisted before any hint"
+
+import -window root "$work/before_hint.png"
+yellow_before=$(board_pixels "$work/before_hint.png" '#FFFF00')
+xdotool key ctrl+t
+# The cell blinks in 300 ms steps; some picture within a few catches it yellow.
+hint_blinks() {
+  import -window root "$work/now.png"
+  (($(board_pixels "$work/now.png" '#FFFF00') >= yellow_before + 800))
+}
+wait_for 3 hint_blinks || fail "ctrl+t blinked no cell"
+cp "$work/now.png" "$shots/options_hint.png"
+wait_for 10 marked || fail "ctrl+t did not mark the game as assisted"
+
+xdotool key alt+n
+unmarked() { ! marked; }
+wait_for 10 unmarked || fail "alt+n kept the mark of the assisted game"
+
+quit_by_alt_x
+grep -qx 'ComputerLevel=3' "$work/MORVA.INI" || fail "MORVA.INI lost the level: $(cat "$work/MORVA.INI")"
+grep -qx 'Versus=0' "$work/MORVA.INI" || fail "an unfinished game was counted"
+echo "PASS: 最強 answered, alt+o opened the drop-down, ctrl+t blinked and marked; screenshots in $shots"
