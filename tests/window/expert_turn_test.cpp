@@ -195,6 +195,27 @@ TEST_F(ExpertTurn, OnTheWorkerAGameGoesAsInline) {
     EXPECT_EQ(games[0], games[1]);
 }
 
+// An empty board has nothing to search: every level draws its die and a middle cell alike.
+TEST_F(ExpertTurn, OpensAnEmptyBoardAtOnceAsTheNormalLevelDoes) {
+    Settings.StartType = 1;
+    Settings.GameStart = 1;
+    std::vector<std::string> openings;
+    for (const int level : {1, ExpertLevel}) {
+        SCOPED_TRACE(level);
+        Settings.ComputerLevel = level;
+        Generator = Random{};
+        Start();
+        EXPECT_TRUE(View->Turns().Busy());
+        EXPECT_FALSE(View->Turns().Thinking());
+        EXPECT_FALSE(Host.TimerRunning(SearchTimer));
+        EXPECT_TRUE(Host.TimerRunning(BlinkTimer));
+        Host.AdvanceTime(1200);
+        ASSERT_EQ(View->State().DiceCount, 1);
+        openings.push_back(BoardToText(View->State(), 12));
+    }
+    EXPECT_EQ(openings[0], openings[1]);
+}
+
 TEST_F(ExpertTurn, TheSearchRunsOnAWorkerWhileTheWaitBarGrowsAndPaintsCome) {
     Settings.WaitTime = 3;
     StartHeld();
