@@ -41,7 +41,9 @@ TEST(AssistedRecords, CountLikeTheVerdictsRecordsAndFileNoHighScore) {
         // Only the high-score tables differ from the game's own records, and only for a win.
         GameSettings ownWithoutScore = own;
         for (int t = 0; t < ScoreTableCount; ++t) {
-            for (int e = 0; e < ScoreTableSize; ++e) ownWithoutScore.Score[t][e] = before.Score[t][e];
+            for (int e = 0; e < ScoreTableSize; ++e) {
+                ownWithoutScore.Score[t][e] = before.Score[t][e];
+            }
         }
         EXPECT_EQ(assisted, ownWithoutScore) << c.Name;
         EXPECT_EQ(own == assisted, c.Game.Result != Outcome::Win) << c.Name;

@@ -21,8 +21,8 @@ Rect MarkBox() {
 ::testing::AssertionResult ShowsNextDie(const CBoardView& view, const Surface& panel,
                                         const Die& die) {
     for (int face = 0; face < FaceCount; ++face) {
-        const Surface& image =
-            view.FaceImage(FaceImageIndex(view.State().HumanColour, die.Value[face], die.Dir[face]));
+        const Surface& image = view.FaceImage(
+            FaceImageIndex(view.State().HumanColour, die.Value[face], die.Dir[face]));
         ::testing::AssertionResult result =
             ShowsImage(panel, NetCorners[face].X, NetCorners[face].Y, image);
         if (!result) return result << " (face " << face << ")";
@@ -67,9 +67,9 @@ TEST_F(Hint, TurnsTheNextDieAndBlinksTheSuggestedCellWithoutAComputerTurn) {
             Rgb Colour;
         };
         const int64_t shown = Host.Now();
-        for (const Step step : {Step{0, ColourYellow}, Step{299, ColourYellow},
-                                Step{300, ColourBackground}, Step{600, ColourYellow},
-                                Step{899, ColourYellow}, Step{900, ColourBackground}}) {
+        for (const Step step :
+             {Step{0, ColourYellow}, Step{299, ColourYellow}, Step{300, ColourBackground},
+              Step{600, ColourYellow}, Step{899, ColourYellow}, Step{900, ColourBackground}}) {
             Host.AdvanceTime(static_cast<int>(shown + step.At - Host.Now()));
             EXPECT_EQ(CellMiddle(cell), step.Colour) << step.At;
             EXPECT_FALSE(View->Turns().Busy()) << step.At;
