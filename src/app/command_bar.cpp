@@ -15,26 +15,6 @@ namespace {
 constexpr int ItemPaddingX = 8;
 constexpr int ItemPaddingY = 3;
 
-// A drop-down that a press on its own item closes for good: that press is not handed on to
-// the bar, where it would open the drop-down again.
-class DropDownMenu final : public QMenu {
-public:
-    DropDownMenu(CommandBar& bar, QAction* item) : QMenu(&bar), Bar(bar), Item(item) {}
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override {
-        const QPoint onBar = Bar.mapFromGlobal(event->globalPosition().toPoint());
-        const bool onItem =
-            !rect().contains(event->position().toPoint()) && Bar.ItemRect(Item).contains(onBar);
-        setAttribute(Qt::WA_NoMouseReplay, onItem);
-        QMenu::mousePressEvent(event);
-    }
-
-private:
-    CommandBar& Bar;
-    QAction* Item;
-};
-
 }  // namespace
 
 CommandBar::CommandBar(QWidget* parent) : QWidget(parent) {
@@ -50,7 +30,7 @@ QRect CommandBar::ItemRect(QAction* action) const {
 }
 
 QMenu* CommandBar::AddDropDown(QAction* item) {
-    auto* menu = new DropDownMenu(*this, item);
+    auto* menu = new QMenu(this);
     item->setMenu(menu);
     connect(menu, &QMenu::aboutToHide, this, [this] {
         Opened = nullptr;
