@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # options_menu_test.sh: the built morva at 最強 on a private X server — the computer's
 # searched answer to the first die, the ｵﾌﾟｼｮﾝ drop-down opened by Alt+O and closed by
-# Escape, Ctrl+T blinking the hint's cell and marking the game as assisted, and Alt+N
-# starting the human's own game again — and the level kept in MORVA.INI.
+# Escape, opened and closed again by clicks on its item, Ctrl+T blinking the hint's cell
+# and marking the game as assisted, and Alt+N starting the human's own game again — and
+# the level kept in MORVA.INI.
 # Usage: options_menu_test.sh MORVA_EXECUTABLE SCREENSHOT_DIRECTORY
 set -euo pipefail
 
@@ -60,8 +61,19 @@ xdotool mousemove $((grid_x - 60)) $((grid_y + 320))
 xdotool key alt+o
 wait_for 10 window_count_is 2 || fail "alt+o opened no drop-down"
 import -window root "$shots/options_dropdown.png"
+# The drop-down stands just below its item, which is where it can be clicked.
+dropdown=$(visible_windows | grep -vx "$window")
+eval "$(xdotool getwindowgeometry --shell "$dropdown" | sed 's/^/DROP_/')"
 xdotool key Escape
 wait_for 10 window_count_is 1 || fail "Escape did not close the drop-down"
+
+# A click on the item opens it; a second click there closes it, and it stays closed.
+xdotool mousemove $((DROP_X + 12)) $((DROP_Y - 8)) click 1
+wait_for 10 window_count_is 2 || fail "a click on ｵﾌﾟｼｮﾝ opened no drop-down"
+xdotool click 1
+wait_for 10 window_count_is 1 || fail "a second click on ｵﾌﾟｼｮﾝ did not close the drop-down"
+sleep 0.5
+window_count_is 1 || fail "the second click on ｵﾌﾟｼｮﾝ opened the drop-down again"
 
 # The info panel's mark of an assisted game, right-aligned on the wait's row.
 info_x=$((grid_x - 132))
