@@ -79,11 +79,17 @@ void TurnController::SetPosition(const GameState& state) {
 void TurnController::EndPendingComputerTurn() {
     Window.StopTimer(WaitTimer);
     Window.StopTimer(BlinkTimer);
-    Window.StopTimer(SearchTimer);
-    AbandonSearch();
-    // The board is drawn anew by the caller, so the hint's cell is not repainted.
-    Window.StopTimer(HintTimer);
-    Hint.reset();
+    // The search's and the hint's timers are touched only when they run, so that a window
+    // that never searches or hints (morva-arena) only ever hears of the first two.
+    if (Thinking()) {
+        Window.StopTimer(SearchTimer);
+        AbandonSearch();
+    }
+    if (Hint) {
+        // The board is drawn anew by the caller, so the hint's cell is not repainted.
+        Window.StopTimer(HintTimer);
+        Hint.reset();
+    }
     ComputerTurnPending = false;
     Waiting = false;
     MoveChosen = false;

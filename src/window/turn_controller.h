@@ -7,6 +7,7 @@
 #include <functional>
 #include <future>
 #include <optional>
+#include <utility>
 
 #include "computer/computer_player.h"
 #include "computer/expert_player.h"
@@ -128,7 +129,7 @@ public:
     bool ShowHint();
 
     const GameState& State() const { return Game; }
-    // A computer turn is pending (its wait or its blinking): no moves, no presses.
+    // A computer turn is pending (its wait, its search or its blinking): no moves, no presses.
     bool Busy() const { return ComputerTurnPending; }
     int WaitTicks() const { return WaitTickCount; }
     int BlinkTicks() const { return BlinkTickCount; }
@@ -163,8 +164,8 @@ private:
     int WaitTickCount = 0;
     int BlinkTickCount = 0;
 
-    // The computer's turn waits and chooses its move at once, the searching level on its
-    // worker; its cell blinks once both are done.
+    // The computer's turn: its wait, and the choice of its move, which the searching level
+    // makes on its worker through the wait; the cell blinks once both are done.
     bool Waiting = false;
     bool MoveChosen = false;
     SearchMode Mode = SearchMode::Worker;

@@ -1,0 +1,124 @@
+// timer_ids_test.cpp: the timers a turn controller asks its window for. A window that
+// keeps only the first two (morva-arena's) hears of no other unless the search runs on
+// the worker or a hint is taken.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <set>
+#include <thread>
+
+#include "engine/placement_rules.h"
+#include "window/turn_controller.h"
+
+namespace morva {
+namespace {
+
+// A window without drawing whose cells are its points, as morva-arena's; it writes down
+// every timer id it is asked to start or stop.
+class RecordingWindow final : public TurnWindow {
+public:
+    void ClearBoardSurface() override {}
+    void DrawGrid() override {}
+    void DrawCellImage(int, int, const Die&) override {}
+    void ShowBoard() override {}
+    void Pause(int) override {}
+    void DrawNextPanelFrame() override {}
+    void DrawNextDieFaces() override {}
+    void DrawInfoPanel() override {}
+    void RequestRepaint() override {}
+    std::optional<Cell> CellAtPoint(int mx, int my) const override { return Cell{mx, my}; }
+    bool HandlePanelClick(int, int) override { return false; }
+    void HoverCell(std::optional<Cell>) override {}
+    void ShowCheckPanel(int, int) override {}
+    void HideCheckPanel() override {}
+    void BlinkCell(int, int, bool) override {}
+    void UpdateWaitBar(int, int) override {}
+    void StartTimer(int id, int) override {
+        Heard.insert(id);
+        Running.insert(id);
+    }
+    void StopTimer(int id) override {
+        Heard.insert(id);
+        Running.erase(id);
+    }
+    void ShowMessage(const MessageText&) override {}
+
+    std::set<int> Heard;
+    std::set<int> Running;
+};
+
+// Ticks every running timer until none runs: the wait first, the search's poll as the
+// worker answers, then the blinking.
+void RunTimers(TurnController& controller, RecordingWindow& window) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!window.Running.empty()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+        int id = *window.Running.begin();
+        if (window.Running.count(SearchTimer) != 0 && id != WaitTimer) {
+            id = SearchTimer;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        controller.PreTranslateMessage({MessageKind::Timer, 0, 0, id});
+    }
+}
+
+void HumanMoves(TurnController& controller, const GameSettings& settings) {
+    const std::optional<Cell> cell = FirstAcceptedCell(controller.State(), settings);
+    ASSERT_TRUE(cell.has_value());
+    controller.PreTranslateMessage({MessageKind::LeftButtonDown, cell->X, cell->Y, 0});
+}
+
+TEST(TimerIds, OnlyTheWorkersSearchAndTheHintUseMoreThanTheFirstTwo) {
+    struct Case {
+        const char* Name;
+        int Level;
+        SearchMode Mode;
+        bool Hints;
+        std::set<int> Heard;
+    };
+    const Case cases[] = {
+        {"weak", 0, SearchMode::Worker, false, {WaitTimer, BlinkTimer}},
+        {"normal", 1, SearchMode::Worker, false, {WaitTimer, BlinkTimer}},
+        {"strong", 2, SearchMode::Worker, false, {WaitTimer, BlinkTimer}},
+        {"strongest inline", ExpertLevel, SearchMode::Inline, false, {WaitTimer, BlinkTimer}},
+        {"strongest on the worker",
+         ExpertLevel,
+         SearchMode::Worker,
+         false,
+         {WaitTimer, BlinkTimer, SearchTimer}},
+        {"normal with hints", 1, SearchMode::Worker, true, {WaitTimer, BlinkTimer, HintTimer}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (const int wait : {0, 1}) {
+            GameSettings settings;
+            settings.ComputerLevel = c.Level;
+            settings.GameStart = 0;
+            settings.WaitTime = wait;
+            Random random;
+            FixedClock clock(7);
+            RecordingWindow window;
+            TurnController controller(settings, random, clock, window);
+            controller.SetSearchMode(c.Mode);
+            controller.NewGame();
+            for (int move = 0; move < 6; ++move) {
+                if (c.Hints) {
+                    ASSERT_TRUE(controller.ShowHint());
+                    RunTimers(controller, window);
+                }
+                HumanMoves(controller, settings);
+                RunTimers(controller, window);
+            }
+            // A new game and a new position while the computer's turn is pending.
+            HumanMoves(controller, settings);
+            controller.NewGame();
+            HumanMoves(controller, settings);
+            controller.SetPosition(controller.State());
+            EXPECT_EQ(window.Heard, c.Heard) << "wait " << wait;
+            EXPECT_TRUE(window.Running.empty()) << "wait " << wait;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace morva
