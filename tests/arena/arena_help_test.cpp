@@ -28,7 +28,8 @@ std::string DescriptionOf(const std::string& option) {
         if (HelpLines[i] != head && !StartsWith(HelpLines[i], head + ' ')) continue;
         description = HelpLines[i];
         for (++i; i < HelpLines.size() && StartsWith(HelpLines[i], "                   "); ++i) {
-            description += " " + HelpLines[i].substr(HelpLines[i].find_first_not_of(' '));
+            description += ' ';
+            description += HelpLines[i].substr(HelpLines[i].find_first_not_of(' '));
         }
         break;
     }
