@@ -33,6 +33,16 @@ inline std::string RunLog(const std::vector<std::string>& words) {
     return out.str();
 }
 
+// The words as a command line's arguments.
+inline std::string JoinedWords(const std::vector<std::string>& words) {
+    std::string joined;
+    for (const std::string& word : words) {
+        if (!joined.empty()) joined += ' ';
+        joined += word;
+    }
+    return joined;
+}
+
 inline std::vector<std::string> LinesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);

@@ -46,12 +46,13 @@ public:
 private:
     struct Slot {
         GameStart Start;
+        bool Foreseen = false;  // begun before the game before it had ended
         std::optional<GameOutcome> Outcome;
     };
 
     void LaunchAhead();
     // Where the game after `game` starts, foreseen from where `game` starts.
-    std::optional<GameStart> Foreseen(int64_t game, const GameStart& start) const;
+    std::optional<GameStart> ForeseenStart(int64_t game, const GameStart& start) const;
     void Learn(int64_t game, const GameOutcome& outcome);
     // Prints the confirmed games in order; false when one of them could not be played.
     bool ConfirmInOrder(ParallelRunStats& stats);
@@ -96,16 +97,16 @@ void ParallelRun::LaunchAhead() {
         if (game == Next) {
             start = Exact;
         } else if (Foreseeing) {
-            start = Foreseen(game - 1, Slots.at(game - 1).Start);
+            start = ForeseenStart(game - 1, Slots.at(game - 1).Start);
         }
         if (!start) return;
-        Slots[game] = {*start, std::nullopt};
+        Slots[game] = {*start, game != Next, std::nullopt};
         Pool.Submit({Era, game, *start});
         Launched = game;
     }
 }
 
-std::optional<GameStart> ParallelRun::Foreseen(int64_t game, const GameStart& start) const {
+std::optional<GameStart> ParallelRun::ForeseenStart(int64_t game, const GameStart& start) const {
     const int32_t computerFirst = ComputerFirstOf(start);
     const auto seen = DrawsSeen.find(PatternOf(Options, game, computerFirst));
     if (seen == DrawsSeen.end()) return std::nullopt;
@@ -141,6 +142,7 @@ bool ParallelRun::ConfirmInOrder(ParallelRunStats& stats) {
             Err << "morva-arena: " << outcome.Error << '\n';
             return false;
         }
+        stats.Foreseen += slot->second.Foreseen;
         Tally.Add(outcome.End.Result);
         RecordVerdict(Records, outcome.End.Result);
         Exact = {outcome.End.Generator, SeatOfGame(Options, Next + 1, outcome.End.ComputerFirst)};

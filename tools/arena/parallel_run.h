@@ -10,7 +10,8 @@
 namespace morva {
 
 struct ParallelRunStats {
-    int64_t Replayed = 0;  // games played again because their start was mispredicted
+    int64_t Foreseen = 0;  // games printed that were begun from a foreseen start
+    int64_t Replayed = 0;  // games played again because their start was foreseen wrongly
 };
 
 // RunArena on options.Jobs threads. A game is set up from the generator as the game
