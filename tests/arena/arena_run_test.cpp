@@ -55,8 +55,8 @@ TEST(ParallelRun, PrintsTheLogOfOneThreadAndForeseesTheStarts) {
 }
 
 TEST(MorvaArena, PrintsTheSameLogWithJobs) {
-    const std::vector<std::string> words = {"--games", "5", "--clock", "31", "--game-start",
-                                            "2", "--seats", "alternate", "--moves"};
+    const std::vector<std::string> words = {
+        "--games", "5", "--clock", "31", "--game-start", "2", "--seats", "alternate", "--moves"};
     const testing::ProgramResult result =
         testing::RunProgram(testing::JoinedWords(words) + " --jobs 4", "2>&1");
     EXPECT_EQ(result.Status, 0);
@@ -83,8 +83,8 @@ TEST(ArenaSeats, AlternateSeatsSwapTheColoursAndTheOpenerInEveryEvenGame) {
     for (const std::string userColour : {"0", "1"}) {
         for (const std::string gameStart : {"0", "1", "2"}) {
             for (const std::string seats : {"fixed", "alternate"}) {
-                const std::string label =
-                    "--user-color " + userColour + " --game-start " + gameStart + " --seats " + seats;
+                const std::string label = "--user-color " + userColour + " --game-start " +
+                                          gameStart + " --seats " + seats;
                 const ArenaOptions options =
                     OptionsOf({"--user-color", userColour, "--game-start", gameStart, "--seats",
                                seats, "--start-type", "1", "--clock", "52"});
