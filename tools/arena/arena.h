@@ -28,7 +28,7 @@ struct PlacementRecord : PlacementReport {
 class ArenaObserver {
 public:
     virtual ~ArenaObserver() = default;
-    // A game set up, with the computer's opening move chosen but not yet placed.
+    // A game set up; when the computer opens, its move is chosen but not yet placed.
     virtual void GameStarted(const GameState&, int64_t /*game*/) {}
     // The board the die is about to be put on.
     virtual void BeforePlacement(const GameState&, Side, Cell /*target*/) {}
