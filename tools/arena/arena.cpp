@@ -89,13 +89,9 @@ bool Arena::HumanMove() {
 void Arena::RunTimers() {
     // A game that ends here may have set up the next with the computer's turn pending;
     // that turn belongs to the next game.
-    while (!GameOver) {
-        int due = -1;
-        for (int id = WaitTimer; id <= BlinkTimer; ++id) {
-            if (TimerRunning[id]) due = id;
-        }
-        if (due < 0) return;
-        Controller.PreTranslateMessage({MessageKind::Timer, 0, 0, due});
+    // The highest id ticks first: the blinking before the wait.
+    while (!GameOver && !RunningTimers.empty()) {
+        Controller.PreTranslateMessage({MessageKind::Timer, 0, 0, *RunningTimers.rbegin()});
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 
 #include "arena/human_side.h"
@@ -90,8 +91,8 @@ private:
     void HideCheckPanel() override {}
     void BlinkCell(int, int, bool) override {}
     void UpdateWaitBar(int, int) override {}
-    void StartTimer(int id, int) override { TimerRunning[id] = true; }
-    void StopTimer(int id) override { TimerRunning[id] = false; }
+    void StartTimer(int id, int) override { RunningTimers.insert(id); }
+    void StopTimer(int id) override { RunningTimers.erase(id); }
     // No box to show; the verdict comes through GameEnded.
     void ShowMessage(const MessageText&) override {}
 
@@ -106,7 +107,7 @@ private:
     FixedClock TheClock;  // set before each game
     TurnController Controller;
     std::optional<HumanSidePlayer> Human;   // none for the first-accepted-cell policy
-    bool TimerRunning[2] = {false, false};  // by timer id
+    std::set<int> RunningTimers;  // by id, whichever ids the controller uses
     int64_t Game = 0;
     int Ply = 0;
     bool GameOver = false;
