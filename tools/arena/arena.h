@@ -106,8 +106,8 @@ private:
     Random TheRandom;
     FixedClock TheClock;  // set before each game
     TurnController Controller;
-    std::optional<HumanSidePlayer> Human;   // none for the first-accepted-cell policy
-    std::set<int> RunningTimers;  // by id, whichever ids the controller uses
+    std::optional<HumanSidePlayer> Human;  // none for the first-accepted-cell policy
+    std::set<int> RunningTimers;           // by id, whichever ids the controller uses
     int64_t Game = 0;
     int Ply = 0;
     bool GameOver = false;
