@@ -166,8 +166,9 @@ Who plays the human's side:
   top value among all six). Level 2 turns its die to the top value it picks only with
   --next-dice-turn 2, by the fewest turns; otherwise it weighs its die's own top value
   alone. Should the rules refuse the cell of one of these levels, it takes the first
-  accepted cell. Level 3 is the hint's search. The human's side draws only from a generator of its own, seeded
-  at each game from the game's seed, so the game's dice do not depend on who plays it.
+  accepted cell. Level 3 is the hint's search. The human's side draws only from a
+  generator of its own, seeded at each game from the game's seed, so the game's dice do
+  not depend on who plays it.
 
 Seats and the run:
   --seats fixed|alternate  alternate: odd games as the options say, even games with the
