@@ -230,8 +230,9 @@ std::string DescribeLogLine(const std::string& line) {
 }
 
 TEST(GoldenLog, TheFixedRunsPlayAsRecorded) {
-    for (const std::string name : {"size12_level2.log", "size16_level2.log", "size20_level2.log",
-                                   "size12_level1_free.log", "size12_level0_plain.log"}) {
+    for (const std::string name :
+         {"size12_level2.log", "size16_level2.log", "size20_level2.log", "size12_level1_free.log",
+          "size12_level0_plain.log", "size16_level2_human2_alternate.log"}) {
         std::ifstream file(std::string(MORVA_ARENA_GOLDEN_DIR) + "/" + name);
         ASSERT_TRUE(file) << name;
         std::string header;

@@ -1,8 +1,6 @@
 // arena_options_test.cpp: morva-arena's command line, in-process and as a program.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,27 +10,8 @@ namespace morva {
 namespace {
 
 using testing::LinesOf;
-
-struct ProgramResult {
-    int Status = -1;
-    std::string Output;
-};
-
-// Runs the built morva-arena; `streams` picks what Output captures, e.g. "2>&1 >/dev/null"
-// for standard error alone.
-ProgramResult RunProgram(const std::string& arguments, const std::string& streams) {
-    const std::string command = std::string(MORVA_ARENA_PROGRAM) + " " + arguments + " " + streams;
-    ProgramResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    for (size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        result.Output.append(buffer, read);
-    }
-    const int status = pclose(pipe);
-    result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+using testing::ProgramResult;
+using testing::RunProgram;
 
 TEST(ParseArenaOptions, DefaultsAreThoseOfTheGame) {
     const ArenaOptions options = testing::OptionsOf({});
@@ -40,18 +19,28 @@ TEST(ParseArenaOptions, DefaultsAreThoseOfTheGame) {
     EXPECT_EQ(options.Games, 1);
     EXPECT_EQ(options.Clock, 0);
     EXPECT_FALSE(options.Moves);
+    EXPECT_EQ(options.HumanLevel, std::nullopt) << "the first-accepted-cell policy";
+    EXPECT_FALSE(options.AlternateSeats);
+    EXPECT_EQ(options.Jobs, 1);
+    EXPECT_FALSE(options.Summary);
+    EXPECT_FALSE(options.Help);
 }
 
 TEST(ParseArenaOptions, EveryOptionSetsItsField) {
-    const ArenaOptions options =
-        testing::OptionsOf({"--size", "20", "--level", "0", "--auto-turn", "0", "--set-dice-turn",
-                            "0", "--start-type", "1", "--user-color", "1", "--game-start", "1",
-                            "--games", "7", "--clock", "4294967295", "--moves"});
+    // The game's settings, then the run's options.
+    std::vector<std::string> words = {
+        "--size",           "20", "--level",      "0", "--auto-turn",  "0", "--set-dice-turn", "0",
+        "--next-dice-turn", "2",  "--start-type", "1", "--user-color", "1", "--game-start",    "1"};
+    words.insert(words.end(),
+                 {"--games", "7", "--clock", "4294967295", "--moves", "--human-level", "3",
+                  "--seats", "alternate", "--jobs", "256", "--summary", "--help"});
+    const ArenaOptions options = testing::OptionsOf(words);
     GameSettings expected;
     expected.PanelSize = 20;
     expected.ComputerLevel = 0;
     expected.AutoTurn = 0;
     expected.SetDiceTurn = 0;
+    expected.NextDiceTurn = 2;
     expected.StartType = 1;
     expected.UserColor = 1;
     expected.GameStart = 1;
@@ -59,6 +48,28 @@ TEST(ParseArenaOptions, EveryOptionSetsItsField) {
     EXPECT_EQ(options.Games, 7);
     EXPECT_EQ(options.Clock, 4294967295);
     EXPECT_TRUE(options.Moves);
+    EXPECT_EQ(options.HumanLevel, 3);
+    EXPECT_TRUE(options.AlternateSeats);
+    EXPECT_EQ(options.Jobs, 256);
+    EXPECT_TRUE(options.Summary);
+    EXPECT_TRUE(options.Help);
+}
+
+// Each level and each setting of the seats, at both ends of its range where it has one.
+TEST(ParseArenaOptions, TakesEveryValueOfTheNewOptions) {
+    for (int level = 0; level <= 3; ++level) {
+        const std::string text = std::to_string(level);
+        EXPECT_EQ(testing::OptionsOf({"--level", text}).Settings.ComputerLevel, level);
+        EXPECT_EQ(testing::OptionsOf({"--human-level", text}).HumanLevel, level);
+    }
+    for (int turn = 0; turn <= 2; ++turn) {
+        EXPECT_EQ(
+            testing::OptionsOf({"--next-dice-turn", std::to_string(turn)}).Settings.NextDiceTurn,
+            turn);
+    }
+    EXPECT_FALSE(testing::OptionsOf({"--seats", "alternate", "--seats", "fixed"}).AlternateSeats)
+        << "the last one given counts";
+    EXPECT_EQ(testing::OptionsOf({"--jobs", "1"}).Jobs, 1);
 }
 
 // Each bad command line is refused with one line that names the option at fault.
@@ -70,8 +81,21 @@ TEST(ParseArenaOptions, RefusesABadOptionNamingIt) {
     const Case cases[] = {
         {{"--size", "13"}, "--size"},
         {{"--size", "12x"}, "--size"},
-        {{"--level", "3"}, "--level"},
+        {{"--level", "4"}, "--level"},
         {{"--level", "-1"}, "--level"},
+        {{"--human-level", "4"}, "--human-level"},
+        {{"--human-level", "-1"}, "--human-level"},
+        {{"--human-level", "weak"}, "--human-level"},
+        {{"--human-level"}, "--human-level"},
+        {{"--next-dice-turn", "3"}, "--next-dice-turn"},
+        {{"--seats", "random"}, "--seats"},
+        {{"--seats", "Alternate"}, "--seats"},
+        {{"--seats"}, "--seats"},
+        {{"--jobs", "0"}, "--jobs"},
+        {{"--jobs", "257"}, "--jobs"},
+        {{"--jobs", "2.5"}, "--jobs"},
+        {{"--summary", "1"}, "1"},
+        {{"-h"}, "-h"},
         {{"--auto-turn", "2"}, "--auto-turn"},
         {{"--set-dice-turn", "yes"}, "--set-dice-turn"},
         {{"--start-type", ""}, "--start-type"},

@@ -2,6 +2,9 @@
 // itself, for the arena's tests.
 #pragma once
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,6 +33,16 @@ inline std::string RunLog(const std::vector<std::string>& words) {
     return out.str();
 }
 
+// The words as a command line's arguments.
+inline std::string JoinedWords(const std::vector<std::string>& words) {
+    std::string joined;
+    for (const std::string& word : words) {
+        if (!joined.empty()) joined += ' ';
+        joined += word;
+    }
+    return joined;
+}
+
 inline std::vector<std::string> LinesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -42,6 +55,27 @@ inline std::vector<std::string> WordsOf(const std::string& line) {
     std::istringstream in(line);
     for (std::string word; in >> word;) words.push_back(word);
     return words;
+}
+
+struct ProgramResult {
+    int Status = -1;
+    std::string Output;
+};
+
+// Runs the built morva-arena; `streams` picks what Output captures, e.g. "2>&1 >/dev/null"
+// for standard error alone.
+inline ProgramResult RunProgram(const std::string& arguments, const std::string& streams) {
+    const std::string command = std::string(MORVA_ARENA_PROGRAM) + " " + arguments + " " + streams;
+    ProgramResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char buffer[4096];
+    for (size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        result.Output.append(buffer, read);
+    }
+    const int status = pclose(pipe);
+    result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
 }
 
 }  // namespace morva::testing

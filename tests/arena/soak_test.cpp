@@ -170,10 +170,12 @@ TEST_P(Soak, WholeGamesKeepTheBoardSound) {
     }
 }
 
+// The searching level on the smallest board alone, for the time its games take.
 INSTANTIATE_TEST_SUITE_P(AllSizesAndLevels, Soak,
                          ::testing::Values(SoakCase{12, 0}, SoakCase{12, 1}, SoakCase{12, 2},
                                            SoakCase{16, 0}, SoakCase{16, 1}, SoakCase{16, 2},
-                                           SoakCase{20, 0}, SoakCase{20, 1}, SoakCase{20, 2}),
+                                           SoakCase{20, 0}, SoakCase{20, 1}, SoakCase{20, 2},
+                                           SoakCase{12, 3}),
                          [](const ::testing::TestParamInfo<SoakCase>& info) {
                              return "Size" + std::to_string(info.param.Size) + "Level" +
                                     std::to_string(info.param.Level);

@@ -1,11 +1,16 @@
-// arena.h: headless self-play on the real engine and computer player — the options of
-// morva-arena, the games one after another, and the move log they write.
+// arena.h: headless self-play on the real engine and computer player — the games one
+// after another, the move log they write, and the whole run of morva-arena.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 
+#include "arena/human_side.h"
+#include "arena/options.h"
+#include "arena/seats.h"
 #include "engine/end_game.h"
 #include "engine/game_state.h"
 #include "engine/random.h"
@@ -13,18 +18,6 @@
 #include "window/turn_controller.h"
 
 namespace morva {
-
-struct ArenaOptions {
-    GameSettings Settings;  // the defaults, with the play settings the options name
-    int64_t Games = 1;
-    int64_t Clock = 0;   // the clock reads Clock + g - 1 while game g is set up
-    bool Moves = false;  // log every placement
-};
-
-// Reads argv[1..argc-1]. On a bad option returns false and sets `error` to one line that
-// names it.
-bool ParseArenaOptions(int argc, const char* const* argv, ArenaOptions& options,
-                       std::string& error);
 
 // One placement as the controller reported it, with its place in the run.
 struct PlacementRecord : PlacementReport {
@@ -36,6 +29,8 @@ struct PlacementRecord : PlacementReport {
 class ArenaObserver {
 public:
     virtual ~ArenaObserver() = default;
+    // A game set up; when the computer opens, its move is chosen but not yet placed.
+    virtual void GameStarted(const GameState&, int64_t /*game*/) {}
     // The board the die is about to be put on.
     virtual void BeforePlacement(const GameState&, Side, Cell /*target*/) {}
     virtual void AfterPlacement(const GameState&, const PlacementRecord&) {}
@@ -43,24 +38,39 @@ public:
     virtual void GameEnded(int64_t /*game*/, const Verdict&, const GameSettings&) {}
 };
 
+// How a game ended, and what the next game is set up from.
+struct GameEnd {
+    Verdict Result;
+    uint32_t Generator = 0;     // the game's generator as the game left it
+    int32_t ComputerFirst = 0;  // who opened the game
+};
+
 // Plays games one after another through the board window's own turn controller: the
-// human's presses on the cells the first-accepted-cell policy picks, the computer's wait
-// and blinking in timer ticks delivered at once. The window it stands for draws nothing
-// and never pauses; a window point is a cell, (x, y) for cell (x, y).
+// human's presses on the cells the first-accepted-cell policy or a human-side level
+// picks, its die turned first on the next-dice panel, the computer's wait and blinking
+// in timer ticks delivered at once. The window it stands for draws nothing and never
+// pauses; a window point is a cell, (x, y) for cell (x, y).
 class Arena final : private TurnWindow, private TurnObserver {
 public:
     Arena(const ArenaOptions& options, ArenaObserver& observer);
 
-    // Plays the next game. False when the rules refused the human policy's cell, which
-    // would be a fault of the policy; Error() then says where.
+    // Plays the next game. False when the rules refused the human's cell, which would be
+    // a fault of the policy or the level; Error() then says where.
     bool PlayGame();
+
+    // Makes game `game` the next that PlayGame plays, set up afresh from a generator in
+    // `generator` and in `seat`, as the game before it would have left them.
+    void StartFrom(int64_t game, uint32_t generator, const Seat& seat);
 
     const GameSettings& Settings() const { return TheSettings; }
     const GameState& State() const { return Controller.State(); }
     const std::string& Error() const { return ErrorText; }
+    // The last game that ended.
+    const GameEnd& LastGame() const { return Ended; }
 
 private:
     bool HumanMove();
+    void TakeSeat(const Seat& seat);
     // Delivers the ticks of the running timers until none runs or the game has ended:
     // the computer's turn.
     void RunTimers();
@@ -81,8 +91,8 @@ private:
     void HideCheckPanel() override {}
     void BlinkCell(int, int, bool) override {}
     void UpdateWaitBar(int, int) override {}
-    void StartTimer(int id, int) override { TimerRunning[id] = true; }
-    void StopTimer(int id) override { TimerRunning[id] = false; }
+    void StartTimer(int id, int) override { RunningTimers.insert(id); }
+    void StopTimer(int id) override { RunningTimers.erase(id); }
     // No box to show; the verdict comes through GameEnded.
     void ShowMessage(const MessageText&) override {}
 
@@ -90,16 +100,19 @@ private:
     void AfterPlacement(const GameState& state, const PlacementReport& report) override;
     void GameEnded(const Verdict& verdict) override;
 
-    const int64_t FirstSecond;
+    const ArenaOptions Options;
     ArenaObserver& Observer;
     GameSettings TheSettings;
     Random TheRandom;
     FixedClock TheClock;  // set before each game
     TurnController Controller;
-    bool TimerRunning[2] = {false, false};  // by timer id
+    std::optional<HumanSidePlayer> Human;  // none for the first-accepted-cell policy
+    std::set<int> RunningTimers;           // by id, whichever ids the controller uses
     int64_t Game = 0;
     int Ply = 0;
     bool GameOver = false;
+    bool SetUp = false;  // the controller has set up the next game
+    GameEnd Ended;
     std::string ErrorText;
 };
 
@@ -118,8 +131,9 @@ private:
 // "records <Versus> <Win> <Lose> <Even>", then a "score" line per non-empty entry.
 void WriteRecords(std::ostream& out, const GameSettings& settings);
 
-// Plays the whole run with its log on `out`. Returns the exit status: 0, or 1 after a
-// one-line message on `err` when a game could not be played to its end.
+// Plays the whole run with its log on `out`, on options.Jobs threads. Returns the exit
+// status: 0, or 1 after a one-line message on `err` when a game could not be played to
+// its end.
 int RunArena(const ArenaOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace morva

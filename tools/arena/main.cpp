@@ -12,5 +12,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::ios::sync_with_stdio(false);
+    if (options.Help) {
+        std::cout << morva::ArenaHelpText() << std::flush;
+        return std::cout ? 0 : 1;
+    }
     return morva::RunArena(options, std::cout, std::cerr);
 }

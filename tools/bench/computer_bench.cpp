@@ -11,11 +11,7 @@
 namespace morva {
 namespace {
 
-const BenchPosition& PositionOf(int side) {
-    static const BenchPosition positions[3] = {HalfFullPosition(12), HalfFullPosition(16),
-                                               HalfFullPosition(20)};
-    return positions[side == 12 ? 0 : side == 16 ? 1 : 2];
-}
+const BenchPosition& PositionOf(int side) { return HalfFullPositionOf(side); }
 
 Die ComputerDieOf(const GameState& state) {
     Random random;

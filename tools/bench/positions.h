@@ -4,6 +4,7 @@
 
 #include "engine/game_state.h"
 #include "settings/game_settings.h"
+#include "window/turn_controller.h"
 
 namespace morva {
 
@@ -13,7 +14,11 @@ struct BenchPosition {
 };
 
 // The first position of a strong-level arena game on a side x side board, from a fixed
-// clock, where the computer is to move and at least half the board is covered.
-BenchPosition HalfFullPosition(int side);
+// clock, where `toMove` is to move and at least half the board is covered; for the human,
+// one where its rules accept a few cells.
+BenchPosition HalfFullPosition(int side, Side toMove = Side::Computer);
+
+// HalfFullPosition of a board side, made once for every benchmark that asks.
+const BenchPosition& HalfFullPositionOf(int side, Side toMove = Side::Computer);
 
 }  // namespace morva

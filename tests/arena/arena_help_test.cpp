@@ -1,0 +1,134 @@
+// arena_help_test.cpp: morva-arena --help names every option with the default the parser
+// really takes, and describes each kind of line a real log holds.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "arena_test_support.h"
+
+namespace morva {
+namespace {
+
+using testing::LinesOf;
+using testing::WordsOf;
+
+bool StartsWith(const std::string& text, const std::string& prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
+
+const std::vector<std::string> HelpLines = LinesOf(std::string(ArenaHelpText()));
+
+// The option's own line and the indented lines that carry on its description.
+std::string DescriptionOf(const std::string& option) {
+    const std::string head = std::string(2, ' ').append(option);
+    std::string description;
+    for (size_t i = 0; i < HelpLines.size(); ++i) {
+        if (HelpLines[i] != head && !StartsWith(HelpLines[i], head + ' ')) continue;
+        description = HelpLines[i];
+        for (++i; i < HelpLines.size() && StartsWith(HelpLines[i], "                   "); ++i) {
+            description += ' ';
+            description += HelpLines[i].substr(HelpLines[i].find_first_not_of(' '));
+        }
+        break;
+    }
+    return description;
+}
+
+// What follows "(default " up to a closing bracket or colon, none without a default.
+std::optional<std::string> DefaultIn(const std::string& description) {
+    const size_t start = description.find("(default ");
+    if (start == std::string::npos) return std::nullopt;
+    const size_t from = start + 9;
+    return description.substr(from, description.find_first_of("):", from) - from);
+}
+
+TEST(ArenaHelp, NamesEveryOptionWithTheDefaultItTakes) {
+    const ArenaOptions defaults;
+    const GameSettings& game = defaults.Settings;
+    struct Case {
+        std::string Option;
+        std::optional<std::string> Default;  // none for an option without a value
+    };
+    const Case cases[] = {
+        {"--size", std::to_string(game.PanelSize)},
+        {"--level", std::to_string(game.ComputerLevel)},
+        {"--auto-turn", std::to_string(game.AutoTurn)},
+        {"--set-dice-turn", std::to_string(game.SetDiceTurn)},
+        {"--next-dice-turn", std::to_string(game.NextDiceTurn)},
+        {"--start-type", std::to_string(game.StartType)},
+        {"--user-color", std::to_string(game.UserColor)},
+        {"--game-start", std::to_string(game.GameStart)},
+        {"--human-level",
+         defaults.HumanLevel ? std::to_string(*defaults.HumanLevel) : std::string("none")},
+        {"--seats", defaults.AlternateSeats ? "alternate" : "fixed"},
+        {"--games", std::to_string(defaults.Games)},
+        {"--clock", std::to_string(defaults.Clock)},
+        {"--jobs", std::to_string(defaults.Jobs)},
+        {"--moves", std::nullopt},
+        {"--summary", std::nullopt},
+        {"--help", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::string description = DescriptionOf(c.Option);
+        ASSERT_FALSE(description.empty()) << c.Option << " is not in the help";
+        EXPECT_EQ(DefaultIn(description), c.Default) << description;
+        // The parser takes the option: a value from its own line where it has one.
+        std::vector<std::string> words = {c.Option};
+        if (c.Default) words.push_back(*c.Default == "none" ? "0" : *c.Default);
+        testing::OptionsOf(words);
+    }
+}
+
+// The line patterns under "The log", such as "<game> end <human> <computer> <win|lose|draw>".
+std::vector<std::vector<std::string>> LogPatterns() {
+    std::vector<std::vector<std::string>> patterns;
+    bool inLog = false;
+    for (const std::string& line : HelpLines) {
+        if (StartsWith(line, "The log")) inLog = true;
+        if (StartsWith(line, "Exit status")) break;
+        if (inLog && StartsWith(line, "  ") && line[2] != ' ') patterns.push_back(WordsOf(line));
+    }
+    return patterns;
+}
+
+// Same number of words, and every word that is no <placeholder> the same.
+bool Matches(const std::vector<std::string>& pattern, const std::vector<std::string>& words) {
+    if (pattern.size() != words.size()) return false;
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (pattern[i].front() != '<' && pattern[i] != words[i]) return false;
+    }
+    return true;
+}
+
+TEST(ArenaHelp, DescribesEveryKindOfLineOfARealLog) {
+    const std::vector<std::vector<std::string>> patterns = LogPatterns();
+    ASSERT_FALSE(patterns.empty());
+    std::vector<bool> used(patterns.size(), false);
+    // The weak computer loses a game to the strong level on the human's side, so that a
+    // high score is filed.
+    const std::string log = testing::RunLog({"--games", "3", "--clock", "4", "--level", "0",
+                                             "--human-level", "2", "--moves", "--summary"});
+    for (const std::string& line : LinesOf(log)) {
+        const std::vector<std::string> words = WordsOf(line);
+        bool described = false;
+        for (size_t p = 0; p < patterns.size(); ++p) {
+            if (Matches(patterns[p], words)) used[p] = described = true;
+        }
+        EXPECT_TRUE(described) << "no pattern in the help for '" << line << "'";
+    }
+    for (size_t p = 0; p < patterns.size(); ++p) {
+        EXPECT_TRUE(used[p]) << "a pattern no line of the log has: " << patterns[p][0] << " "
+                             << patterns[p][1];
+    }
+}
+
+TEST(MorvaArena, PrintsTheHelpAndPlaysNothing) {
+    const testing::ProgramResult result = testing::RunProgram("--games 5 --help", "2>&1");
+    EXPECT_EQ(result.Status, 0);
+    EXPECT_EQ(result.Output, std::string(ArenaHelpText()));
+}
+
+}  // namespace
+}  // namespace morva

@@ -1,0 +1,208 @@
+// options.cpp: parsing morva-arena's command line, and its help text.
+#include "arena/options.h"
+
+#include <charconv>
+#include <initializer_list>
+
+namespace morva {
+namespace {
+
+struct SettingOption {
+    std::string_view Name;
+    int32_t GameSettings::*Field;
+    std::initializer_list<int> Values;
+    std::string_view Allowed;
+};
+
+const SettingOption SettingOptions[] = {
+    {"--size", &GameSettings::PanelSize, {12, 16, 20}, "12, 16 or 20"},
+    {"--level", &GameSettings::ComputerLevel, {0, 1, 2, 3}, "0, 1, 2 or 3"},
+    {"--auto-turn", &GameSettings::AutoTurn, {0, 1}, "0 or 1"},
+    {"--set-dice-turn", &GameSettings::SetDiceTurn, {0, 1}, "0 or 1"},
+    {"--next-dice-turn", &GameSettings::NextDiceTurn, {0, 1, 2}, "0, 1 or 2"},
+    {"--start-type", &GameSettings::StartType, {0, 1}, "0 or 1"},
+    {"--user-color", &GameSettings::UserColor, {0, 1}, "0 or 1"},
+    {"--game-start", &GameSettings::GameStart, {0, 1, 2}, "0, 1 or 2"},
+};
+
+constexpr int64_t MaxGames = 2147483647;
+// The generator takes a 32-bit seed.
+constexpr int64_t MaxClock = 4294967295;
+constexpr int64_t HighestLevel = 3;
+
+// The whole text as a decimal number, or false.
+bool ParseWhole(std::string_view text, int64_t& value) {
+    const char* end = text.data() + text.size();
+    const auto [stop, status] = std::from_chars(text.data(), end, value);
+    return status == std::errc() && stop == end;
+}
+
+bool ParseRange(std::string_view name, std::string_view text, int64_t low, int64_t high,
+                int64_t& value, std::string& error) {
+    if (ParseWhole(text, value) && value >= low && value <= high) return true;
+    error = std::string(name) + " must be a whole number from " + std::to_string(low) + " to " +
+            std::to_string(high) + ", not '" + std::string(text) + "'";
+    return false;
+}
+
+bool ParseSetting(const SettingOption& setting, std::string_view text, GameSettings& settings,
+                  std::string& error) {
+    int64_t value = 0;
+    bool allowed = ParseWhole(text, value);
+    if (allowed) {
+        allowed = false;
+        for (int choice : setting.Values) allowed = allowed || choice == value;
+    }
+    if (!allowed) {
+        error = std::string(setting.Name) + " must be " + std::string(setting.Allowed) + ", not '" +
+                std::string(text) + "'";
+        return false;
+    }
+    settings.*setting.Field = static_cast<int32_t>(value);
+    return true;
+}
+
+const SettingOption* SettingNamed(std::string_view name) {
+    for (const SettingOption& setting : SettingOptions) {
+        if (setting.Name == name) return &setting;
+    }
+    return nullptr;
+}
+
+// An option that takes a value, other than a setting: its value goes into `options`.
+bool ParseRunOption(std::string_view name, std::string_view text, ArenaOptions& options,
+                    std::string& error) {
+    int64_t value = 0;
+    if (name == "--games") return ParseRange(name, text, 1, MaxGames, options.Games, error);
+    if (name == "--clock") return ParseRange(name, text, 0, MaxClock, options.Clock, error);
+    if (name == "--jobs") {
+        if (!ParseRange(name, text, 1, MaxJobs, value, error)) return false;
+        options.Jobs = static_cast<int>(value);
+        return true;
+    }
+    if (name == "--human-level") {
+        if (!ParseRange(name, text, 0, HighestLevel, value, error)) return false;
+        options.HumanLevel = static_cast<int>(value);
+        return true;
+    }
+    // --seats
+    if (text != "fixed" && text != "alternate") {
+        error = std::string(name) + " must be fixed or alternate, not '" + std::string(text) + "'";
+        return false;
+    }
+    options.AlternateSeats = text == "alternate";
+    return true;
+}
+
+// An option without a value.
+bool* FlagNamed(std::string_view name, ArenaOptions& options) {
+    if (name == "--moves") return &options.Moves;
+    if (name == "--summary") return &options.Summary;
+    if (name == "--help") return &options.Help;
+    return nullptr;
+}
+
+bool IsRunOption(std::string_view name) {
+    return name == "--games" || name == "--clock" || name == "--jobs" || name == "--human-level" ||
+           name == "--seats";
+}
+
+}  // namespace
+
+bool ParseArenaOptions(int argc, const char* const* argv, ArenaOptions& options,
+                       std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view name = argv[i];
+        if (bool* flag = FlagNamed(name, options)) {
+            *flag = true;
+            continue;
+        }
+        const SettingOption* setting = SettingNamed(name);
+        if (!setting && !IsRunOption(name)) {
+            error = "unknown option '" + std::string(name) + "'";
+            return false;
+        }
+        if (i + 1 == argc) {
+            error = std::string(name) + " needs a value";
+            return false;
+        }
+        const std::string_view text = argv[++i];
+        const bool parsed = setting ? ParseSetting(*setting, text, options.Settings, error)
+                                    : ParseRunOption(name, text, options, error);
+        if (!parsed) return false;
+    }
+    return true;
+}
+
+std::string_view ArenaHelpText() {
+    return R"(usage: morva-arena [option]...
+
+Plays whole games without a window, through the game's own turn controller, engine and
+computer player, and prints a move log on standard output. The same options always print
+the same log: it is the game's fingerprint.
+
+The game's settings, numbered as in MORVA.INI:
+  --size 12|16|20          cells a side (default 12)
+  --level 0..3             the computer's level: 0 weak, 1 normal, 2 strong, 3 the
+                           searching expert (default 1)
+  --auto-turn 0|1          1: every captured die captures once more, a chain (default 1)
+  --set-dice-turn 0|1      1: every captured die rolls a quarter turn (default 1)
+  --next-dice-turn 0|1|2   how the human may turn its next die before placing it: 0 not
+                           at all, 1 spins only, 2 spins and tips (default 1)
+  --start-type 0|1         0 four dice in the centre, 1 an empty board (default 0)
+  --user-color 0|1         the human's colour: 0 white, 1 red (default 0)
+  --game-start 0|1|2       who opens: 0 the human, 1 the computer, 2 at random (default 2)
+
+Who plays the human's side:
+  --human-level 0..3       a computer level, numbered as --level, plays the human's side
+                           (default none: the human presses the first cell, rows from
+                           the top and columns from the left, that its rules accept, and
+                           never turns its die)
+  A level on the human's side plays only what a human may: a cell that the human's rules
+  accept (corner, contact, must capture), its die turned only as --next-dice-turn allows.
+  Levels 0 to 2 make the computer's own choice on the board with the colours swapped. A
+  human cannot know the computer's next die; they assume the top value that would capture
+  the most anywhere on the board, the lowest of equal ones (the strong computer picks its
+  top value among all six). Level 2 turns its die to the top value it picks only with
+  --next-dice-turn 2, by the fewest turns; otherwise it weighs its die's own top value
+  alone. Should the rules refuse the cell of one of these levels, it takes the first
+  accepted cell. Level 3 is the hint's search. The human's side draws only from a
+  generator of its own, seeded at each game from the game's seed, so the game's dice do
+  not depend on who plays it.
+
+Seats and the run:
+  --seats fixed|alternate  alternate: odd games as the options say, even games with the
+                           colours and the first mover swapped; after a random opener the
+                           side that did not open the game before opens (default fixed)
+  --games 1..2147483647    games in the run (default 1)
+  --clock 0..4294967295    the clock's seconds when game 1 is set up; game g is seeded
+                           with clock + g - 1 (default 0)
+  --jobs 1..256            threads that play games at once; any number prints the same
+                           log (default 1)
+  --moves                  a line for every placement
+  --summary                a last line with the computer's results
+  --help                   this text
+
+The log, one line each, words separated by single spaces:
+  <game> <ply> <H|C> <x> <y> <values> <dirs> <turned>
+      with --moves, each placement: the human's side (H) or the computer's (C) on cell
+      (x, y), counted from the top-left corner; the placed die's face values (0..5 for
+      one to six pips) and arrow directions (0 up, 1 left, 2 down, 3 right), six digits
+      each, faces top, north, west, south, east, bottom; the dice its captures turned,
+      chains included
+  <game> end <human> <computer> <win|lose|draw>
+      each game's end: each side's dice and the verdict, as the human sees it
+  records <games> <won> <lost> <drawn>
+      after the run, the records as the game keeps them (the human's), then
+  score <table> <rank> <human> <computer>
+      each high score; tables 1, 2 and 3 for 12, 16 and 20 cells a side
+  match <W> <L> <D> margin <M>
+      with --summary, last: the games the computer's side won, lost and drew, and its
+      mean final margin in dice, the computer's minus the human's, to three decimals
+
+Exit status: 0; 1 when a game could not be played to its end; 2 for a bad option, when
+nothing is played. Either error is one line on standard error.
+)";
+}
+
+}  // namespace morva
