@@ -61,7 +61,8 @@ uint64_t PositionSeed(const GameState& state, int side, uint64_t salt) {
 
 uint64_t DieSeed(const Die& die) {
     uint64_t hash = 0;
-    for (int face = 0; face < FaceCount; ++face) hash = hash * 31 + die.Value[face] * 4 + die.Dir[face];
+    for (int face = 0; face < FaceCount; ++face)
+        hash = hash * 31 + die.Value[face] * 4 + die.Dir[face];
     return hash;
 }
 
@@ -165,8 +166,8 @@ public:
                 if (!(mover.Tops >> top & 1)) continue;
                 AcceptedCells(state, Settings, mover.DieFor[top], Cells);
                 if (Cells.empty()) continue;
-                const bool captures = CountCaptures(state, Settings, Cells[0].X, Cells[0].Y,
-                                                    mover.DieFor[top]) > 0;
+                const bool captures =
+                    CountCaptures(state, Settings, Cells[0].X, Cells[0].Y, mover.DieFor[top]) > 0;
                 if (!captures && plainListed) continue;
                 plainListed = plainListed || !captures;
                 for (const Cell& cell : Cells) weigh(cell, mover.DieFor[top]);
@@ -189,8 +190,8 @@ public:
 
     // The best few moves, each played on to the end of the game; the best mean margin
     // wins, the first look's worth on equal margins.
-    const Move* ChooseByPlayouts(const GameState& state, const Mover& mover,
-                                 const Mover& answerer, uint64_t seed) {
+    const Move* ChooseByPlayouts(const GameState& state, const Mover& mover, const Mover& answerer,
+                                 uint64_t seed) {
         if (Moves.empty()) return nullptr;
         std::stable_sort(Moves.begin(), Moves.end(),
                          [](const Move& a, const Move& b) { return a.Score > b.Score; });
@@ -204,8 +205,8 @@ public:
             long total = 0;
             for (int p = 0; p < Budget.Playouts; ++p) {
                 GameState game = state;
-                PlaceQuietly(game, Settings, Moves[i].Target.X, Moves[i].Target.Y,
-                             Moves[i].Placed, Undo);
+                PlaceQuietly(game, Settings, Moves[i].Target.X, Moves[i].Target.Y, Moves[i].Placed,
+                             Undo);
                 total += PlayOut(game, answerer, mover, random, mover.Colour);
             }
             total += static_cast<long>(FirstLookWeight) * Moves[i].Score * Budget.Playouts;
@@ -226,7 +227,8 @@ private:
         for (int y = 0; y < Side; ++y) {
             for (int x = 0; x < Side; ++x) {
                 if (state.At(x, y).Owner != NoOwner) continue;
-                if (HasOrthogonalDie(state, Side, x, y) || DiagonalOpponent(state, x, y, opponent)) {
+                if (HasOrthogonalDie(state, Side, x, y) ||
+                    DiagonalOpponent(state, x, y, opponent)) {
                     Cells.push_back({x, y});
                 }
             }
@@ -236,7 +238,8 @@ private:
     bool DiagonalOpponent(const GameState& state, int x, int y, int opponent) const {
         for (int dy = -1; dy <= 1; dy += 2) {
             for (int dx = -1; dx <= 1; dx += 2) {
-                if (InsideBoard(x + dx, y + dy, Side) && state.At(x + dx, y + dy).Owner == opponent) {
+                if (InsideBoard(x + dx, y + dy, Side) &&
+                    state.At(x + dx, y + dy).Owner == opponent) {
                     return true;
                 }
             }
@@ -279,8 +282,10 @@ private:
         for (int y = 0; y < Side; ++y) {
             for (int x = 0; x < Side; ++x) {
                 const int owner = game.At(x, y).Owner;
-                if (owner == forColour) ++mine;
-                else if (owner != NoOwner) ++theirs;
+                if (owner == forColour)
+                    ++mine;
+                else if (owner != NoOwner)
+                    ++theirs;
             }
         }
         return mine - theirs;
@@ -384,23 +389,31 @@ Mover UnknownComputer(const GameState& state) {
     return mover;
 }
 
-// The orientations of the human's next die that the panel can reach, first found first.
-std::vector<Die> ReachableOrientations(const Die& die, int nextDiceTurn) {
+// For each top value the panel can bring up on the human's next die, the orientation
+// found with the fewest turns: the die as it lies unless tips are allowed, for a spin
+// keeps the top and the captures depend on the top alone.
+std::vector<Die> ReachableTops(const Die& die, int nextDiceTurn) {
     std::vector<Die> reached{die};
-    if (nextDiceTurn == 0) return reached;
-    for (size_t i = 0; i < reached.size(); ++i) {
-        Die turns[6];
-        int count = 0;
-        turns[count++] = SpinDie(reached[i], SpinCounterClockwise);
-        turns[count++] = SpinDie(reached[i], SpinClockwise);
-        if (nextDiceTurn == 2) {
-            for (int kind = 0; kind < 4; ++kind) turns[count++] = RollDie(reached[i], kind);
-        }
-        for (int t = 0; t < count; ++t) {
-            if (std::find(reached.begin(), reached.end(), turns[t]) == reached.end()) {
-                reached.push_back(turns[t]);
+    if (nextDiceTurn != 2) return reached;
+    int tops = 1 << die.Top();
+    std::vector<Die> frontier{die};
+    while (tops != 0x3F && !frontier.empty()) {
+        std::vector<Die> next;
+        for (const Die& from : frontier) {
+            const Die turns[6] = {SpinDie(from, SpinCounterClockwise),
+                                  SpinDie(from, SpinClockwise),
+                                  RollDie(from, 0),
+                                  RollDie(from, 1),
+                                  RollDie(from, 2),
+                                  RollDie(from, 3)};
+            for (const Die& turned : turns) {
+                if (tops >> turned.Top() & 1) continue;
+                tops |= 1 << turned.Top();
+                reached.push_back(turned);
+                next.push_back(turned);
             }
         }
+        frontier.swap(next);
     }
     return reached;
 }
@@ -409,7 +422,7 @@ std::vector<Die> ReachableOrientations(const Die& die, int nextDiceTurn) {
 // with it; his opponent's dice are unknown to him.
 Mover HumanMover(const GameState& state, const GameSettings& settings) {
     Mover mover{state.HumanColour, true, 0, {}, state.NextDie};
-    for (const Die& die : ReachableOrientations(state.NextDie, settings.NextDiceTurn)) {
+    for (const Die& die : ReachableTops(state.NextDie, settings.NextDiceTurn)) {
         if (mover.Tops >> die.Top() & 1) continue;
         mover.Tops |= 1 << die.Top();
         mover.DieFor[die.Top()] = die;

@@ -232,7 +232,8 @@ std::string DescribeLogLine(const std::string& line) {
 TEST(GoldenLog, TheFixedRunsPlayAsRecorded) {
     for (const std::string name :
          {"size12_level2.log", "size16_level2.log", "size20_level2.log", "size12_level1_free.log",
-          "size12_level0_plain.log", "size16_level2_human2_alternate.log"}) {
+          "size12_level0_plain.log", "size16_level2_human2_alternate.log", "size12_level3.log",
+          "size16_level2_human3_tips.log"}) {
         std::ifstream file(std::string(MORVA_ARENA_GOLDEN_DIR) + "/" + name);
         ASSERT_TRUE(file) << name;
         std::string header;

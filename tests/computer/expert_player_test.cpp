@@ -81,8 +81,7 @@ TEST(ExpertPlayer, PlacesOneOfTheStrongLevelsDiceOnACellTheCandidateListsHold) {
         const StrongDraws draws = DrawStrongDice(random, position.ComputerColour);
         const ExpertMove move = SearchComputerMove(position, settings, draws);
         const Die* const end = draws.Trials + FaceCount;
-        EXPECT_TRUE(move.Placed == draws.Turn ||
-                    std::find(draws.Trials, end, move.Placed) != end);
+        EXPECT_TRUE(move.Placed == draws.Turn || std::find(draws.Trials, end, move.Placed) != end);
         CandidateLists lists;
         lists.ClassifyCandidates(position, settings, move.Placed);
         EXPECT_TRUE(ListsHold(lists, move.Target)) << move.Target.X << "," << move.Target.Y;

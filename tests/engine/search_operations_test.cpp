@@ -70,7 +70,8 @@ TEST(SearchOperations, AQuietPlacementIsTheShownOneAndItsUndoRestoresTheBoard) {
         for (int y = 0; y < side; ++y) {
             for (int x = 0; x < side; ++x) {
                 if (position.At(x, y).Owner != NoOwner) continue;
-                const int colour = (x + y) % 2 == 0 ? position.HumanColour : position.ComputerColour;
+                const int colour =
+                    (x + y) % 2 == 0 ? position.HumanColour : position.ComputerColour;
                 const Die die = RandomDie(random, colour);
                 GameState shown = position;
                 testing::RecordingDisplay display;

@@ -30,6 +30,9 @@ Arena::Arena(const ArenaOptions& options, ArenaObserver& observer)
       TheClock(options.Clock),
       Controller(TheSettings, TheRandom, TheClock, *this) {
     Controller.SetObserver(this);
+    // Games without a window need no worker: the searching level plays at once, and the
+    // same options give the same log.
+    Controller.SetSearchMode(SearchMode::Inline);
     if (options.HumanLevel) Human.emplace(*options.HumanLevel);
     TakeSeat(SeatOfGame(options, 1, 0));
 }
