@@ -23,6 +23,9 @@ trap cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
+  if [[ -n "$xvfb_pid" ]] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "the X server has ended: $(cat "$work/xvfb.log" 2>/dev/null)" >&2
+  fi
   [[ -n "${DISPLAY:-}" ]] && import -window root "$shots/morva_failure.png" 2>/dev/null || true
   exit 1
 }
