@@ -59,6 +59,20 @@ void CBoardView::CreateSurfaces() {
 
 void CBoardView::SetPosition(const GameState& state) {
     Controller.SetPosition(state);
+    RedrawAll();
+}
+
+void CBoardView::Undo() {
+    if (Controller.Undo()) RedrawAll();
+}
+
+void CBoardView::Resume(const SavedGame& game) {
+    Controller.Resume(game);
+    RedrawAll();
+}
+
+void CBoardView::RedrawAll() {
+    const GameState& state = State();
     // The panel frame drawn below clears the check panel too.
     CheckPanelOpen = false;
     ClearBoardSurface();
@@ -88,6 +102,10 @@ void CBoardView::AfterPlacement(const GameState&, const PlacementReport&) {
 
 void CBoardView::GameEnded(const Verdict&) {
     if (OnRecordsChanged) OnRecordsChanged();
+}
+
+void CBoardView::PositionSettled(const TurnController&) {
+    if (OnPositionSettled) OnPositionSettled();
 }
 
 void CBoardView::PaintWindow() {

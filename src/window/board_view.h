@@ -56,8 +56,16 @@ public:
     void ShowHint() { Controller.ShowHint(); }
     // Replaces the position, the human to move, and redraws the board and the panels.
     void SetPosition(const GameState& state);
+    // Takes back the human's last move and the computer's reply, and redraws; see
+    // TurnController::Undo.
+    void Undo();
+    // Replaces the game by a kept one and redraws; see TurnController::Resume.
+    void Resume(const SavedGame& game);
     // Called after the records have changed at the end of a game, before the next game.
     std::function<void()> OnRecordsChanged;
+    // Called whenever the game has come to a point worth keeping; see
+    // TurnObserver::PositionSettled.
+    std::function<void()> OnPositionSettled;
     // Where and with what the searching level searches; see TurnController.
     void SetSearchMode(SearchMode mode) { Controller.SetSearchMode(mode); }
     void SetComputerSearch(ComputerSearch search) {
@@ -118,6 +126,8 @@ private:
     // answer to the board he sees now: it is dropped.
     void AfterPlacement(const GameState&, const PlacementReport&) override;
     void GameEnded(const Verdict&) override;
+    void PositionSettled(const TurnController&) override;
+    void RedrawAll();
 
     GameSettings& Settings;
     Host& Platform;

@@ -77,7 +77,8 @@ void CBoardView::DrawInfoPanel() {
                   Settings.Even);
     InfoSurface.DrawText(4, 118, line, InfoFont, ColourWhite);
     if (Controller.Assisted()) {
-        const char* mark = "ﾋﾝﾄ使用";
+        // A move taken back is the larger help; "待った" is the board games' own word.
+        const char* mark = Controller.UndoUsed() ? "待った" : "ﾋﾝﾄ使用";
         InfoSurface.DrawText(AssistedRight - InfoFont.TextWidth(mark), AssistedTop, mark, InfoFont,
                              ColourWhite);
     }

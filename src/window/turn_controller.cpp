@@ -68,13 +68,65 @@ void TurnController::PreTranslateMessage(const WindowMessage& message) {
 void TurnController::NewGame() {
     EndPendingComputerTurn();
     HintTaken = false;
+    MoveTakenBack = false;
+    History.clear();
     if (::morva::NewGame(Game, Settings, Generator, Time, Window)) StartComputerTurn();
+    Settle();
 }
 
 void TurnController::SetPosition(const GameState& state) {
     EndPendingComputerTurn();
+    History.clear();
     Game = state;
 }
+
+bool TurnController::Undo() {
+    if (!CanUndo()) return false;
+    EndHint();
+    const Snapshot& before = History.back();
+    Game = before.Game;
+    Generator.Seed(before.RandomState);
+    History.pop_back();
+    MoveTakenBack = true;
+    Settle();
+    return true;
+}
+
+SavedGame TurnController::Save() const {
+    SavedGame saved;
+    saved.Rules = Settings;
+    saved.Game = Game;
+    saved.RandomState = Generator.CurrentState();
+    saved.HintTaken = HintTaken;
+    saved.MoveTakenBack = MoveTakenBack;
+    if (ComputerTurnPending && MoveChosen) {
+        saved.Turn = SavedTurn::ComputerChosen;
+    } else if (ComputerTurnPending) {
+        // Whatever the choice has drawn so far is drawn again when it starts anew.
+        saved.Turn = SavedTurn::Computer;
+        saved.RandomState = TurnStartRandom;
+    }
+    return saved;
+}
+
+void TurnController::Resume(const SavedGame& game) {
+    EndPendingComputerTurn();
+    History.clear();
+    Game = game.Game;
+    Generator.Seed(game.RandomState);
+    HintTaken = game.HintTaken;
+    MoveTakenBack = game.MoveTakenBack;
+    if (game.Turn == SavedTurn::Computer) {
+        StartComputerTurn();
+    } else if (game.Turn == SavedTurn::ComputerChosen) {
+        ComputerTurnPending = true;
+        MoveChosen = true;
+        TurnStartRandom = game.RandomState;
+        BlinkWhenReady(false);
+    }
+}
+
+void TurnController::Settle() { Observer->PositionSettled(*this); }
 
 void TurnController::EndPendingComputerTurn() {
     Window.StopTimer(WaitTimer);
@@ -114,6 +166,7 @@ void TurnController::HandleLeftButtonDown(int mx, int my) {
         EndGameAndStartNext();
     } else if (Settings.WaitTime > 0) {
         ComputerTurnPending = true;
+        TurnStartRandom = Generator.CurrentState();
         Waiting = true;
         MoveChosen = false;
         WaitTickCount = 0;
@@ -122,8 +175,10 @@ void TurnController::HandleLeftButtonDown(int mx, int my) {
         Window.RequestRepaint();
         // The searching level thinks through the wait.
         if (Mode == SearchMode::Worker && Settings.ComputerLevel == ExpertLevel) ChooseMove();
+        Settle();
     } else {
         StartComputerTurn();
+        Settle();
     }
 }
 
@@ -143,6 +198,7 @@ bool TurnController::HandleBoardMouse(MouseAction action, int mx, int my) {
         return false;
     }
     const Die offered = Game.NextDie;
+    Snapshot before{Game, Generator.CurrentState()};
     Observer->BeforePlacement(Game, Side::Human, *cell);
     const PlacementResult result =
         TryHumanPlacement(Game, Settings, Generator, Window, cell->X, cell->Y);
@@ -150,6 +206,7 @@ bool TurnController::HandleBoardMouse(MouseAction action, int mx, int my) {
         Window.ShowMessage(RefusalMessage(result.Outcome));
         return false;
     }
+    History.push_back(std::move(before));
     Observer->AfterPlacement(Game, {Side::Human, *cell, offered, result.Turned});
     return true;
 }
@@ -178,6 +235,7 @@ void TurnController::HandleWaitTick() {
 
 void TurnController::StartComputerTurn() {
     ComputerTurnPending = true;
+    TurnStartRandom = Generator.CurrentState();
     Waiting = false;
     MoveChosen = false;
     WaitTickCount = 0;
@@ -248,14 +306,18 @@ void TurnController::FinishComputerTurn(int timerId) {
     const int turned = PlaceDie(Game, Settings, Window, target.X, target.Y, placed);
     Window.RequestRepaint();
     Observer->AfterPlacement(Game, {Side::Computer, target, placed, turned});
-    if (BoardIsFull(Game, Settings.PanelSize)) EndGameAndStartNext();
+    if (BoardIsFull(Game, Settings.PanelSize)) {
+        EndGameAndStartNext();
+    } else {
+        Settle();
+    }
 }
 
 void TurnController::EndGameAndStartNext() {
     const Verdict verdict = EndGame(Game, Settings);
     // The records change only once the human has closed the verdict.
     Window.ShowMessage(VerdictMessageFor(verdict));
-    if (HintTaken) {
+    if (Assisted()) {
         RecordAssistedVerdict(Settings, verdict);
     } else {
         RecordVerdict(Settings, verdict);

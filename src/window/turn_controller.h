@@ -8,6 +8,7 @@
 #include <future>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "computer/computer_player.h"
 #include "computer/expert_player.h"
@@ -18,6 +19,7 @@
 #include "engine/random.h"
 #include "platform/window_message.h"
 #include "settings/game_settings.h"
+#include "window/saved_game.h"
 
 namespace morva {
 
@@ -72,6 +74,8 @@ struct PlacementReport {
     int Turned = 0;  // dice its captures turned, chains included
 };
 
+class TurnController;
+
 // Hears of each placement and each finished game; every hook does nothing unless overridden.
 class TurnObserver {
 public:
@@ -82,6 +86,9 @@ public:
     virtual void AfterPlacement(const GameState&, const PlacementReport&) {}
     // Once the verdict box is closed and the records have changed, before the next game.
     virtual void GameEnded(const Verdict&) {}
+    // The game has come to a point worth keeping: a new game set up, a move made and the
+    // turn passed on, a move taken back.
+    virtual void PositionSettled(const TurnController&) {}
 };
 
 enum class MouseAction { Move, Press };
@@ -128,6 +135,21 @@ public:
     // from then on. Returns whether a hint was given.
     bool ShowHint();
 
+    // On the human's turn (not Busy): the position before the human's last move comes
+    // back — board, next die, generator and turn — with the computer's reply gone too; the
+    // game is assisted from then on. Returns whether a move was taken back. The caller
+    // redraws.
+    bool Undo();
+    bool CanUndo() const { return !ComputerTurnPending && !History.empty(); }
+
+    // The game as it stands, to be resumed by Resume: a pending computer turn is kept as
+    // one that has chosen its move or one that has yet to choose.
+    SavedGame Save() const;
+    // Replaces the game by a saved one with no moves to take back; a pending computer
+    // turn starts again: it chooses its move if it had not, then blinks. The caller
+    // redraws before the first blink, a period later.
+    void Resume(const SavedGame& game);
+
     const GameState& State() const { return Game; }
     // A computer turn is pending (its wait, its search or its blinking): no moves, no presses.
     bool Busy() const { return ComputerTurnPending; }
@@ -135,8 +157,11 @@ public:
     int BlinkTicks() const { return BlinkTickCount; }
     // The searching level's worker is looking for the computer's move.
     bool Thinking() const { return Pending.valid(); }
-    // A hint was taken in this game: it counts in the records, not in the high scores.
-    bool Assisted() const { return HintTaken; }
+    // A hint was taken or a move taken back in this game: it counts in the records, not
+    // in the high scores.
+    bool Assisted() const { return HintTaken || MoveTakenBack; }
+    bool HintUsed() const { return HintTaken; }
+    bool UndoUsed() const { return MoveTakenBack; }
     // The cell of the hint while it blinks.
     std::optional<Cell> HintCell() const { return Hint; }
 
@@ -152,6 +177,7 @@ private:
     void EndGameAndStartNext();
     void HintStep();
     void EndHint();
+    void Settle();
 
     GameSettings& Settings;
     Random& Generator;
@@ -172,6 +198,16 @@ private:
     ComputerSearch Search;
     std::atomic<bool> CancelSearch{false};
     std::future<ExpertMove> Pending;
+
+    // The position before each of the human's moves in this game, the latest last.
+    struct Snapshot {
+        GameState Game;
+        uint32_t RandomState = 0;
+    };
+    std::vector<Snapshot> History;
+    bool MoveTakenBack = false;
+    // The generator as the pending computer turn found it, before it chose its move.
+    uint32_t TurnStartRandom = 0;
 
     bool HintTaken = false;
     std::optional<Cell> Hint;
