@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "app/app_icon.h"
+#include "app/kept_game.h"
 #include "app/resources.h"
 #include "platform/file_replace.h"
 #include "settings/settings_file.h"
@@ -33,13 +34,17 @@ void CGameApp::InitInstance() {
         if (!OptionsFile.isEmpty()) SaveProgramOptions(OptionsFile, Options);
     };
     Frame->OnCreate();
+    ResumeKeptGame();
 
     Frame->show();
     Frame->raise();
     Frame->activateWindow();
 }
 
-void CGameApp::ExitInstance() { SaveNow(); }
+void CGameApp::ExitInstance() {
+    KeepGameNow();
+    SaveNow();
+}
 
 int CGameApp::Run() {
     InitInstance();
@@ -49,5 +54,22 @@ int CGameApp::Run() {
 }
 
 void CGameApp::SaveNow() { ReplaceFile(SettingsPath, FormatSettings(Settings)); }
+
+bool CGameApp::KeepsGames() const { return Options.KeepUnfinishedGame && !OptionsFile.isEmpty(); }
+
+void CGameApp::ResumeKeptGame() {
+    // Only once the kept game has been read may the game in progress replace it.
+    if (KeepsGames()) {
+        const std::optional<SavedGame> kept =
+            LoadKeptGame(KeptGameFileBeside(OptionsFile), Settings);
+        if (kept) Frame->View().Resume(*kept);
+    }
+    Frame->View().OnPositionSettled = [this] { KeepGameNow(); };
+}
+
+void CGameApp::KeepGameNow() {
+    if (!KeepsGames() || !Frame) return;
+    KeepGame(KeptGameFileBeside(OptionsFile), Frame->View().Turns().Save());
+}
 
 }  // namespace morva

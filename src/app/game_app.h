@@ -23,7 +23,7 @@ public:
     // Loads the settings and options, builds the main window for the loaded board size and
     // zoom, starts the first game and shows the window.
     void InitInstance();
-    // Saves the settings.
+    // Keeps the unfinished game, when the options say so, and saves the settings.
     void ExitInstance();
     // InitInstance, the event loop until the main window has closed, ExitInstance; the
     // program's exit code, 0: a failed save is never reported.
@@ -32,12 +32,18 @@ public:
     // Writes the settings file now; it is replaced atomically, so a crash during the
     // save never costs the last good records.
     void SaveNow();
+    // With KeepUnfinishedGame on, writes the game in progress to its file beside the
+    // options file, replaced atomically; otherwise does nothing.
+    void KeepGameNow();
 
     CMainFrame* MainFrame() const { return Frame.get(); }
 
     GameSettings Settings;
 
 private:
+    bool KeepsGames() const;
+    void ResumeKeptGame();
+
     std::filesystem::path SettingsPath;
     QString OptionsFile;
     ProgramOptions Options;

@@ -80,6 +80,7 @@ void CMainFrame::BuildMenuAndAccelerators() {
     // The only owner of each key: the bar registers none, so no key is ever ambiguous.
     for (const AcceleratorEntry& entry : MainAccelerators()) AddAccelerator(entry);
     for (const AcceleratorEntry& entry : ZoomAccelerators()) AddAccelerator(entry);
+    for (const AcceleratorEntry& entry : UndoAccelerators()) AddAccelerator(entry);
 }
 
 void CMainFrame::AddAccelerator(const AcceleratorEntry& entry) {
@@ -141,6 +142,9 @@ bool CMainFrame::OnCommand(int commandId) {
         case IdShowHint:
             ShowHint();
             return true;
+        case IdUndo:
+            Undo();
+            return true;
         default:
             return false;
     }
@@ -149,6 +153,8 @@ bool CMainFrame::OnCommand(int commandId) {
 void CMainFrame::NewGame() { GameView.NewGame(); }
 
 void CMainFrame::ShowHint() { GameView.ShowHint(); }
+
+void CMainFrame::Undo() { GameView.Undo(); }
 
 void CMainFrame::ShowScores() {
     CScoreDlg dialog(this);

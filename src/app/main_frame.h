@@ -54,6 +54,8 @@ public:
     void NewGame();
     // On the human's turn, the hint's cell blinks and the next die turns as it suggests.
     void ShowHint();
+    // On the human's turn, the human's last move and the computer's reply are taken back.
+    void Undo();
     void ShowScores();
     void ApplySettings();
     void ShowAbout();

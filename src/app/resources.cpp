@@ -10,6 +10,7 @@ namespace {
 
 constexpr MenuItem OptionsMenu[] = {
     {"ﾋﾝﾄ(&T)", IdShowHint, {}, "Ctrl+T"},
+    {"元に戻す(&U)", IdUndo, {}, "Ctrl+Z"},
 };
 
 constexpr MenuItem MenuTable[] = {
@@ -34,6 +35,10 @@ constexpr AcceleratorEntry ZoomAcceleratorTable[] = {
     {"Ctrl+=", IdZoomIn},
     {"Ctrl+-", IdZoomOut},
     {"Ctrl+0", IdZoomAutomatic},
+};
+
+constexpr AcceleratorEntry UndoAcceleratorTable[] = {
+    {"Ctrl+Z", IdUndo},
 };
 
 struct StringEntry {
@@ -153,6 +158,8 @@ std::span<const MenuItem> MainMenu() { return MenuTable; }
 std::span<const AcceleratorEntry> MainAccelerators() { return AcceleratorTable; }
 
 std::span<const AcceleratorEntry> ZoomAccelerators() { return ZoomAcceleratorTable; }
+
+std::span<const AcceleratorEntry> UndoAccelerators() { return UndoAcceleratorTable; }
 
 const char* LoadResourceString(int id) {
     for (const StringEntry& entry : StringTable) {

@@ -30,6 +30,7 @@ constexpr int IdZoomAutomatic = 33003;
 // The ｵﾌﾟｼｮﾝ drop-down, which its command opens, and its entries.
 constexpr int IdOptionsMenu = 33010;
 constexpr int IdShowHint = 33011;
+constexpr int IdUndo = 33012;
 
 // Dialog templates.
 constexpr int IddAboutBox = 100;
@@ -78,6 +79,8 @@ std::span<const MenuItem> MainMenu();
 std::span<const AcceleratorEntry> MainAccelerators();
 // The zoom keys: Ctrl+Plus (also Ctrl+= without Shift), Ctrl+Minus and Ctrl+0.
 std::span<const AcceleratorEntry> ZoomAccelerators();
+// Ctrl+Z, which takes back the human's last move, beside the menu's commands as the zoom's.
+std::span<const AcceleratorEntry> UndoAccelerators();
 
 // The string with that id, UTF-8; empty for an unknown id.
 const char* LoadResourceString(int id);

@@ -154,10 +154,13 @@ TEST_F(FrameTest, MenuBarHoldsTheSixCommandsInOrderAndThenTheOptionsDropDown) {
     EXPECT_EQ(frame.frameGeometry().size(), QSize(556, 468));
     QMenu* dropDown = items.last()->menu();
     ASSERT_NE(dropDown, nullptr);
-    ASSERT_EQ(dropDown->actions().size(), 1);
-    // The key shows in the drop-down's column of keys and is registered nowhere there.
-    EXPECT_EQ(dropDown->actions()[0]->text(), "ﾋﾝﾄ(&T)\tCtrl+T");
-    EXPECT_TRUE(dropDown->actions()[0]->shortcut().isEmpty());
+    const QStringList entries = {"ﾋﾝﾄ(&T)\tCtrl+T", "元に戻す(&U)\tCtrl+Z"};
+    ASSERT_EQ(dropDown->actions().size(), entries.size());
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        // The key shows in the drop-down's column of keys and is registered nowhere there.
+        EXPECT_EQ(dropDown->actions()[i]->text(), entries[i]);
+        EXPECT_TRUE(dropDown->actions()[i]->shortcut().isEmpty());
+    }
 }
 
 // The drop-down of ｵﾌﾟｼｮﾝ, when it is open.

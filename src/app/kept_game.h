@@ -1,0 +1,27 @@
+// kept_game.h: the unfinished game kept between runs in its own file beside the options
+// file — written after every move and at exit, resumed at the next start.
+#pragma once
+
+#include <QString>
+#include <filesystem>
+#include <optional>
+
+#include "settings/game_settings.h"
+#include "window/saved_game.h"
+
+namespace morva {
+
+constexpr const char* KeptGameFileName = "unfinished-game.txt";
+
+// KeptGameFileName in the folder of the options file.
+std::filesystem::path KeptGameFileBeside(const QString& optionsFile);
+
+// The kept game, when there is one that the current rules can go on with. A file that is
+// damaged or was played under other rules is renamed with a ".bad" suffix, with one line on
+// standard error, and nothing comes back.
+std::optional<SavedGame> LoadKeptGame(const std::filesystem::path& path, const GameSettings& rules);
+
+// Replaces the file atomically; false when it could not be written.
+bool KeepGame(const std::filesystem::path& path, const SavedGame& game);
+
+}  // namespace morva

@@ -1,0 +1,183 @@
+// kept_game_test.cpp: the unfinished game kept beside the options file — kept at exit and
+// resumed by the next start with MORVA.INI's records untouched, left alone with the option
+// off, and set aside with a ".bad" suffix when damaged or played under other settings.
+#include "app/kept_game.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fstream>
+#include <sstream>
+
+#include "app/game_app.h"
+#include "engine/placement_rules.h"
+#include "support/played_positions.h"
+
+namespace morva {
+namespace {
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+bool SameBoard(const GameState& a, const GameState& b, int side) {
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            if (!(a.At(x, y) == b.At(x, y))) return false;
+        }
+    }
+    return a.DiceCount == b.DiceCount && a.NextDie == b.NextDie;
+}
+
+class KeptGame : public ::testing::Test {
+protected:
+    std::filesystem::path Folder() const { return directory.path().toStdString(); }
+    std::filesystem::path IniPath() const { return Folder() / "MORVA.INI"; }
+    QString OptionsFile() const { return directory.filePath("options.ini"); }
+    std::filesystem::path GamePath() const { return KeptGameFileBeside(OptionsFile()); }
+    void WriteOptions(bool keep) const {
+        WriteText(OptionsFile().toStdString(),
+                  std::string("[Play]\nKeepUnfinishedGame=") + (keep ? "true" : "false") + "\n");
+    }
+
+    // A start of the program on these files.
+    std::unique_ptr<CGameApp> Open() const {
+        auto app = std::make_unique<CGameApp>(
+            IniPath(),
+            [] {
+                return WholeScreen({1280, 1024});
+            },
+            OptionsFile());
+        app->InitInstance();
+        return app;
+    }
+
+    // The human's die on the first cell that takes it, and the computer's reply.
+    static void PlayMove(CGameApp& app) {
+        CBoardView& view = app.MainFrame()->View();
+        const Cell cell = FirstAcceptedCell(view.State(), app.Settings).value();
+        const int x = SideWidth + 20 + 33 * cell.X;
+        const int y = 28 + 33 * cell.Y;
+        view.PreTranslateMessage({MessageKind::LeftButtonDown, x, y, 0});
+        view.PreTranslateMessage({MessageKind::LeftButtonUp, x, y, 0});
+        EXPECT_TRUE(view.Turns().Busy());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !view.Turns().Busy(); }, 10000));
+    }
+
+    QTemporaryDir directory;
+};
+
+constexpr const char* Records = "[Environ]\nGameStart=0\n[Records]\nVersus=7\nWin=3\nLose=4\n";
+
+TEST_F(KeptGame, AGameKeptAtExitIsResumedByTheNextStart) {
+    WriteText(IniPath(), Records);
+    WriteOptions(true);
+    GameState played;
+    {
+        const std::unique_ptr<CGameApp> app = Open();
+        PlayMove(*app);
+        PlayMove(*app);
+        EXPECT_TRUE(std::filesystem::exists(GamePath())) << "kept after every move";
+        played = app->MainFrame()->View().State();
+        app->ExitInstance();
+    }
+    const std::unique_ptr<CGameApp> app = Open();
+    EXPECT_TRUE(SameBoard(app->MainFrame()->View().State(), played, 12));
+    EXPECT_EQ(app->MainFrame()->View().State().DiceCount, 8);
+    EXPECT_EQ(app->Settings.Versus, 7);
+    EXPECT_EQ(app->Settings.Win, 3);
+    // The game goes on from there.
+    PlayMove(*app);
+    EXPECT_EQ(app->MainFrame()->View().State().DiceCount, 10);
+}
+
+TEST_F(KeptGame, WithTheOptionOffNothingIsWrittenOrRead) {
+    WriteText(IniPath(), Records);
+    WriteOptions(false);
+    const std::string other = "not touched\n";
+    for (bool fileThere : {false, true}) {
+        SCOPED_TRACE(fileThere ? "a kept game there" : "no kept game");
+        std::filesystem::remove(GamePath());
+        if (fileThere) WriteText(GamePath(), other);
+        const std::unique_ptr<CGameApp> app = Open();
+        EXPECT_EQ(app->MainFrame()->View().State().DiceCount, 4) << "a new game";
+        PlayMove(*app);
+        app->ExitInstance();
+        EXPECT_EQ(std::filesystem::exists(GamePath()), fileThere);
+        if (fileThere) {
+            EXPECT_EQ(ReadText(GamePath()), other);
+        }
+        EXPECT_FALSE(std::filesystem::exists(GamePath().string() + ".bad"));
+    }
+}
+
+SavedGame PlayedGame(const GameSettings& rules) {
+    SavedGame saved;
+    saved.Rules = rules;
+    saved.Game = testing::PlayedPosition(rules, 11, 20);
+    saved.RandomState = 12345;
+    return saved;
+}
+
+TEST_F(KeptGame, DamagedFilesOrOtherSettingsAreSetAsideAndANewGameStarts) {
+    GameSettings rules;
+    rules.GameStart = 0;
+    const std::string good = FormatSavedGame(PlayedGame(rules));
+    GameSettings otherLevel = rules;
+    otherLevel.ComputerLevel = 2;
+    GameSettings otherSize = rules;
+    otherSize.PanelSize = 16;
+    std::string noise;
+    for (int i = 0; i < 3000; ++i) noise += static_cast<char>((i * 131 + 7) % 256);
+    struct Case {
+        const char* Name;
+        std::string Text;
+    };
+    const Case cases[] = {
+        {"truncated", good.substr(0, good.size() - 40)},
+        {"random bytes", noise},
+        {"another version", "MORVA unfinished game\nVersion=99\n" + good.substr(32)},
+        {"an impossible value", good.substr(0, good.find("Random=")) + "Random=-1" +
+                                    good.substr(good.find('\n', good.find("Random=")))},
+        {"another board size", FormatSavedGame(PlayedGame(otherSize))},
+        {"another level", FormatSavedGame(PlayedGame(otherLevel))},
+        {"far too long", good + std::string(100'000, '.')},
+    };
+    ASSERT_TRUE(LoadKeptGame(GamePath(), rules).has_value() == false) << "no file yet";
+    EXPECT_FALSE(std::filesystem::exists(GamePath().string() + ".bad"));
+    WriteText(GamePath(), good);
+    EXPECT_TRUE(LoadKeptGame(GamePath(), rules).has_value());
+    EXPECT_TRUE(std::filesystem::exists(GamePath())) << "a good file stays";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteText(GamePath().string() + ".bad", "an older one\n");
+        WriteText(GamePath(), c.Text);
+        EXPECT_FALSE(LoadKeptGame(GamePath(), rules).has_value());
+        EXPECT_FALSE(std::filesystem::exists(GamePath()));
+        EXPECT_EQ(ReadText(GamePath().string() + ".bad"), c.Text);
+    }
+
+    // Through the program: a new game, and the records as they were.
+    WriteText(IniPath(), Records);
+    WriteOptions(true);
+    WriteText(GamePath(), noise);
+    const std::unique_ptr<CGameApp> app = Open();
+    EXPECT_EQ(app->MainFrame()->View().State().DiceCount, 4);
+    app->ExitInstance();
+    const std::string ini = ReadText(IniPath());
+    EXPECT_NE(ini.find("Versus=7\n"), std::string::npos) << ini;
+    EXPECT_EQ(ReadText(GamePath().string() + ".bad"), noise);
+    EXPECT_TRUE(ParseSavedGame(ReadText(GamePath())).Game.has_value()) << "the new game is kept";
+}
+
+}  // namespace
+}  // namespace morva
