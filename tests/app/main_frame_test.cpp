@@ -347,6 +347,7 @@ TEST(FrameCommands, EachKeyAndMenuItemDispatchesItsOwnCommandId) {
         {"Alt+X", Qt::Key_X, Qt::AltModifier, 57665},
         {"Alt+O", Qt::Key_O, Qt::AltModifier, 33010},
         {"Ctrl+T", Qt::Key_T, Qt::ControlModifier, 33011},
+        {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, 33012},
     };
     for (const KeyCase& c : keys) {
         frame.Dispatched.clear();
@@ -362,6 +363,9 @@ TEST(FrameCommands, EachKeyAndMenuItemDispatchesItsOwnCommandId) {
     frame.Dispatched.clear();
     frame.MenuBar().actions().last()->menu()->actions()[0]->trigger();
     EXPECT_EQ(frame.Dispatched, std::vector<int>{33011}) << "the drop-down's hint";
+    frame.Dispatched.clear();
+    frame.MenuBar().actions().last()->menu()->actions()[1]->trigger();
+    EXPECT_EQ(frame.Dispatched, std::vector<int>{33012}) << "the drop-down's undo";
 }
 
 TEST_F(FrameTest, CtrlTOrTheDropDownsHintTurnsTheNextDieAsSuggested) {
@@ -393,6 +397,45 @@ TEST_F(FrameTest, CtrlTOrTheDropDownsHintTurnsTheNextDieAsSuggested) {
         EXPECT_TRUE(frame.View().Turns().Assisted());
         EXPECT_FALSE(frame.View().Turns().Busy());
         EXPECT_EQ(frame.View().State().DiceCount, dice);
+        EXPECT_EQ(QApplication::focusWidget(), &frame.ViewWindow());
+    }
+}
+
+TEST_F(FrameTest, CtrlZOrTheDropDownsUndoTakesBackTheMoveAndTheReply) {
+    struct Case {
+        const char* Name;
+        std::function<void(CMainFrame&)> Ask;
+    };
+    const Case cases[] = {
+        {"Ctrl+Z", [](CMainFrame& f) { PressKey(f, Qt::Key_Z, Qt::ControlModifier); }},
+        {"ｵﾌﾟｼｮﾝ, then U",
+         [](CMainFrame& f) {
+             PressKey(f, Qt::Key_O, Qt::AltModifier);
+             ASSERT_NE(OpenDropDown(f), nullptr);
+             QTest::keyClick(OpenDropDown(f), Qt::Key_U);
+             EXPECT_EQ(OpenDropDown(f), nullptr);
+         }},
+    };
+    settings.GameStart = 0;
+    settings.WaitTime = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        frame.NewGame();
+        CBoardView& view = frame.View();
+        const GameState before = view.State();
+        const Cell cell = FirstAcceptedCell(before, settings).value();
+        const int x = SideWidth + 20 + 33 * cell.X;
+        const int y = 28 + 33 * cell.Y;
+        view.PreTranslateMessage({MessageKind::LeftButtonDown, x, y, 0});
+        view.PreTranslateMessage({MessageKind::LeftButtonUp, x, y, 0});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Turns().Busy(); }, 10000));
+        ASSERT_EQ(view.State().DiceCount, before.DiceCount + 2);
+        c.Ask(frame);
+        EXPECT_EQ(view.State().DiceCount, before.DiceCount);
+        EXPECT_EQ(view.State().At(cell.X, cell.Y).Owner, NoOwner);
+        EXPECT_EQ(view.State().NextDie, before.NextDie);
+        EXPECT_TRUE(view.Turns().Assisted());
+        EXPECT_FALSE(view.Turns().CanUndo());
         EXPECT_EQ(QApplication::focusWidget(), &frame.ViewWindow());
     }
 }
