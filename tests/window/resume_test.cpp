@@ -3,7 +3,9 @@
 // blinking — and a pending computer turn starts again from its first blink step.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/placement_rules.h"
@@ -38,10 +40,19 @@ struct Session {
         Host.LeftButtonUp(SideWidth + 20 + 33 * cell.X, 28 + 33 * cell.Y);
     }
 
+    // Waits out the computer's turn, the searching level's worker in real time.
+    void WaitOut() {
+        Host.AdvanceTime(1200 + 1000 * Settings.WaitTime);
+        for (int i = 0; i < 60'000 && View->Turns().Busy(); ++i) {
+            if (View->Turns().Thinking()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Host.AdvanceTime(SearchTimerPeriod);
+        }
+        EXPECT_FALSE(View->Turns().Busy());
+    }
+
     // Waits out the computer's turn and notes what it placed.
     void Reply(Cell human, std::vector<Exchange>& log) {
-        Host.AdvanceTime(1200 + 1000 * Settings.WaitTime);
-        EXPECT_FALSE(View->Turns().Busy());
+        WaitOut();
         const Cell target = View->State().TargetCell;
         log.push_back({human, target, View->State().At(target.X, target.Y)});
     }
@@ -53,7 +64,7 @@ struct Session {
     std::unique_ptr<CBoardView> View;
 };
 
-enum class Moment { BetweenTurns, DuringTheWait, DuringTheBlink };
+enum class Moment { BetweenTurns, DuringTheWait, DuringTheBlink, DuringTheSearch };
 
 TEST(Resume, AKeptGamePlaysOnAsTheSameGameNeverInterrupted) {
     struct Case {
@@ -67,6 +78,7 @@ TEST(Resume, AKeptGamePlaysOnAsTheSameGameNeverInterrupted) {
         {"between turns", 1, 0, Moment::BetweenTurns, SavedTurn::Human},
         {"during the wait", 2, 2, Moment::DuringTheWait, SavedTurn::Computer},
         {"during the blink", 0, 0, Moment::DuringTheBlink, SavedTurn::ComputerChosen},
+        {"during the search", 3, 0, Moment::DuringTheSearch, SavedTurn::Computer},
     };
     constexpr int Moves = 6;
     constexpr int SavedAfter = 3;
@@ -98,7 +110,7 @@ TEST(Resume, AKeptGamePlaysOnAsTheSameGameNeverInterrupted) {
             first.Host.AdvanceTime(1200);
         } else if (c.SavedAt == Moment::DuringTheBlink) {
             first.Host.AdvanceTime(700);
-        } else {
+        } else if (c.SavedAt == Moment::DuringTheWait) {
             first.Host.AdvanceTime(1000);
         }
         const SavedGame kept = first.View->Turns().Save();
@@ -118,10 +130,10 @@ TEST(Resume, AKeptGamePlaysOnAsTheSameGameNeverInterrupted) {
         } else {
             ASSERT_TRUE(second.View->Turns().Busy());
             EXPECT_EQ(second.View->Turns().BlinkTicks(), 0) << "from the first blink step";
-            EXPECT_TRUE(second.Host.TimerRunning(BlinkTimer));
+            // The searching level blinks once its search is done again.
+            EXPECT_NE(second.Host.TimerRunning(BlinkTimer), second.View->Turns().Thinking());
             EXPECT_FALSE(second.Host.TimerRunning(WaitTimer));
-            second.Host.AdvanceTime(1200);
-            ASSERT_FALSE(second.View->Turns().Busy());
+            second.WaitOut();
             const Cell target = second.View->State().TargetCell;
             resumed.push_back({uninterrupted[SavedAfter].Human, target,
                                second.View->State().At(target.X, target.Y)});
