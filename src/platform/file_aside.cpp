@@ -7,6 +7,9 @@
 namespace morva {
 
 std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, size_t maxBytes) {
+    // A pipe in its place would hold the start for ever, a folder reads as nothing.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
     std::string text(maxBytes + 1, '\0');

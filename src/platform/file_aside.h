@@ -10,7 +10,7 @@
 namespace morva {
 
 // The file's bytes, at most maxBytes + 1 of them, so that a caller sees that a file is too
-// long; nothing when it does not exist or cannot be read.
+// long; nothing when it does not exist, is no regular file or cannot be read.
 std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, size_t maxBytes);
 
 // Renames path to path + ".bad", over an older one. Returns false when it stayed.

@@ -4,6 +4,7 @@
 #include "app/kept_game.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -165,6 +166,15 @@ TEST_F(KeptGame, DamagedFilesOrOtherSettingsAreSetAsideAndANewGameStarts) {
         EXPECT_FALSE(std::filesystem::exists(GamePath()));
         EXPECT_EQ(ReadText(GamePath().string() + ".bad"), c.Text);
     }
+
+    // A folder or a pipe in the file's place is no kept game, and stays.
+    std::filesystem::create_directory(GamePath());
+    EXPECT_FALSE(LoadKeptGame(GamePath(), rules).has_value());
+    EXPECT_TRUE(std::filesystem::is_directory(GamePath()));
+    std::filesystem::remove(GamePath());
+    ASSERT_EQ(mkfifo(GamePath().c_str(), 0600), 0);
+    EXPECT_FALSE(LoadKeptGame(GamePath(), rules).has_value());
+    std::filesystem::remove(GamePath());
 
     // Through the program: a new game, and the records as they were.
     WriteText(IniPath(), Records);
