@@ -14,6 +14,8 @@
 
 #include "app/game_app.h"
 #include "engine/placement_rules.h"
+#include "modal_helpers.h"
+#include "support/board_text.h"
 #include "support/played_positions.h"
 
 namespace morva {
@@ -119,6 +121,37 @@ TEST_F(KeptGame, WithTheOptionOffNothingIsWrittenOrRead) {
         }
         EXPECT_FALSE(std::filesystem::exists(GamePath().string() + ".bad"));
     }
+}
+
+// Checkered rows of W1 and R2, which the human's W6 cannot turn.
+constexpr const char* Odd = "R2 W1 R2 W1 R2 W1 R2 W1 R2 W1 R2 W1";
+constexpr const char* Even = "W1 R2 W1 R2 W1 R2 W1 R2 W1 R2 W1 R2";
+
+TEST_F(KeptGame, AFinishedGameLeavesTheNextGameKeptAndCounted) {
+    WriteText(IniPath(), Records);
+    WriteOptions(true);
+    GameState next;
+    {
+        const std::unique_ptr<CGameApp> app = Open();
+        CBoardView& view = app->MainFrame()->View();
+        GameState last = view.State();
+        testing::LoadBoard(last, {"W1 .  W1 R2 W1 R2 W1 R2 W1 R2 W1 R2", Odd, Even, Odd, Even, Odd,
+                                  Even, Odd, Even, Odd, Even, Odd});
+        last.NextDie = testing::MakeDie(White, 6);
+        view.SetPosition(last);
+        test::MessageBoxAnswerer verdict;
+        const int x = SideWidth + 20 + 33;
+        view.PreTranslateMessage({MessageKind::LeftButtonDown, x, 28, 0});
+        view.PreTranslateMessage({MessageKind::LeftButtonUp, x, 28, 0});
+        EXPECT_TRUE(verdict.Seen.Shown);
+        next = view.State();
+        EXPECT_EQ(next.DiceCount, 4) << "the next game has begun";
+    }
+    EXPECT_TRUE(SameBoard(ParseSavedGame(ReadText(GamePath())).Game.value().Game, next, 12))
+        << "kept at once, without an exit";
+    const std::unique_ptr<CGameApp> app = Open();
+    EXPECT_TRUE(SameBoard(app->MainFrame()->View().State(), next, 12));
+    EXPECT_EQ(app->Settings.Versus, 8);
 }
 
 SavedGame PlayedGame(const GameSettings& rules) {
