@@ -10,8 +10,8 @@
 namespace morva {
 namespace {
 
-// Far beyond the text of a 20 x 20 board, which is some 6 KB.
-constexpr size_t MaxKeptGameBytes = 64 * 1024;
+// Far beyond the text of a 20 x 20 board, some 6 KB, with all its moves to take back.
+constexpr size_t MaxKeptGameBytes = 1024 * 1024;
 
 }  // namespace
 

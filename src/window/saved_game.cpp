@@ -1,5 +1,6 @@
 // saved_game.cpp: the unfinished game's file — one "Key=value" line each, in a fixed order,
-// then one line a board row with a token a cell — and its strict reading.
+// then one line a board row with a token a cell, then the moves to take back — and its
+// strict reading.
 #include "window/saved_game.h"
 
 #include <charconv>
@@ -198,6 +199,67 @@ void ReadBoard(Reader& reader, int side, GameState& game) {
     if (BoardIsFull(game, side)) reader.Fail("a finished game");
 }
 
+int CountDice(const GameState& game, int side) {
+    int count = 0;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) count += game.At(x, y).Owner != NoOwner ? 1 : 0;
+    }
+    return count;
+}
+
+// The steps are written oldest first, each as its difference from the position after it,
+// so they are rebuilt from the board in play backwards.
+void ReadHistory(Reader& reader, int side, SavedGame& saved) {
+    const int32_t count = reader.Numbers("History", 1)[0];
+    if (!InRange(count, 0, side * side)) reader.Fail("malformed History");
+    struct Written {
+        std::string_view Step;
+        std::string_view Cells;
+    };
+    std::vector<Written> written;
+    for (int32_t i = 0; i < count && reader.Problem.empty(); ++i) {
+        const std::string_view step = reader.Value("Step");
+        written.push_back({step, reader.Value("Cells")});
+    }
+    if (!reader.Problem.empty()) return;
+    saved.History.resize(written.size());
+    const GameState* later = &saved.Game;
+    for (size_t i = written.size(); i-- > 0 && reader.Problem.empty();) {
+        UndoStep& undo = saved.History[i];
+        undo.Game = *later;
+        GameState& step = undo.Game;
+        const std::vector<std::string_view> words = Words(written[i].Step);
+        int32_t target[2] = {-1, -1};
+        if (words.size() != 5 || !ReadNumber(words[0], undo.RandomState) ||
+            !ReadNumber(words[3], target[0]) || !ReadNumber(words[4], target[1]) ||
+            !InsideBoard(target[0], target[1], side)) {
+            reader.Fail("malformed Step");
+            return;
+        }
+        step.NextDie = reader.ReadDie(words[1], step.HumanColour, false);
+        step.ComputerDie = reader.ReadDie(words[2], step.ComputerColour, true);
+        step.TargetCell = {target[0], target[1]};
+        for (std::string_view cell : Words(written[i].Cells)) {
+            const size_t first = cell.find(',');
+            const size_t second = cell.find(',', first + 1);
+            int32_t x = -1;
+            int32_t y = -1;
+            if (second == std::string_view::npos || !ReadNumber(cell.substr(0, first), x) ||
+                !ReadNumber(cell.substr(first + 1, second - first - 1), y) ||
+                !InsideBoard(x, y, side) || second + 1 >= cell.size()) {
+                reader.Fail("malformed Cells");
+                return;
+            }
+            const std::string_view token = cell.substr(second + 1);
+            step.At(x, y) = reader.ReadDie(token, token[0] == 'R' ? Red : White, true);
+        }
+        step.DiceCount = CountDice(step, side);
+        // Every move adds its dice, so each step has fewer than the position after it.
+        if (step.DiceCount >= later->DiceCount) reader.Fail("a step that no move leads from");
+        later = &step;
+    }
+}
+
 }  // namespace
 
 bool SameRules(const GameSettings& a, const GameSettings& b) {
@@ -231,6 +293,24 @@ std::string FormatSavedGame(const SavedGame& saved) {
         text += "\nRow=";
         for (int x = 0; x < r.PanelSize; ++x) text += DieToken(g.At(x, y)) + ' ';
         text.pop_back();
+    }
+    text += "\nHistory=" + std::to_string(saved.History.size());
+    for (size_t i = 0; i < saved.History.size(); ++i) {
+        const GameState& step = saved.History[i].Game;
+        const GameState& later = i + 1 < saved.History.size() ? saved.History[i + 1].Game : g;
+        text += "\nStep=" + std::to_string(saved.History[i].RandomState) + ' ' +
+                DieToken(step.NextDie) + ' ' + DieToken(step.ComputerDie) + ' ' +
+                std::to_string(step.TargetCell.X) + ' ' + std::to_string(step.TargetCell.Y);
+        // Only the cells that the move, its reply and their captures changed.
+        text += "\nCells=";
+        for (int y = 0; y < r.PanelSize; ++y) {
+            for (int x = 0; x < r.PanelSize; ++x) {
+                if (step.At(x, y) == later.At(x, y)) continue;
+                text += std::to_string(x) + ',' + std::to_string(y) + ',' +
+                        DieToken(step.At(x, y)) + ' ';
+            }
+        }
+        if (text.back() == ' ') text.pop_back();
     }
     text += '\n';
     return text;
@@ -266,10 +346,11 @@ ParsedGame ParseSavedGame(std::string_view text) {
     if (!reader.Problem.empty()) return {std::nullopt, reader.Problem};
     if (!InsideBoard(target[0], target[1], side)) reader.Fail("a target off the board");
     ReadBoard(reader, side, game);
+    if (reader.Problem.empty()) ReadHistory(reader, side, saved);
     if (reader.Problem.empty() && chosen && game.At(target[0], target[1]).Owner != NoOwner) {
         reader.Fail("the computer's cell is taken");
     }
-    if (reader.Problem.empty() && !reader.AtEnd()) reader.Fail("more after the board");
+    if (reader.Problem.empty() && !reader.AtEnd()) reader.Fail("more after the history");
     if (!reader.Problem.empty()) return {std::nullopt, reader.Problem};
     return {saved, {}};
 }

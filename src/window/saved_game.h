@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/game_state.h"
 #include "settings/game_settings.h"
@@ -21,6 +22,12 @@ enum class SavedTurn {
     ComputerChosen,  // the computer's die and cell chosen, to be blinked and placed
 };
 
+// The position before one of the human's moves, to be taken back to.
+struct UndoStep {
+    GameState Game;
+    uint32_t RandomState = 0;
+};
+
 struct SavedGame {
     // Only the rule fields are kept: PanelSize, StartType, GameStart, UserColor,
     // ComputerLevel, NextDiceTurn, SetDiceTurn, AutoTurn and WaitTime.
@@ -30,6 +37,8 @@ struct SavedGame {
     SavedTurn Turn = SavedTurn::Human;
     bool HintTaken = false;
     bool MoveTakenBack = false;
+    // The game's moves to take back, the latest last.
+    std::vector<UndoStep> History;
 };
 
 // Whether the rule fields of a and b agree; the records are not compared.

@@ -83,7 +83,7 @@ void TurnController::SetPosition(const GameState& state) {
 bool TurnController::Undo() {
     if (!CanUndo()) return false;
     EndHint();
-    const Snapshot& before = History.back();
+    const UndoStep& before = History.back();
     Game = before.Game;
     Generator.Seed(before.RandomState);
     History.pop_back();
@@ -99,6 +99,7 @@ SavedGame TurnController::Save() const {
     saved.RandomState = Generator.CurrentState();
     saved.HintTaken = HintTaken;
     saved.MoveTakenBack = MoveTakenBack;
+    saved.History = History;
     if (ComputerTurnPending && MoveChosen) {
         saved.Turn = SavedTurn::ComputerChosen;
     } else if (ComputerTurnPending) {
@@ -111,7 +112,7 @@ SavedGame TurnController::Save() const {
 
 void TurnController::Resume(const SavedGame& game) {
     EndPendingComputerTurn();
-    History.clear();
+    History = game.History;
     Game = game.Game;
     Generator.Seed(game.RandomState);
     HintTaken = game.HintTaken;
@@ -198,7 +199,7 @@ bool TurnController::HandleBoardMouse(MouseAction action, int mx, int my) {
         return false;
     }
     const Die offered = Game.NextDie;
-    Snapshot before{Game, Generator.CurrentState()};
+    UndoStep before{Game, Generator.CurrentState()};
     Observer->BeforePlacement(Game, Side::Human, *cell);
     const PlacementResult result =
         TryHumanPlacement(Game, Settings, Generator, Window, cell->X, cell->Y);

@@ -8,7 +8,6 @@
 #include <future>
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "computer/computer_player.h"
 #include "computer/expert_player.h"
@@ -145,7 +144,7 @@ public:
     // The game as it stands, to be resumed by Resume: a pending computer turn is kept as
     // one that has chosen its move or one that has yet to choose.
     SavedGame Save() const;
-    // Replaces the game by a saved one with no moves to take back; a pending computer
+    // Replaces the game by a saved one, its moves to take back with it; a pending computer
     // turn starts again: it chooses its move if it had not, then blinks. The caller
     // redraws before the first blink, a period later.
     void Resume(const SavedGame& game);
@@ -200,11 +199,7 @@ private:
     std::future<ExpertMove> Pending;
 
     // The position before each of the human's moves in this game, the latest last.
-    struct Snapshot {
-        GameState Game;
-        uint32_t RandomState = 0;
-    };
-    std::vector<Snapshot> History;
+    std::vector<UndoStep> History;
     bool MoveTakenBack = false;
     // The generator as the pending computer turn found it, before it chose its move.
     uint32_t TurnStartRandom = 0;

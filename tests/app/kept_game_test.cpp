@@ -184,7 +184,7 @@ TEST_F(KeptGame, DamagedFilesOrOtherSettingsAreSetAsideAndANewGameStarts) {
                                     good.substr(good.find('\n', good.find("Random=")))},
         {"another board size", FormatSavedGame(PlayedGame(otherSize))},
         {"another level", FormatSavedGame(PlayedGame(otherLevel))},
-        {"far too long", good + std::string(100'000, '.')},
+        {"far too long", good + std::string(2'000'000, '.')},
     };
     ASSERT_TRUE(LoadKeptGame(GamePath(), rules).has_value() == false) << "no file yet";
     EXPECT_FALSE(std::filesystem::exists(GamePath().string() + ".bad"));

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # resume_program_test.sh: the built morva on a private X server with KeepUnfinishedGame on
 # — a move and the computer's reply taken back on screen by Ctrl+Z and played again, Alt+X,
-# the kept game's file in the options folder, and a new start that shows the same board.
+# the kept game's file in the options folder, and a new start that shows the same board
+# and can take that move back too.
 # Usage: resume_program_test.sh MORVA_EXECUTABLE SCREENSHOT_DIRECTORY
 set -euo pipefail
 
@@ -83,6 +84,9 @@ board_picture "$work/after.png"
 cp "$work/after.png" "$shots/resume_after_start.png"
 differing=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)
 [[ $differing == 0 ]] || fail "the resumed board differs from the kept one in $differing pixels"
+# The move played before the exit can still be taken back.
+xdotool key ctrl+z
+wait_for 10 taken_back || fail "ctrl+z after the new start did not take the kept move back"
 quit_by_alt_x
 grep -qx 'Versus=0' "$work/MORVA.INI" || fail "an unfinished game was counted"
 echo "PASS: ctrl+z took the move back and the kept board came back after alt+x; screenshots in $shots"

@@ -182,9 +182,42 @@ TEST(Resume, TheAssistedMarksAndTheHumansTurnComeBackAsKept) {
         EXPECT_EQ(second.View->Turns().HintUsed(), c.Hint);
         EXPECT_EQ(second.View->Turns().UndoUsed(), c.Undo);
         EXPECT_FALSE(second.View->Turns().Busy());
-        EXPECT_FALSE(second.View->Turns().CanUndo()) << "the kept game keeps no moves to take back";
         EXPECT_EQ(second.View->State().NextDie, first.View->State().NextDie);
     }
+}
+
+TEST(Resume, TheMovesToTakeBackComeBackWithTheGame) {
+    GameSettings settings;
+    settings.GameStart = 0;
+    settings.WaitTime = 0;
+    settings.NextDiceTurn = 2;
+    Session first(settings, 1'000'000);
+    std::vector<Exchange> log;
+    for (int i = 0; i < 4; ++i) {
+        const Cell cell = FirstAcceptedCell(first.View->State(), settings).value();
+        first.Press(cell);
+        first.Reply(cell, log);
+    }
+    const ParsedGame parsed = ParseSavedGame(FormatSavedGame(first.View->Turns().Save()));
+    ASSERT_TRUE(parsed.Game.has_value()) << parsed.Problem;
+    Session second(settings, 2'000'000);
+    second.View->Resume(*parsed.Game);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(second.View->Turns().CanUndo());
+        first.View->Undo();
+        second.View->Undo();
+        for (int y = 0; y < settings.PanelSize; ++y) {
+            for (int x = 0; x < settings.PanelSize; ++x) {
+                EXPECT_EQ(second.View->State().At(x, y), first.View->State().At(x, y));
+            }
+        }
+        EXPECT_EQ(second.View->State().DiceCount, first.View->State().DiceCount);
+        EXPECT_EQ(second.View->State().NextDie, first.View->State().NextDie);
+        EXPECT_EQ(second.Generator.CurrentState(), first.Generator.CurrentState());
+    }
+    EXPECT_FALSE(second.View->Turns().CanUndo()) << "back at the start of the game";
+    EXPECT_EQ(second.View->State().DiceCount, 4);
 }
 
 }  // namespace

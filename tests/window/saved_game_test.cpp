@@ -23,6 +23,10 @@ SavedGame PlayedGame(int side, uint32_t seed, int plies, SavedTurn turn) {
     saved.Turn = turn;
     saved.HintTaken = seed % 2 == 0;
     saved.MoveTakenBack = seed % 3 == 0;
+    // The positions before the human's moves of the same game, every other placement.
+    for (int done = 0; done + 2 <= plies; done += 2) {
+        saved.History.push_back({PlayedPosition(saved.Rules, seed, done), seed + done});
+    }
     if (turn == SavedTurn::ComputerChosen) {
         // An empty cell for the computer's chosen die.
         for (int i = side * side - 1; i >= 0; --i) {
@@ -75,6 +79,21 @@ TEST(SavedGameText, PlayedGamesReadBackAsWritten) {
                 EXPECT_EQ(back.Game.At(x, y), saved.Game.At(x, y)) << x << "," << y;
             }
         }
+        ASSERT_EQ(back.History.size(), saved.History.size());
+        for (size_t i = 0; i < saved.History.size(); ++i) {
+            const GameState& step = back.History[i].Game;
+            const GameState& expected = saved.History[i].Game;
+            EXPECT_EQ(back.History[i].RandomState, saved.History[i].RandomState) << i;
+            EXPECT_EQ(step.DiceCount, expected.DiceCount) << i;
+            EXPECT_EQ(step.NextDie, expected.NextDie) << i;
+            EXPECT_EQ(step.ComputerDie, expected.ComputerDie) << i;
+            EXPECT_EQ(step.TargetCell, expected.TargetCell) << i;
+            for (int y = 0; y < c.Side; ++y) {
+                for (int x = 0; x < c.Side; ++x) {
+                    EXPECT_EQ(step.At(x, y), expected.At(x, y)) << i << ": " << x << "," << y;
+                }
+            }
+        }
         EXPECT_EQ(FormatSavedGame(back), text);
     }
 }
@@ -97,6 +116,10 @@ TEST(SavedGameText, DamagedOrImpossibleTextsAreRefused) {
         for (int x = 0; x < 12; ++x) full += std::string(x ? " " : "") + "W012435000000";
         full += '\n';
     }
+    // The last step's cells emptied: the step is the board after it.
+    const size_t lastCells = good.rfind("\nCells=");
+    const std::string unchanged =
+        good.substr(0, lastCells) + "\nCells=" + good.substr(good.find('\n', lastCells + 1));
     std::string noise;
     for (int i = 0; i < 700; ++i) noise += static_cast<char>((i * 7919 + 13) % 256);
     const Die next = PlayedGame(12, 5, 40, SavedTurn::ComputerChosen).Game.NextDie;
@@ -139,7 +162,12 @@ TEST(SavedGameText, DamagedOrImpossibleTextsAreRefused) {
         {"a short row", Replaced(good, "Row=", "Row=. ")},
         {"a stray letter in the board", Replaced(good, "Row=.", "Row=X")},
         {"a full board", full},
-        {"something after the board", good + "Row=.\n"},
+        {"something after the history", good + "Row=.\n"},
+        {"more steps than the board has cells", Replaced(good, "History=", "History=9")},
+        {"a step without its cells", good.substr(0, good.rfind("\nCells=") + 1)},
+        {"a step's cell off the board", Replaced(good, "\nCells=", "\nCells=12,0,. ")},
+        {"a malformed step", Replaced(good, "\nStep=", "\nStep=x")},
+        {"a step with as many dice as the board after it", unchanged},
         {"the rows missing", Replaced(good, rows, "")},
     };
     for (const Case& c : cases) {
