@@ -154,10 +154,12 @@ TEST_F(FrameTest, MenuBarHoldsTheSixCommandsInOrderAndThenTheOptionsDropDown) {
     EXPECT_EQ(frame.frameGeometry().size(), QSize(556, 468));
     QMenu* dropDown = items.last()->menu();
     ASSERT_NE(dropDown, nullptr);
-    ASSERT_EQ(dropDown->actions().size(), 1);
+    ASSERT_EQ(dropDown->actions().size(), 2);
     // The key shows in the drop-down's column of keys and is registered nowhere there.
     EXPECT_EQ(dropDown->actions()[0]->text(), "ﾋﾝﾄ(&T)\tCtrl+T");
     EXPECT_TRUE(dropDown->actions()[0]->shortcut().isEmpty());
+    EXPECT_EQ(dropDown->actions()[1]->text(), "詳細設定(&P)...");
+    EXPECT_TRUE(dropDown->actions()[1]->shortcut().isEmpty());
 }
 
 // The drop-down of ｵﾌﾟｼｮﾝ, when it is open.
