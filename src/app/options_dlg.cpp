@@ -5,8 +5,7 @@
 
 namespace morva {
 
-COptionsDlg::COptionsDlg(QWidget* owner)
-    : TemplateDialog(*FindDialogTemplate(IddOptions), owner) {}
+COptionsDlg::COptionsDlg(QWidget* owner) : TemplateDialog(*FindDialogTemplate(IddOptions), owner) {}
 
 void COptionsDlg::DoDataExchange(DataExchange& dx) {
     dx.Check(IdcShowAcceptedCells, Values.ShowAcceptedCells);
