@@ -107,7 +107,8 @@ TEST_F(AidsTest, MarksStandOnExactlyTheAcceptedCellsOfEachBoardAndDie) {
         {"captures somewhere: only the capturing cells",
          {". . . . .", ". R3 R3 W3 .", ". . R2 . .", ". . W2 . ."},
          MakeDie(White, 3)},
-        {"nothing captures: every cell touching a die", {". . . .", ". R3 W1 .", ". . . ."},
+        {"nothing captures: every cell touching a die",
+         {". . . .", ". R3 W1 .", ". . . ."},
          MakeDie(White, 5)},
         {"several lines capture", {"W4 R4 . R4 W4", ". . R4 . .", ". . W4 . ."}, MakeDie(White, 4)},
         {"the empty board: all but the corners", {}, MakeDie(White, 1)},
@@ -135,8 +136,12 @@ TEST_F(AidsTest, MarksFollowEveryTurnOfTheNextDieAndGoDuringTheComputersTurn) {
     const std::vector<Cell> before = Accepted();
     // The spin buttons, a side face of the net, and the keys that do the same.
     const std::function<void()> turns[] = {
-        [&] { Click({9 + 5, 22 + 5}); },
-        [&] { Click({49 + 5, 22 + 5}); },
+        [&] {
+            Click({9 + 5, 22 + 5});
+        },
+        [&] {
+            Click({49 + 5, 22 + 5});
+        },
         [&] { Host.PressKey(BoardKey::SpinRight); },
         [&] { Host.PressKey(BoardKey::TipEast); },
     };
@@ -182,9 +187,12 @@ TEST_F(AidsTest, PreviewCountsAndOutlinesWhatThePlacementThenTurnsOnEveryCell) {
         int Plies;
     };
     const Case cases[] = {
-        {"plain", 0, 0, 11, 30},         {"chains", 1, 0, 12, 40},
-        {"rolls", 0, 1, 13, 40},         {"both", 1, 1, 14, 50},
-        {"both, late in the game", 1, 1, 15, 90}, {"a drawn chain", 1, 0, 0, 0},
+        {"plain", 0, 0, 11, 30},
+        {"chains", 1, 0, 12, 40},
+        {"rolls", 0, 1, 13, 40},
+        {"both", 1, 1, 14, 50},
+        {"both, late in the game", 1, 1, 15, 90},
+        {"a drawn chain", 1, 0, 0, 0},
         {"a drawn chain, rolled", 1, 1, 0, 0},
     };
     for (const Case& c : cases) {
@@ -224,7 +232,8 @@ TEST_F(AidsTest, PreviewCountsAndOutlinesWhatThePlacementThenTurnsOnEveryCell) {
                 for (int cy = 0; cy < Settings.PanelSize; ++cy) {
                     for (int cx = 0; cx < Settings.PanelSize; ++cx) {
                         if (Cell{cx, cy} == Cell{x, y}) continue;
-                        if (!(placed->At(cx, cy) == position.At(cx, cy))) changed.push_back({cx, cy});
+                        if (!(placed->At(cx, cy) == position.At(cx, cy)))
+                            changed.push_back({cx, cy});
                     }
                 }
                 EXPECT_EQ(static_cast<int>(changed.size()), turned);
@@ -335,9 +344,9 @@ TEST_F(AidsTest, SpaceOrReturnPlacesAsAClickWithItsRefusalBoxes) {
         Host.MessageBoxes.clear();
         Host.PressKey(BoardKey::Place);
         ASSERT_EQ(Host.MessageBoxes.size(), 1u);
-        EXPECT_EQ(Host.MessageBoxes[0].Text,
-                  RefusalMessage(CheckHumanPlacement(View->State(), Settings, cell.X, cell.Y))
-                      .Text);
+        EXPECT_EQ(
+            Host.MessageBoxes[0].Text,
+            RefusalMessage(CheckHumanPlacement(View->State(), Settings, cell.X, cell.Y)).Text);
         EXPECT_EQ(View->State().At(cell.X, cell.Y).Owner, NoOwner);
     }
     // Accepted: the die lands by key alone and its captures turn.
