@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # keyboard_play_test.sh: the built morva on a private X server, played by keys alone —
 # the marks of 置ける場所を表示 (from the options file) show where the next die may go, the
-# arrow keys take the cursor there and Return or Space places it; W tips the next die.
+# arrow keys take the cursor there and Return or Space places it; W tips the next die; and
+# the options dialog opened by Alt+O, P and closed by Escape.
 # Usage: keyboard_play_test.sh MORVA_EXECUTABLE SCREENSHOT_DIRECTORY
 set -euo pipefail
 
@@ -99,5 +100,19 @@ done
 wait_for 10 marks_shown || fail "after three moves no mark shows"
 cp "$work/now.png" "$shots/keyboard_played.png"
 
+# The options dialog by its keys: Alt+O, then P in the drop-down; Escape closes it.
+xdotool key alt+o
+wait_for 10 window_count_is 2 || fail "alt+o opened no drop-down"
+xdotool key p
+dialog_open() {
+  window_count_is 2 && visible_windows | xargs -n 1 xdotool getwindowname | grep -qx '詳細設定'
+}
+wait_for 10 dialog_open || fail "p in the drop-down opened no 詳細設定 dialog"
+import -window root "$shots/keyboard_options_dialog.png"
+xdotool key Escape
+wait_for 10 window_count_is 1 || fail "Escape did not close the options dialog"
+
 quit_by_alt_x
+grep -qx 'ShowAcceptedCells=true' "$XDG_CONFIG_HOME/morva/options.ini" ||
+  fail "the options file lost its choice: $(cat "$XDG_CONFIG_HOME/morva/options.ini")"
 echo "PASS: three dice placed by arrow keys, Return and Space, w tipped the die; screenshots in $shots"
