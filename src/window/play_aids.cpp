@@ -83,7 +83,9 @@ void CBoardView::DrawMark(Cell cell, Rgb colour) {
 
 void CBoardView::RefreshPreview() {
     std::optional<CapturePreview> wanted;
-    if (PlayerAids.ShowCapturePreview && !Controller.Busy() && Hover) {
+    // The hovered cell may have taken a die since the mouse last moved.
+    if (PlayerAids.ShowCapturePreview && !Controller.Busy() && Hover &&
+        State().At(Hover->X, Hover->Y).Owner == NoOwner) {
         wanted = PreviewPlacement(State(), Settings, *Hover);
     }
     const std::optional<Cell> at = wanted ? Hover : std::nullopt;

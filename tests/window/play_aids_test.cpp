@@ -289,10 +289,18 @@ TEST_F(AidsTest, ARefusedCellShowsItsRulesWordsAndNothingShowsOnTheComputersTurn
     Move(OffTheBoard());
     EXPECT_TRUE(SameIn(ShownInfo(), info, info.Bounds())) << "the wait's rows are back";
 
+    Move(CellCentre(3, 4));
     Click(CellCentre(3, 4));
     ASSERT_TRUE(View->Turns().Busy());
     Host.PressKey(BoardKey::CursorLeft);
     Move(CellCentre(6, 3));
+    EXPECT_FALSE(View->ShownPreview().has_value());
+    EXPECT_TRUE(OutlinedShown().empty());
+
+    // Back on the human's turn with the hover where the die was placed: no preview of a
+    // cell that holds a die.
+    Host.AdvanceTime(3 * WaitTimerPeriod + 4 * BlinkTimerPeriod);
+    ASSERT_FALSE(View->Turns().Busy());
     EXPECT_FALSE(View->ShownPreview().has_value());
     EXPECT_TRUE(OutlinedShown().empty());
 }
