@@ -48,6 +48,19 @@ std::optional<Cell> AnyDie(const CBoardView& view, const GameSettings& settings)
     return std::nullopt;
 }
 
+std::optional<Cell> RefusedCell(const CBoardView& view, const GameSettings& settings,
+                                Placement rule) {
+    for (int y = 0; y < settings.PanelSize; ++y) {
+        for (int x = 0; x < settings.PanelSize; ++x) {
+            if (view.State().At(x, y).Owner == NoOwner &&
+                CheckHumanPlacement(view.State(), settings, x, y) == rule) {
+                return Cell{x, y};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 bool Save(BoardWidget& widget, const QString& path) {
     const bool saved = widget.grab().save(path);
     std::printf("%s %s\n", saved ? "wrote" : "could not write", path.toUtf8().constData());
@@ -127,17 +140,15 @@ bool Shoot(int side, const QString& directory) {
     }
     if (best) view.PreTranslateMessage(At(MessageKind::MouseMove, *best));
     saved = Save(widget, directory + QString("/aids-%1.png").arg(side)) && saved;
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            if (view.State().At(x, y).Owner == NoOwner &&
-                CheckHumanPlacement(view.State(), settings, x, y) == Placement::ContactRefused) {
-                view.PreTranslateMessage(At(MessageKind::MouseMove, {x, y}));
-                y = side;
-                break;
-            }
-        }
+    // A cell refused by each rule that refuses here, the capture rule's longer words first.
+    int shot = 0;
+    for (const Placement rule : {Placement::MustCaptureRefused, Placement::ContactRefused}) {
+        const std::optional<Cell> cell = RefusedCell(view, settings, rule);
+        if (!cell) continue;
+        view.PreTranslateMessage(At(MessageKind::MouseMove, *cell));
+        const QString name = QString("/aids-refused-%1-%2.png").arg(side).arg(++shot);
+        saved = Save(widget, directory + name) && saved;
     }
-    saved = Save(widget, directory + QString("/aids-refused-%1.png").arg(side)) && saved;
     widget.SetClient(nullptr);
     return saved;
 }
