@@ -39,6 +39,45 @@ Rect MarkRect(Cell cell) {
 
 Point OffTheBoard() { return {SideWidth + 2, 2}; }
 
+// The UTF-8 text's characters, each as its bytes.
+std::vector<std::string> Characters(const std::string& text) {
+    std::vector<std::string> characters;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) characters.emplace_back();
+        characters.back() += text[i];
+    }
+    return characters;
+}
+
+// Whether `info` shows `text` in yellow at (x, y) in the 10-pixel face, box and all.
+bool ShowsYellowText(const Surface& info, int x, int y, const std::string& text) {
+    const Font font(10);
+    Surface expected(info.Width(), info.Height());
+    expected.Fill(expected.Bounds(), ColourBackground);
+    expected.DrawText(x, y, text, font, ColourYellow);
+    return SameIn(info, expected, {x, y, x + font.TextWidth(text), y + 10});
+}
+
+// The refusal's words as the info panel shows them, read line by line from row 70: each
+// line the longest start of what is left that the picture shows there.
+std::string ShownRefusal(const Surface& info, const std::string& words) {
+    const std::vector<std::string> characters = Characters(words);
+    std::string shown;
+    std::size_t next = 0;
+    for (int top = 70; next < characters.size() && top < 110; top += 11) {
+        std::size_t found = 0;
+        for (std::size_t n = characters.size() - next; n > 0 && found == 0; --n) {
+            std::string line;
+            for (std::size_t i = next; i < next + n; ++i) line += characters[i];
+            if (ShowsYellowText(info, 4, top, line)) found = n;
+        }
+        if (found == 0) break;
+        for (std::size_t i = next; i < next + found; ++i) shown += characters[i];
+        next += found;
+    }
+    return shown;
+}
+
 class AidsTest : public ViewTest {
 protected:
     void StartWith(const PlayAids& aids) {
@@ -283,8 +322,12 @@ TEST_F(AidsTest, ARefusedCellShowsItsRulesWordsAndNothingShowsOnTheComputersTurn
         Move(CellCentre(c.At.X, c.At.Y));
         ASSERT_TRUE(View->ShownPreview().has_value());
         EXPECT_EQ(View->ShownPreview()->Outcome, c.Rule);
-        // The wait's rows give way to the preview.
+        // The wait's rows give way to the preview: the refusal box's very words.
         EXPECT_FALSE(SameIn(ShownInfo(), info, {0, 66, SideWidth, 101}));
+        if (c.Rule != Placement::Placed) {
+            const std::string words = RefusalMessage(c.Rule).Text;
+            EXPECT_EQ(ShownRefusal(ShownInfo(), words), words);
+        }
     }
     Move(OffTheBoard());
     EXPECT_TRUE(SameIn(ShownInfo(), info, info.Bounds())) << "the wait's rows are back";
@@ -331,6 +374,13 @@ TEST_F(AidsTest, ArrowKeysMoveTheCursorWithTheHoverFrameAndStopAtTheEdges) {
                                    ColourYellow));
         }
     }
+    // The preview follows the cursor as it follows the mouse.
+    View->SetPlayAids({false, true, false});
+    Host.PressKey(BoardKey::CursorDown);
+    ASSERT_TRUE(View->ShownPreview().has_value());
+    EXPECT_EQ(*View->ShownPreview(), PreviewPlacement(View->State(), Settings, {5, 5}));
+    Host.PressKey(BoardKey::CursorRight);
+    EXPECT_FALSE(View->ShownPreview().has_value()) << "a die stands under the cursor";
     Move(CellCentre(0, 0));
     Host.PressKey(BoardKey::CursorLeft);
     Host.PressKey(BoardKey::CursorUp);
