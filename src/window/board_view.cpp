@@ -93,7 +93,10 @@ void CBoardView::PreTranslateMessage(const WindowMessage& message) {
         HandleKey(message.Key);
     } else {
         Controller.PreTranslateMessage(message);
-        if (message.Kind == MessageKind::MouseMove && Hover) Cursor = *Hover;
+        if (message.Kind == MessageKind::MouseMove) {
+            FrameCursorDie(std::nullopt);
+            if (Hover) Cursor = *Hover;
+        }
     }
     RefreshPlayAids();
 }
@@ -127,6 +130,7 @@ void CBoardView::ClearBoardSurface() {
     Hover.reset();
     // The aids drawn on the board went with it.
     Marked.clear();
+    CursorDie.reset();
     PreviewCell.reset();
     Preview.reset();
 }

@@ -133,6 +133,8 @@ private:
     void PresentInfoPanel();
     void HandleKey(BoardKey key);
     void MoveCursor(int dx, int dy);
+    // The key cursor on a die, which the hover frame never outlines, is framed on its image.
+    void FrameCursorDie(std::optional<Cell> cell);
     // A message at the centre of the cursor's cell, as the mouse would give it there.
     WindowMessage AtCursor(MessageKind kind) const;
 
@@ -173,6 +175,7 @@ private:
 
     PlayAids PlayerAids;
     Cell Cursor;
+    std::optional<Cell> CursorDie;
     std::vector<Cell> Marked;
     std::optional<Cell> PreviewCell;
     std::optional<CapturePreview> Preview;

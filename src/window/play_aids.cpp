@@ -54,6 +54,7 @@ void CBoardView::SetPlayAids(const PlayAids& aids) {
 }
 
 void CBoardView::RefreshPlayAids() {
+    if (Controller.Busy()) FrameCursorDie(std::nullopt);
     RefreshMarks();
     RefreshPreview();
 }
@@ -208,6 +209,19 @@ void CBoardView::MoveCursor(int dx, int dy) {
     Cursor = {std::clamp(Cursor.X + dx, 0, last), std::clamp(Cursor.Y + dy, 0, last)};
     // The hover frame follows, as for the mouse: on an empty cell only.
     Controller.PreTranslateMessage(AtCursor(MessageKind::MouseMove));
+    const bool onDie = State().At(Cursor.X, Cursor.Y).Owner != NoOwner;
+    FrameCursorDie(onDie ? std::optional<Cell>(Cursor) : std::nullopt);
+}
+
+void CBoardView::FrameCursorDie(std::optional<Cell> cell) {
+    if (cell == CursorDie) return;
+    if (CursorDie) {
+        const Die& die = State().At(CursorDie->X, CursorDie->Y);
+        if (die.Owner != NoOwner) DrawCellImage(CursorDie->X, CursorDie->Y, die);
+    }
+    if (cell) BoardSurface.Frame(InnerRect(CellRect[cell->X][cell->Y]), ColourYellow);
+    CursorDie = cell;
+    ShowBoard();
 }
 
 WindowMessage CBoardView::AtCursor(MessageKind kind) const {

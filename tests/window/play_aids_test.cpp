@@ -367,12 +367,13 @@ TEST_F(AidsTest, ArrowKeysMoveTheCursorWithTheHoverFrameAndStopAtTheEdges) {
         EXPECT_EQ(View->CursorCell(), s.Then);
         const bool empty = View->State().At(s.Then.X, s.Then.Y).Owner == NoOwner;
         EXPECT_EQ(View->HoveredCell(), empty ? std::optional<Cell>(s.Then) : std::nullopt);
-        if (empty) {
-            EXPECT_TRUE(FilledWith(ShownBoard(),
-                                   {5 + 33 * s.Then.X + 1, 13 + 33 * s.Then.Y + 1,
-                                    5 + 33 * s.Then.X + 31, 13 + 33 * s.Then.Y + 2},
-                                   ColourYellow));
-        }
+        // The frame stands on the cell, empty or not: on a die, framed on its image.
+        EXPECT_TRUE(FilledWith(ShownBoard(),
+                               {5 + 33 * s.Then.X + 1, 13 + 33 * s.Then.Y + 1,
+                                5 + 33 * s.Then.X + 31, 13 + 33 * s.Then.Y + 2},
+                               ColourYellow));
+        EXPECT_EQ(OutlinedShown(), empty ? std::vector<Cell>{} : std::vector<Cell>{s.Then})
+            << "the die left behind shows its own image again";
     }
     // The preview follows the cursor as it follows the mouse.
     View->SetPlayAids({false, true, false});
@@ -382,6 +383,7 @@ TEST_F(AidsTest, ArrowKeysMoveTheCursorWithTheHoverFrameAndStopAtTheEdges) {
     Host.PressKey(BoardKey::CursorRight);
     EXPECT_FALSE(View->ShownPreview().has_value()) << "a die stands under the cursor";
     Move(CellCentre(0, 0));
+    EXPECT_TRUE(OutlinedShown().empty()) << "the mouse takes the frame off the die";
     Host.PressKey(BoardKey::CursorLeft);
     Host.PressKey(BoardKey::CursorUp);
     EXPECT_EQ(View->CursorCell(), (Cell{0, 0}));
