@@ -33,6 +33,14 @@ void CGameApp::InitInstance() {
         Options.ZoomChoice = choice;
         if (!OptionsFile.isEmpty()) SaveProgramOptions(OptionsFile, Options);
     };
+    Frame->SetProgramOptions(Options);
+    Frame->OnOptionsChanged = [this](const ProgramOptions& chosen) {
+        // The zoom is the frame's own to report; the dialog's copy of it may be old.
+        const int zoom = Options.ZoomChoice;
+        Options = chosen;
+        Options.ZoomChoice = zoom;
+        if (!OptionsFile.isEmpty()) SaveProgramOptions(OptionsFile, Options);
+    };
     Frame->OnCreate();
     ResumeKeptGame();
 

@@ -11,6 +11,7 @@
 #include "app/app_icon.h"
 #include "app/command_bar.h"
 #include "app/help_window.h"
+#include "app/options_dlg.h"
 #include "app/resources.h"
 #include "app/score_dlg.h"
 #include "app/settings_dlg.h"
@@ -145,6 +146,9 @@ bool CMainFrame::OnCommand(int commandId) {
         case IdUndo:
             Undo();
             return true;
+        case IdShowOptions:
+            ShowOptions();
+            return true;
         default:
             return false;
     }
@@ -181,6 +185,20 @@ void CMainFrame::ApplySettings() {
 void CMainFrame::ShowAbout() {
     CAboutDlg dialog(this);
     RunModal(dialog);
+}
+
+void CMainFrame::ShowOptions() {
+    COptionsDlg dialog(this);
+    dialog.Values = PlayOptions;
+    if (RunModal(dialog) != IdOk) return;
+    SetProgramOptions(dialog.Values);
+    if (OnOptionsChanged) OnOptionsChanged(PlayOptions);
+}
+
+void CMainFrame::SetProgramOptions(const ProgramOptions& options) {
+    PlayOptions = options;
+    GameView.SetPlayAids(
+        {options.ShowAcceptedCells, options.ShowCapturePreview, options.FastAnimation});
 }
 
 int CMainFrame::RunModal(TemplateDialog& dialog) {

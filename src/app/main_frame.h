@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "app/program_options.h"
 #include "engine/random.h"
 #include "platform/board_widget.h"
 #include "platform/screen_area.h"
@@ -59,6 +60,11 @@ public:
     void ShowScores();
     void ApplySettings();
     void ShowAbout();
+    // The options dialog; its OK applies the choices at once and reports them.
+    void ShowOptions();
+    // The options the window plays by: the aids and the speed reach the board at once.
+    void SetProgramOptions(const ProgramOptions& options);
+    const ProgramOptions& Options() const { return PlayOptions; }
     void ShowHelp();
     // 0 follows the screen, 1 to 3 is the player's. A larger zoom whose window would not
     // fit the screen's available area is refused (false); following the screen takes the
@@ -71,6 +77,8 @@ public:
     std::function<void()> OnSettingsChanged;
     // Called after the player changed the zoom, with the new choice.
     std::function<void(int)> OnZoomChanged;
+    // Called after the options dialog's OK, with what it stores.
+    std::function<void(const ProgramOptions&)> OnOptionsChanged;
 
     CBoardView& View() { return GameView; }
     BoardWidget& ViewWindow() { return *ViewWidget; }
@@ -110,6 +118,7 @@ private:
     CommandBar* CommandMenuBar;
     std::map<int, QAction*> DropDownItems;  // the bar's items with a drop-down, by command
     HelpWindow* HelpDialog = nullptr;
+    ProgramOptions PlayOptions;
     int PlacedPanelSize = 0;
     int ZoomChoice = 0;
     // The frame's margins when the window was placed; until the window manager has framed

@@ -11,6 +11,7 @@ namespace {
 constexpr MenuItem OptionsMenu[] = {
     {"ﾋﾝﾄ(&T)", IdShowHint, {}, "Ctrl+T"},
     {"元に戻す(&U)", IdUndo, {}, "Ctrl+Z"},
+    {"詳細設定(&P)...", IdShowOptions},
 };
 
 constexpr MenuItem MenuTable[] = {
@@ -100,6 +101,20 @@ constexpr DialogControl SettingsControls[] = {
     {Label, NoControlId, "秒", 160, 208, 8, 12, CentreVertically},
 };
 
+constexpr DialogControl OptionsControls[] = {
+    {GroupBox, NoControlId, " 表示 ", 8, 8, 184, 44},
+    {CheckBox, IdcShowAcceptedCells, "置ける場所を表示", 16, 20, 100, 10, TabStop},
+    {CheckBox, IdcShowCapturePreview, "返せるサイコロを表示", 16, 34, 100, 10, TabStop},
+    {GroupBox, NoControlId, " 速さ ", 8, 58, 184, 28},
+    {Label, NoControlId, "返す動きと点滅", 16, 70, 52, 8},
+    {RadioButton, IdcAnimationSpeed, "標準", 84, 70, 30, 10, FirstRadio},
+    {RadioButton, IdcAnimationSpeed + 1, "速い", 132, 70, 30, 10},
+    {GroupBox, NoControlId, " その他 ", 8, 92, 184, 30},
+    {CheckBox, IdcKeepUnfinishedGame, "終了時のゲームを続ける", 16, 105, 110, 10, TabStop},
+    {DefaultPushButton, IdOk, "OK", 88, 130, 48, 16, TabStop},
+    {PushButton, IdCancel, "ｷｬﾝｾﾙ", 144, 130, 48, 16, TabStop},
+};
+
 constexpr const char* RankTexts[] = {"１", "２", "３", "４", "５", "６", "７", "８", "９", "１０"};
 constexpr const char* TableCaptions[] = {"１２×１２マス", "１６×１６マス", "２０×２０マス"};
 
@@ -147,6 +162,7 @@ constexpr DialogControl AboutControls[] = {
 
 constexpr DialogTemplate DialogTable[] = {
     {IddSettings, "ｹﾞｰﾑの設定", 295, 261, DialogFont, DialogFontPoints, SettingsControls},
+    {IddOptions, "詳細設定", 200, 154, DialogFont, DialogFontPoints, OptionsControls},
     {IddScore, "MORVAのスコア", 267, 249, DialogFont, DialogFontPoints, ScoreControls},
     {IddAboutBox, "MORVAのﾊﾞｰｼﾞｮﾝ情報", 190, 93, DialogFont, DialogFontPoints, AboutControls},
 };

@@ -31,11 +31,13 @@ constexpr int IdZoomAutomatic = 33003;
 constexpr int IdOptionsMenu = 33010;
 constexpr int IdShowHint = 33011;
 constexpr int IdUndo = 33012;
+constexpr int IdShowOptions = 33013;
 
 // Dialog templates.
 constexpr int IddAboutBox = 100;
 constexpr int IddScore = 130;
 constexpr int IddSettings = 131;
+constexpr int IddOptions = 132;
 
 // Controls of the settings dialog: the first button of each radio group, the wait field.
 constexpr int IdcBoardSize = 1000;
@@ -58,6 +60,12 @@ constexpr int IdcEven = 1056;
 
 // The settings dialog's fourth strength, 最強, numbered after the score dialog's controls.
 constexpr int IdcComputerLevelExpert = 1057;
+
+// Controls of the options dialog: three check boxes and the speed's radio group.
+constexpr int IdcShowAcceptedCells = 1060;
+constexpr int IdcShowCapturePreview = 1061;
+constexpr int IdcKeepUnfinishedGame = 1062;
+constexpr int IdcAnimationSpeed = 1063;  // 標準; 速い is the next button
 
 struct MenuItem {
     const char* Text;  // UTF-8; "&" marks the mnemonic letter

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -225,6 +226,53 @@ void BoardWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void BoardWidget::mouseMoveEvent(QMouseEvent* event) { SendMouse(MessageKind::MouseMove, event); }
+
+namespace {
+
+BoardKey BoardKeyOf(int key) {
+    switch (key) {
+        case Qt::Key_Left:
+            return BoardKey::CursorLeft;
+        case Qt::Key_Right:
+            return BoardKey::CursorRight;
+        case Qt::Key_Up:
+            return BoardKey::CursorUp;
+        case Qt::Key_Down:
+            return BoardKey::CursorDown;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return BoardKey::Place;
+        case Qt::Key_Q:
+            return BoardKey::SpinLeft;
+        case Qt::Key_E:
+            return BoardKey::SpinRight;
+        case Qt::Key_W:
+            return BoardKey::TipNorth;
+        case Qt::Key_A:
+            return BoardKey::TipWest;
+        case Qt::Key_S:
+            return BoardKey::TipSouth;
+        case Qt::Key_D:
+            return BoardKey::TipEast;
+        default:
+            return BoardKey::None;
+    }
+}
+
+}  // namespace
+
+void BoardWidget::keyPressEvent(QKeyEvent* event) {
+    constexpr Qt::KeyboardModifiers commandKeys =
+        Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier;
+    const BoardKey key = BoardKeyOf(event->key());
+    if (key == BoardKey::None || (event->modifiers() & commandKeys)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    Send({MessageKind::Key, 0, 0, 0, key});
+}
 
 void BoardWidget::timerEvent(QTimerEvent* event) {
     for (const auto& [id, timer] : Timers) {

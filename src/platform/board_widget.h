@@ -68,6 +68,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    // The keys of keyboard play; any other key, and any key with Alt, Ctrl or Meta, goes on
+    // to the window's shortcuts and parents.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QSize ContentsDeviceSize() const;

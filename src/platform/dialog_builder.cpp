@@ -3,6 +3,7 @@
 #include "platform/dialog_builder.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -92,6 +93,17 @@ void DataExchange::Radio(int firstId, int& value) {
     group->setExclusive(false);
     for (int i = 0; i < buttons.size(); ++i) buttons[i]->setChecked(i == value);
     group->setExclusive(true);
+}
+
+void DataExchange::Check(int id, bool& value) {
+    if (HasFailed) return;
+    auto* box = qobject_cast<QCheckBox*>(Dialog.Control(id));
+    if (box == nullptr) return;
+    if (SavingAndValidating) {
+        value = box->isChecked();
+    } else {
+        box->setChecked(value);
+    }
 }
 
 void DataExchange::Text(int id, QString& value) {
@@ -301,6 +313,8 @@ QWidget* TemplateDialog::MakeControl(const DialogControl& control,
         }
         case ControlKind::RadioButton:
             return new QRadioButton(text, this);
+        case ControlKind::CheckBox:
+            return new QCheckBox(text, this);
         case ControlKind::PushButton:
         case ControlKind::DefaultPushButton: {
             auto* button = new QPushButton(text, this);
@@ -341,6 +355,7 @@ void TemplateDialog::FitTextWidth(QWidget* widget, const DialogControl& control)
     // The replacement font runs wider than the one the layout was drawn for; a caption
     // grows rather than lose its last characters.
     const bool fits = control.Kind == ControlKind::RadioButton ||
+                      control.Kind == ControlKind::CheckBox ||
                       (control.Kind == ControlKind::Label && !(control.Style & SunkenBorder) &&
                        !(control.Style & (AlignRight | AlignCentre)));
     if (!fits) return;

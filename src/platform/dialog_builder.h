@@ -41,6 +41,8 @@ public:
     // The radio group that begins with firstId; value is the index of the selected button
     // in template order, -1 for none.
     void Radio(int firstId, int& value);
+    // A check box: checked is true.
+    void Check(int id, bool& value);
     // The text of a label or an edit field.
     void Text(int id, QString& value);
     // An unsigned decimal field (digits only) that must lie within minimum..maximum.

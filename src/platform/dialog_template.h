@@ -15,6 +15,7 @@ enum class ControlKind {
     GroupBox,
     Label,
     RadioButton,
+    CheckBox,
     PushButton,
     DefaultPushButton,
     Edit,

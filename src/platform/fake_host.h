@@ -52,6 +52,7 @@ public:
     void LeftButtonDoubleClick(int x, int y) {
         Send({MessageKind::LeftButtonDoubleClick, x, y, 0});
     }
+    void PressKey(BoardKey key) { Send({MessageKind::Key, 0, 0, 0, key}); }
 
     // Moves virtual time forward, delivering each tick that falls due on the way at its
     // own moment, earliest first (equal moments by timer id).

@@ -1,4 +1,4 @@
-// window_message.h: the small messages a board window receives — mouse and timer events —
+// window_message.h: the small messages a board window receives — mouse, key and timer events —
 // and the interface of the window's owner, which sees each one before it is dispatched.
 #pragma once
 
@@ -11,6 +11,24 @@ enum class MessageKind {
     // The second press of a quick double click; it comes instead of a LeftButtonDown.
     LeftButtonDoubleClick,
     Timer,
+    // A key of keyboard play, pressed without Alt, Ctrl or Meta.
+    Key,
+};
+
+// The keys of keyboard play: the cell cursor, the placement, and the next die's turns.
+enum class BoardKey {
+    None,
+    CursorLeft,
+    CursorRight,
+    CursorUp,
+    CursorDown,
+    Place,      // Space or Return
+    SpinLeft,   // Q
+    SpinRight,  // E
+    TipNorth,   // W
+    TipWest,    // A
+    TipSouth,   // S
+    TipEast,    // D
 };
 
 struct WindowMessage {
@@ -18,7 +36,8 @@ struct WindowMessage {
     // Client coordinates as the event carries them, signed 16-bit values.
     int X = 0;
     int Y = 0;
-    int TimerId = 0;  // for MessageKind::Timer
+    int TimerId = 0;                // for MessageKind::Timer
+    BoardKey Key = BoardKey::None;  // for MessageKind::Key
 };
 
 class WindowClient {

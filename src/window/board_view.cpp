@@ -54,6 +54,7 @@ void CBoardView::CreateSurfaces() {
     BoardSurface = Surface(Screen.Width, Screen.Height);
     NextPanelSurface = Surface(SideWidth, NextPanelHeight);
     InfoSurface = Surface(SideWidth, Screen.Height);
+    Cursor = {Settings.PanelSize / 2, Settings.PanelSize / 2};
     NewGame();
 }
 
@@ -88,10 +89,30 @@ void CBoardView::RedrawAll() {
     DrawNextDieFaces();
     DrawInfoPanel();
     RequestRepaint();
+    RefreshPlayAids();
+}
+
+void CBoardView::NewGame() {
+    Controller.NewGame();
+    RefreshPlayAids();
+}
+
+void CBoardView::ShowHint() {
+    Controller.ShowHint();
+    RefreshPlayAids();
 }
 
 void CBoardView::PreTranslateMessage(const WindowMessage& message) {
-    Controller.PreTranslateMessage(message);
+    if (message.Kind == MessageKind::Key) {
+        HandleKey(message.Key);
+    } else {
+        Controller.PreTranslateMessage(message);
+        if (message.Kind == MessageKind::MouseMove) {
+            FrameCursorDie(std::nullopt);
+            if (Hover) Cursor = *Hover;
+        }
+    }
+    RefreshPlayAids();
 }
 
 void CBoardView::AfterPlacement(const GameState&, const PlacementReport&) {
@@ -125,6 +146,11 @@ void CBoardView::ClearBoardSurface() {
         }
     }
     Hover.reset();
+    // The aids drawn on the board went with it.
+    Marked.clear();
+    CursorDie.reset();
+    PreviewCell.reset();
+    Preview.reset();
 }
 
 void CBoardView::DrawGrid() {
@@ -153,7 +179,7 @@ void CBoardView::ShowBoard() {
 void CBoardView::Pause(int milliseconds) {
     // The engine pauses only while it shows placed and captured dice turning.
     PausedSincePlacement = true;
-    Platform.Pause(milliseconds);
+    Platform.Pause(PlayerAids.FastAnimation ? milliseconds / 4 : milliseconds);
 }
 
 void CBoardView::RequestRepaint() { Platform.RequestRepaint(); }
@@ -175,6 +201,9 @@ void CBoardView::BlinkCell(int x, int y, bool on) {
     BoardSurface.Fill(inner, on ? ColourYellow : ColourBackground);
     // The hint blinks on the human's turn, where the hover frame may stand on its cell.
     if (!on && Hover == Cell{x, y}) BoardSurface.Frame(inner, ColourYellow);
+    if (!on && std::find(Marked.begin(), Marked.end(), Cell{x, y}) != Marked.end()) {
+        DrawMark({x, y}, ColourAcceptedMark);
+    }
 }
 
 void CBoardView::EraseHoverFrame() {

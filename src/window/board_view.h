@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/game_state.h"
 #include "engine/random.h"
@@ -14,6 +15,7 @@
 #include "platform/surface.h"
 #include "platform/window_message.h"
 #include "settings/game_settings.h"
+#include "window/capture_preview.h"
 #include "window/turn_controller.h"
 
 namespace morva {
@@ -25,7 +27,18 @@ constexpr Rgb ColourWhite = MakeRgb(255, 255, 255);
 constexpr Rgb ColourRed = MakeRgb(255, 0, 0);
 constexpr Rgb ColourNavy = MakeRgb(0, 0, 128);
 
+constexpr Rgb ColourAcceptedMark = MakeRgb(0, 200, 255);
+
 constexpr int SpinPressMilliseconds = 50;
+
+// The player's aids and the animation's speed; all off is the game as it has always been.
+struct PlayAids {
+    bool ShowAcceptedCells = false;   // a mark on every cell that takes the next die
+    bool ShowCapturePreview = false;  // the dice the next die would turn where it hovers
+    bool FastAnimation = false;       // a quarter of the capture pauses and blink period
+
+    bool operator==(const PlayAids&) const = default;
+};
 
 // Window layout: the side column (next-dice panel above the info panel) left of the board.
 constexpr int SideWidth = 128;
@@ -50,10 +63,14 @@ public:
     // Creates the three surfaces, sized to the screen once, and starts the first game.
     void CreateSurfaces();
     // Drops the game in progress uncounted and sets up the next; see TurnController.
-    void NewGame() { Controller.NewGame(); }
+    void NewGame();
     // The hint's cell blinks and the next die turns as it suggests, on the human's turn;
     // see TurnController::ShowHint.
-    void ShowHint() { Controller.ShowHint(); }
+    void ShowHint();
+    // Takes effect at once: marks and preview appear or go, the speed from the next pause
+    // and the next computer turn.
+    void SetPlayAids(const PlayAids& aids);
+    const PlayAids& Aids() const { return PlayerAids; }
     // Replaces the position, the human to move, and redraws the board and the panels.
     void SetPosition(const GameState& state);
     // Takes back the human's last move and the computer's reply, and redraws; see
@@ -81,6 +98,12 @@ public:
     const GameState& State() const { return Controller.State(); }
     // The empty cell the hover frame outlines, if any.
     std::optional<Cell> HoveredCell() const { return Hover; }
+    // The keyboard's cell, which the arrow keys move and the mouse's hover sets.
+    Cell CursorCell() const { return Cursor; }
+    // The cells that carry an accepted-cell mark now, in board order.
+    const std::vector<Cell>& MarkedCells() const { return Marked; }
+    // The preview shown for the hovered cell, if any.
+    const std::optional<CapturePreview>& ShownPreview() const { return Preview; }
     bool CheckPanelShown() const { return CheckPanelOpen; }
     // The cell under a window point, none off the cells (side column, grid lines, the
     // gap at each cell's right and bottom, beyond the board).
@@ -102,6 +125,26 @@ private:
     void BlinkCell(int x, int y, bool on) override;
     void HoverCell(std::optional<Cell> cell) override;
     void EraseHoverFrame();
+
+    // The player's aids: marks and preview follow every message, keys play the board.
+    void RefreshPlayAids();
+    void RefreshMarks();
+    void RefreshPreview();
+    void DrawMark(Cell cell, Rgb colour);
+    void DrawOutlines(const CapturePreview& preview);
+    void EraseOutlines(const CapturePreview& preview);
+    // Where a die's image lies on the board surface.
+    Rect ImageRect(Cell cell) const;
+    void DrawPreviewText();
+    // The rows of the wait and the hint's mark, which the preview's text takes.
+    void DrawWaitRows();
+    void PresentInfoPanel();
+    void HandleKey(BoardKey key);
+    void MoveCursor(int dx, int dy);
+    // The key cursor on a die, which the hover frame never outlines, is framed on its image.
+    void FrameCursorDie(std::optional<Cell> cell);
+    // A message at the centre of the cursor's cell, as the mouse would give it there.
+    WindowMessage AtCursor(MessageKind kind) const;
 
     // Next-dice panel.
     void DrawNextPanelFrame() override;
@@ -139,6 +182,13 @@ private:
     std::optional<Cell> Hover;
     bool CheckPanelOpen = false;
     bool PausedSincePlacement = false;
+
+    PlayAids PlayerAids;
+    Cell Cursor;
+    std::optional<Cell> CursorDie;
+    std::vector<Cell> Marked;
+    std::optional<Cell> PreviewCell;
+    std::optional<CapturePreview> Preview;
 
     Surface FaceImages[48];
     Surface SpinImages[4];

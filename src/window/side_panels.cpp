@@ -76,6 +76,14 @@ void CBoardView::DrawInfoPanel() {
     std::snprintf(line, sizeof line, "%3d 勝 %3d 敗 %3d 分", Settings.Win, Settings.Lose,
                   Settings.Even);
     InfoSurface.DrawText(4, 118, line, InfoFont, ColourWhite);
+    if (Preview) {
+        DrawPreviewText();
+    } else {
+        DrawWaitRows();
+    }
+}
+
+void CBoardView::DrawWaitRows() {
     if (Controller.Assisted()) {
         // A move taken back is the larger help; "待った" is the board games' own word.
         const char* mark = Controller.UndoUsed() ? "待った" : "ﾋﾝﾄ使用";

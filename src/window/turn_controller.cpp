@@ -61,6 +61,8 @@ void TurnController::PreTranslateMessage(const WindowMessage& message) {
             }
             break;
         case MessageKind::LeftButtonDoubleClick:
+        case MessageKind::Key:
+            // Keyboard play is the board window's: it turns keys into cells and presses.
             break;
     }
 }
@@ -279,7 +281,7 @@ void TurnController::HandleSearchTick() {
 
 void TurnController::BlinkWhenReady(bool firstStepNow) {
     if (Waiting || !MoveChosen) return;
-    Window.StartTimer(BlinkTimer, BlinkTimerPeriod);
+    Window.StartTimer(BlinkTimer, BlinkPeriod);
     if (firstStepNow) BlinkStep(BlinkTimer);
 }
 

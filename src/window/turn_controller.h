@@ -106,6 +106,10 @@ public:
     // Replaces SearchComputerMove on the worker, so that a test can hold the search.
     void SetComputerSearch(ComputerSearch search) { Search = std::move(search); }
 
+    // The period of the computer's blinking cell from its next turn; BlinkTimerPeriod
+    // unless the player chose the fast animation.
+    void SetBlinkPeriod(int milliseconds) { BlinkPeriod = milliseconds; }
+
     // Reports go to `observer` from now on; nullptr stops them.
     void SetObserver(TurnObserver* observer);
 
@@ -188,6 +192,7 @@ private:
     bool ComputerTurnPending = false;
     int WaitTickCount = 0;
     int BlinkTickCount = 0;
+    int BlinkPeriod = BlinkTimerPeriod;
 
     // The computer's turn: its wait, and the choice of its move, which the searching level
     // makes on its worker through the wait; the cell blinks once both are done.

@@ -16,6 +16,7 @@
 
 #include "app/about_dlg.h"
 #include "app/help_window.h"
+#include "app/options_dlg.h"
 #include "app/resources.h"
 #include "app/score_dlg.h"
 #include "app/settings_dlg.h"
@@ -268,6 +269,32 @@ TEST(SettingsDialog, TabFollowsTheTemplateOrderGroupByGroup) {
     EXPECT_EQ(backward, std::vector<int>(expected.rbegin(), expected.rend()));
 }
 
+TEST(OptionsDialog, TabVisitsTheBoxesTheSpeedAndTheButtonsInOrderAndSpaceTicks) {
+    COptionsDlg dialog;
+    dialog.Values.FastAnimation = true;
+    ShowActive(dialog);
+    dialog.InitDialog();
+    // The speed's group is entered at its checked button, 速い.
+    const std::vector<int> expected = {IdcShowAcceptedCells,
+                                       IdcShowCapturePreview,
+                                       IdcAnimationSpeed + 1,
+                                       IdcKeepUnfinishedGame,
+                                       IdOk,
+                                       IdCancel,
+                                       IdcShowAcceptedCells};
+    std::vector<int> forward = {FocusedId(dialog)};
+    for (std::size_t i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+        forward.push_back(FocusedId(dialog));
+    }
+    EXPECT_EQ(forward, expected);
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Space);
+    dialog.OnOK();
+    EXPECT_TRUE(dialog.Values.ShowAcceptedCells);
+    EXPECT_FALSE(dialog.Values.ShowCapturePreview);
+    EXPECT_TRUE(dialog.Values.FastAnimation);
+}
+
 TEST(SettingsDialog, ArrowKeysMoveTheChoiceWithinItsGroup) {
     CSettingsDlg dialog;
     dialog.Values = ValuesFromSettings(GameSettings{});
@@ -349,8 +376,9 @@ TEST(DialogLayout, WidenedCaptionsFitAndKeepClearOfTheControlToTheirRight) {
     CSettingsDlg settings;
     CScoreDlg scores;
     CAboutDlg about;
+    COptionsDlg options;
     for (TemplateDialog* dialog :
-         std::initializer_list<TemplateDialog*>{&settings, &scores, &about}) {
+         std::initializer_list<TemplateDialog*>{&settings, &scores, &about, &options}) {
         SCOPED_TRACE(dialog->windowTitle().toStdString());
         const std::vector<QWidget*> controls = ControlsInside(*dialog);
         for (QWidget* control : controls) {
@@ -387,9 +415,11 @@ TEST(DialogLayout, GroupBoxCaptionsSitOnTheTopLineOfTheTemplateRectangle) {
     };
     CSettingsDlg settings;
     CScoreDlg scores;
+    COptionsDlg options;
     const Case cases[] = {
         {&settings, {" スタイル ", " 難易度 ", " ルール ", "その他"}},
         {&scores, {"１２×１２マス", "１６×１６マス", "２０×２０マス"}},
+        {&options, {" 表示 ", " 速さ ", " その他 "}},
     };
     for (const Case& c : cases) {
         TemplateDialog& dialog = *c.Dialog;
@@ -639,7 +669,9 @@ TEST(HelpWindow, ScrollsThroughTheRulesAndClosesByEscape) {
     help.Open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
     const QString text = help.Browser()->toPlainText();
-    for (const char* topic : {"置き方", "取り方", "連鎖", "回転", "四隅", "設定"}) {
+    for (const char* topic :
+         {"置き方", "取り方", "連鎖", "回転", "四隅", "設定", "詳細設定", "置ける場所を表示",
+          "返せるサイコロを表示", "終了時のゲームを続ける", "速い", "矢印キー", "Space"}) {
         EXPECT_NE(text.indexOf(QString::fromUtf8(topic)), -1) << topic;
     }
     EXPECT_GT(help.Browser()->verticalScrollBar()->maximum(), 0);

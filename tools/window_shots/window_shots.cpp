@@ -1,6 +1,8 @@
 // window_shots.cpp: plays a few moves on the real board widget, on an offscreen screen
 // large enough for a 20 x 20 board, and writes the window as PNGs: the next-dice panel
-// with every control (NextDiceTurn 2), the check panel shown and the wait bar half full.
+// with every control (NextDiceTurn 2), the check panel shown and the wait bar half full;
+// and with the player's aids on, the marks and the preview of the best capture and of a
+// refused cell.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -46,6 +48,25 @@ std::optional<Cell> AnyDie(const CBoardView& view, const GameSettings& settings)
     return std::nullopt;
 }
 
+std::optional<Cell> RefusedCell(const CBoardView& view, const GameSettings& settings,
+                                Placement rule) {
+    for (int y = 0; y < settings.PanelSize; ++y) {
+        for (int x = 0; x < settings.PanelSize; ++x) {
+            if (view.State().At(x, y).Owner == NoOwner &&
+                CheckHumanPlacement(view.State(), settings, x, y) == rule) {
+                return Cell{x, y};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool Save(BoardWidget& widget, const QString& path) {
+    const bool saved = widget.grab().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", path.toUtf8().constData());
+    return saved;
+}
+
 // The view's client area inside the classic frame of that board size: the frame less its
 // borders, caption and menu bar, and the view's own sunken edge.
 QSize WidgetSize(int side) {
@@ -58,6 +79,7 @@ bool Shoot(int side, const QString& directory) {
     GameSettings settings;
     settings.PanelSize = side;
     settings.NextDiceTurn = 2;
+    settings.AutoTurn = 1;
     settings.WaitTime = 4;
     settings.GameStart = 0;
     settings.Versus = 12;
@@ -93,8 +115,40 @@ bool Shoot(int side, const QString& directory) {
     for (int t = 0; t < settings.WaitTime / 2; ++t) view.PreTranslateMessage(Tick(WaitTimer));
 
     const QString path = directory + QString("/board-%1.png").arg(side);
-    const bool saved = widget.grab().save(path);
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", path.toUtf8().constData());
+    bool saved = Save(widget, path);
+
+    // The aids on the human's next turn: the marks, and the preview where it turns most.
+    for (int t = settings.WaitTime / 2; t < settings.WaitTime; ++t) {
+        view.PreTranslateMessage(Tick(WaitTimer));
+    }
+    for (int t = 1; t < 4; ++t) view.PreTranslateMessage(Tick(BlinkTimer));
+    view.SetPlayAids({true, true, false});
+    std::optional<Cell> best;
+    int most = 0;
+    // The next die turned by keys until some cell captures, its best cell hovered.
+    const BoardKey turns[] = {BoardKey::SpinRight, BoardKey::TipNorth};
+    for (int turn = 0; turn < 24 && !best; ++turn) {
+        for (const Cell& cell : AcceptedCells(view, settings)) {
+            const CapturePreview preview = PreviewPlacement(view.State(), settings, cell);
+            const int size = static_cast<int>(preview.ChainedDice.size()) * 100 + preview.Turned;
+            if (size > most) {
+                most = size;
+                best = cell;
+            }
+        }
+        if (!best) view.PreTranslateMessage({MessageKind::Key, 0, 0, 0, turns[turn % 5 == 4]});
+    }
+    if (best) view.PreTranslateMessage(At(MessageKind::MouseMove, *best));
+    saved = Save(widget, directory + QString("/aids-%1.png").arg(side)) && saved;
+    // A cell refused by each rule that refuses here, the capture rule's longer words first.
+    int shot = 0;
+    for (const Placement rule : {Placement::MustCaptureRefused, Placement::ContactRefused}) {
+        const std::optional<Cell> cell = RefusedCell(view, settings, rule);
+        if (!cell) continue;
+        view.PreTranslateMessage(At(MessageKind::MouseMove, *cell));
+        const QString name = QString("/aids-refused-%1-%2.png").arg(side).arg(++shot);
+        saved = Save(widget, directory + name) && saved;
+    }
     widget.SetClient(nullptr);
     return saved;
 }

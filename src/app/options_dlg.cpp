@@ -1,0 +1,20 @@
+// options_dlg.cpp: the options dialog's data exchange.
+#include "app/options_dlg.h"
+
+#include "app/resources.h"
+
+namespace morva {
+
+COptionsDlg::COptionsDlg(QWidget* owner) : TemplateDialog(*FindDialogTemplate(IddOptions), owner) {}
+
+void COptionsDlg::DoDataExchange(DataExchange& dx) {
+    dx.Check(IdcShowAcceptedCells, Values.ShowAcceptedCells);
+    dx.Check(IdcShowCapturePreview, Values.ShowCapturePreview);
+    dx.Check(IdcKeepUnfinishedGame, Values.KeepUnfinishedGame);
+    // 標準 is the group's first button, 速い its second.
+    int speed = Values.FastAnimation ? 1 : 0;
+    dx.Radio(IdcAnimationSpeed, speed);
+    if (dx.SaveAndValidate()) Values.FastAnimation = speed == 1;
+}
+
+}  // namespace morva

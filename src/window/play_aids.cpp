@@ -1,0 +1,232 @@
+// play_aids.cpp: the player's aids on the board window — marks on the cells that take the
+// next die, the preview of what it would turn where it hovers — and keyboard play.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "engine/placement_rules.h"
+#include "window/board_view.h"
+#include "window/face_art.h"
+
+namespace morva {
+namespace {
+
+// The rows of "待ち時間" and its bar, idle on the human's turn, when the preview shows.
+constexpr Rect WaitRows{0, 66, SideWidth, 101};
+constexpr int PreviewLeft = 4;
+constexpr int PreviewTop = 70;
+constexpr int PreviewWidth = SideWidth - 2 * PreviewLeft;
+constexpr int RefusalLinePitch = 11;
+
+// The text cut into lines no wider than `width`, between characters.
+std::vector<std::string> WrapText(std::string_view text, const Font& font, int width) {
+    std::vector<std::string> lines(1);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        // One UTF-8 character: its lead byte and the continuation bytes after it.
+        std::size_t next = i + 1;
+        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) {
+            ++next;
+        }
+        const std::string_view character = text.substr(i, next - i);
+        if (!lines.back().empty() &&
+            font.TextWidth(lines.back() + std::string(character)) > width) {
+            lines.emplace_back();
+        }
+        lines.back() += character;
+        i = next;
+    }
+    return lines;
+}
+
+bool Contains(const std::vector<Cell>& cells, Cell cell) {
+    return std::find(cells.begin(), cells.end(), cell) != cells.end();
+}
+
+}  // namespace
+
+void CBoardView::SetPlayAids(const PlayAids& aids) {
+    PlayerAids = aids;
+    Controller.SetBlinkPeriod(aids.FastAnimation ? BlinkTimerPeriod / 4 : BlinkTimerPeriod);
+    // Before the first game there is no board to mark; the game's start draws them.
+    if (BoardSurface.Width() > 0) RefreshPlayAids();
+}
+
+void CBoardView::RefreshPlayAids() {
+    if (Controller.Busy()) FrameCursorDie(std::nullopt);
+    RefreshMarks();
+    RefreshPreview();
+}
+
+void CBoardView::RefreshMarks() {
+    std::vector<Cell> wanted;
+    if (PlayerAids.ShowAcceptedCells && !Controller.Busy()) {
+        AcceptedCells(State(), Settings, State().NextDie, wanted);
+    }
+    if (wanted == Marked) return;
+    for (const Cell& cell : Marked) {
+        // A die placed on a marked cell covers its mark already.
+        if (!Contains(wanted, cell) && State().At(cell.X, cell.Y).Owner == NoOwner) {
+            DrawMark(cell, ColourBackground);
+        }
+    }
+    for (const Cell& cell : wanted) DrawMark(cell, ColourAcceptedMark);
+    Marked = std::move(wanted);
+    ShowBoard();
+}
+
+void CBoardView::DrawMark(Cell cell, Rgb colour) {
+    // A 4 x 4 dot in the middle of the cell, clear of the hover frame.
+    const Rect& r = CellRect[cell.X][cell.Y];
+    BoardSurface.Fill({r.Left + 14, r.Top + 14, r.Left + 18, r.Top + 18}, colour);
+}
+
+void CBoardView::RefreshPreview() {
+    std::optional<CapturePreview> wanted;
+    // The hovered cell may have taken a die since the mouse last moved.
+    if (PlayerAids.ShowCapturePreview && !Controller.Busy() && Hover &&
+        State().At(Hover->X, Hover->Y).Owner == NoOwner) {
+        wanted = PreviewPlacement(State(), Settings, *Hover);
+    }
+    const std::optional<Cell> at = wanted ? Hover : std::nullopt;
+    if (at == PreviewCell && wanted == Preview) return;
+    if (Preview) EraseOutlines(*Preview);
+    if (wanted) DrawOutlines(*wanted);
+    PreviewCell = at;
+    Preview = std::move(wanted);
+    InfoSurface.Fill(WaitRows, ColourBackground);
+    if (Preview) {
+        DrawPreviewText();
+    } else {
+        DrawWaitRows();
+    }
+    ShowBoard();
+    PresentInfoPanel();
+}
+
+void CBoardView::DrawOutlines(const CapturePreview& preview) {
+    const Rgb colour = State().HumanColour == White ? ColourWhite : ColourRed;
+    // The dice of the die's own lines get a solid two-pixel ring, those of its chains a
+    // dotted one, both on the die's own image.
+    for (const Cell& cell : preview.RunDice) {
+        const Rect r = ImageRect(cell);
+        BoardSurface.Frame({r.Left, r.Top, r.Right, r.Bottom}, colour);
+        BoardSurface.Frame({r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1}, colour);
+    }
+    for (const Cell& cell : preview.ChainedDice) {
+        const Rect r = ImageRect(cell);
+        for (int i = 0; i < r.Width(); i += 2) {
+            BoardSurface.Fill({r.Left + i, r.Top, r.Left + i + 1, r.Top + 1}, colour);
+            BoardSurface.Fill({r.Left + i, r.Bottom - 1, r.Left + i + 1, r.Bottom}, colour);
+            BoardSurface.Fill({r.Left, r.Top + i, r.Left + 1, r.Top + i + 1}, colour);
+            BoardSurface.Fill({r.Right - 1, r.Top + i, r.Right, r.Top + i + 1}, colour);
+        }
+    }
+}
+
+Rect CBoardView::ImageRect(Cell cell) const {
+    const Rect& r = CellRect[cell.X][cell.Y];
+    return {r.Left, r.Top, r.Left + ArtSize, r.Top + ArtSize};
+}
+
+void CBoardView::EraseOutlines(const CapturePreview& preview) {
+    // Each outlined die is drawn anew as it stands now, turned or not.
+    for (const std::vector<Cell>* cells : {&preview.RunDice, &preview.ChainedDice}) {
+        for (const Cell& cell : *cells) {
+            const Die& die = State().At(cell.X, cell.Y);
+            if (die.Owner != NoOwner) DrawCellImage(cell.X, cell.Y, die);
+        }
+    }
+}
+
+void CBoardView::DrawPreviewText() {
+    InfoSurface.Fill(WaitRows, ColourBackground);
+    if (Preview->Outcome == Placement::Placed) {
+        char line[48];
+        std::snprintf(line, sizeof line, "返せるｻｲｺﾛ：%d個", Preview->Turned);
+        InfoSurface.DrawText(PreviewLeft, PreviewTop, line, InfoFont, ColourWhite);
+        return;
+    }
+    // The refusal box's own words, in the caption's smaller face to fit the column.
+    const MessageText refusal = RefusalMessage(Preview->Outcome);
+    int top = PreviewTop;
+    for (const std::string& line : WrapText(refusal.Text, CaptionFont, PreviewWidth)) {
+        InfoSurface.DrawText(PreviewLeft, top, line, CaptionFont, ColourYellow);
+        top += RefusalLinePitch;
+    }
+}
+
+void CBoardView::PresentInfoPanel() {
+    Platform.Present(InfoSurface, {0, 0, SideWidth, Screen.Height}, 0, NextPanelHeight);
+}
+
+void CBoardView::HandleKey(BoardKey key) {
+    // The computer's turn takes no keys, as it takes no presses.
+    if (Controller.Busy()) return;
+    // A smaller board since the last key keeps the cursor on it.
+    const int last = Settings.PanelSize - 1;
+    Cursor = {std::min(Cursor.X, last), std::min(Cursor.Y, last)};
+    switch (key) {
+        case BoardKey::CursorLeft:
+            MoveCursor(-1, 0);
+            break;
+        case BoardKey::CursorRight:
+            MoveCursor(1, 0);
+            break;
+        case BoardKey::CursorUp:
+            MoveCursor(0, -1);
+            break;
+        case BoardKey::CursorDown:
+            MoveCursor(0, 1);
+            break;
+        case BoardKey::Place:
+            // A press and release on the cell, with every rule and box of a click; a die
+            // under the cursor is left alone.
+            if (State().At(Cursor.X, Cursor.Y).Owner != NoOwner) break;
+            Controller.PreTranslateMessage(AtCursor(MessageKind::LeftButtonDown));
+            Controller.PreTranslateMessage(AtCursor(MessageKind::LeftButtonUp));
+            break;
+        case BoardKey::SpinLeft:
+        case BoardKey::SpinRight:
+            if (Settings.NextDiceTurn >= 1) PressSpinButton(key == BoardKey::SpinLeft ? 0 : 1);
+            break;
+        case BoardKey::TipNorth:
+        case BoardKey::TipWest:
+        case BoardKey::TipSouth:
+        case BoardKey::TipEast:
+            if (Settings.NextDiceTurn == 2) {
+                ClickSideFace(static_cast<int>(key) - static_cast<int>(BoardKey::TipNorth));
+            }
+            break;
+        case BoardKey::None:
+            break;
+    }
+}
+
+void CBoardView::MoveCursor(int dx, int dy) {
+    const int last = Settings.PanelSize - 1;
+    Cursor = {std::clamp(Cursor.X + dx, 0, last), std::clamp(Cursor.Y + dy, 0, last)};
+    // The hover frame follows, as for the mouse: on an empty cell only.
+    Controller.PreTranslateMessage(AtCursor(MessageKind::MouseMove));
+    const bool onDie = State().At(Cursor.X, Cursor.Y).Owner != NoOwner;
+    FrameCursorDie(onDie ? std::optional<Cell>(Cursor) : std::nullopt);
+}
+
+void CBoardView::FrameCursorDie(std::optional<Cell> cell) {
+    if (cell == CursorDie) return;
+    if (CursorDie) {
+        const Die& die = State().At(CursorDie->X, CursorDie->Y);
+        if (die.Owner != NoOwner) DrawCellImage(CursorDie->X, CursorDie->Y, die);
+    }
+    if (cell) BoardSurface.Frame(InnerRect(CellRect[cell->X][cell->Y]), ColourYellow);
+    CursorDie = cell;
+    ShowBoard();
+}
+
+WindowMessage CBoardView::AtCursor(MessageKind kind) const {
+    const Rect& r = CellRect[Cursor.X][Cursor.Y];
+    return {kind, SideWidth + (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2, 0};
+}
+
+}  // namespace morva

@@ -1,0 +1,179 @@
+// options_dlg_test.cpp: the options dialog from the ｵﾌﾟｼｮﾝ drop-down — what it shows, what
+// its OK stores in the window, the board and the options file, and a Cancel that changes
+// nothing.
+#include "app/options_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <functional>
+
+#include "app/command_bar.h"
+#include "app/game_app.h"
+#include "app/main_frame.h"
+#include "app/resources.h"
+#include "modal_helpers.h"
+
+namespace morva {
+namespace {
+
+using test::ModalDriver;
+
+bool Checked(TemplateDialog& dialog, int id) {
+    return static_cast<QAbstractButton*>(dialog.Control(id))->isChecked();
+}
+
+void Click(TemplateDialog& dialog, int id) {
+    QTest::mouseClick(static_cast<QAbstractButton*>(dialog.Control(id)), Qt::LeftButton);
+}
+
+// Runs the command and lets act work on the dialog it opens.
+void RunOptions(CMainFrame& frame, const std::function<void(TemplateDialog&)>& act) {
+    ModalDriver drive([&](QWidget* modal) { act(*dynamic_cast<TemplateDialog*>(modal)); });
+    frame.OnCommand(IdShowOptions);
+}
+
+class OptionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frame.OnOptionsChanged = [this](const ProgramOptions& o) { reported.push_back(o); };
+        frame.PreCreateWindow();
+        frame.OnCreate();
+        frame.show();
+        frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    }
+
+    GameSettings settings;
+    Random random;
+    SystemClock clock;
+    CMainFrame frame{settings, random, clock, [] { return WholeScreen({1280, 1024}); }};
+    std::vector<ProgramOptions> reported;
+};
+
+TEST_F(OptionsTest, TheDropDownsEntryOpensTheDialogShowingTheOptionsAsTheyStand) {
+    struct Case {
+        const char* Name;
+        ProgramOptions Options;
+    };
+    const Case cases[] = {
+        {"all off", {}},
+        {"marks and fast", {0, true, false, false, true}},
+        {"preview and keep", {0, false, true, true, false}},
+    };
+    for (const Case& c : cases) {
+        frame.SetProgramOptions(c.Options);
+        QString caption;
+        bool marks = false, preview = false, keep = false, standard = false, fast = false;
+        ModalDriver look([&](QWidget* modal) {
+            auto& d = *dynamic_cast<TemplateDialog*>(modal);
+            caption = d.windowTitle();
+            marks = Checked(d, IdcShowAcceptedCells);
+            preview = Checked(d, IdcShowCapturePreview);
+            keep = Checked(d, IdcKeepUnfinishedGame);
+            standard = Checked(d, IdcAnimationSpeed);
+            fast = Checked(d, IdcAnimationSpeed + 1);
+            Click(d, IdCancel);
+        });
+        // Through the drop-down, as the player opens it.
+        frame.OnCommand(IdOptionsMenu);
+        QMenu* menu = frame.MenuBar().actions().last()->menu();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(menu->isVisible()) << c.Name;
+        menu->actions().last()->trigger();
+        EXPECT_EQ(caption, "詳細設定") << c.Name;
+        EXPECT_EQ(marks, c.Options.ShowAcceptedCells) << c.Name;
+        EXPECT_EQ(preview, c.Options.ShowCapturePreview) << c.Name;
+        EXPECT_EQ(keep, c.Options.KeepUnfinishedGame) << c.Name;
+        EXPECT_EQ(standard, !c.Options.FastAnimation) << c.Name;
+        EXPECT_EQ(fast, c.Options.FastAnimation) << c.Name;
+        if (menu->isVisible()) menu->close();
+    }
+    EXPECT_TRUE(reported.empty());
+}
+
+TEST_F(OptionsTest, OkStoresTheChoicesInTheWindowAndTheBoardAndReportsThem) {
+    RunOptions(frame, [](TemplateDialog& d) {
+        Click(d, IdcShowAcceptedCells);
+        Click(d, IdcKeepUnfinishedGame);
+        Click(d, IdcAnimationSpeed + 1);
+        Click(d, IdOk);
+    });
+    const ProgramOptions chosen{0, true, false, true, true};
+    EXPECT_EQ(frame.Options(), chosen);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0], chosen);
+    EXPECT_EQ(frame.View().Aids(), (PlayAids{true, false, true}));
+
+    // Each can be taken back: unticked, and the speed back to 標準.
+    RunOptions(frame, [](TemplateDialog& d) {
+        Click(d, IdcShowAcceptedCells);
+        Click(d, IdcShowCapturePreview);
+        Click(d, IdcAnimationSpeed);
+        Click(d, IdOk);
+    });
+    const ProgramOptions second{0, false, true, true, false};
+    EXPECT_EQ(frame.Options(), second);
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_EQ(reported[1], second);
+    EXPECT_EQ(frame.View().Aids(), (PlayAids{false, true, false}));
+}
+
+TEST_F(OptionsTest, CancelAndEscapeChangeNothing) {
+    const ProgramOptions before{0, false, true, false, true};
+    frame.SetProgramOptions(before);
+    const std::function<void(TemplateDialog&)> acts[] = {
+        [](TemplateDialog& d) {
+            Click(d, IdcShowAcceptedCells);
+            Click(d, IdcAnimationSpeed);
+            Click(d, IdCancel);
+        },
+        [](TemplateDialog& d) {
+            Click(d, IdcKeepUnfinishedGame);
+            QTest::keyClick(d.focusWidget(), Qt::Key_Escape);
+        },
+    };
+    for (const auto& act : acts) {
+        RunOptions(frame, act);
+        EXPECT_EQ(frame.Options(), before);
+        EXPECT_EQ(frame.View().Aids(), (PlayAids{false, true, true}));
+    }
+    EXPECT_TRUE(reported.empty());
+}
+
+TEST(OptionsFile, OkWritesTheChoicesAtOnceBesideTheKeptZoomAndTheNextStartReadsThem) {
+    QTemporaryDir directory;
+    const std::filesystem::path ini = directory.filePath("MORVA.INI").toStdString();
+    const QString options = directory.filePath("options.ini");
+    const ScreenAreaSource screen = [] { return WholeScreen({1280, 1024}); };
+    {
+        CGameApp app(ini, screen, options);
+        app.InitInstance();
+        app.MainFrame()->OnCommand(IdZoomIn);
+        RunOptions(*app.MainFrame(), [](TemplateDialog& d) {
+            Click(d, IdcShowCapturePreview);
+            Click(d, IdcKeepUnfinishedGame);
+            Click(d, IdOk);
+        });
+        EXPECT_EQ(LoadProgramOptions(options), (ProgramOptions{2, false, true, true, false}));
+        // A Cancel leaves the file as it is.
+        RunOptions(*app.MainFrame(), [](TemplateDialog& d) {
+            Click(d, IdcShowAcceptedCells);
+            Click(d, IdCancel);
+        });
+        EXPECT_EQ(LoadProgramOptions(options), (ProgramOptions{2, false, true, true, false}));
+        EXPECT_FALSE(std::filesystem::exists(ini)) << "MORVA.INI has no part in it";
+    }
+    CGameApp next(ini, screen, options);
+    next.InitInstance();
+    EXPECT_EQ(next.MainFrame()->Options(), (ProgramOptions{2, false, true, true, false}));
+    EXPECT_EQ(next.MainFrame()->View().Aids(), (PlayAids{false, true, false}));
+}
+
+}  // namespace
+}  // namespace morva
