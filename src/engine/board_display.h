@@ -27,4 +27,19 @@ public:
     virtual void RequestRepaint() = 0;
 };
 
+// A display that draws nothing and never pauses: for placements that nobody watches,
+// in tools and tests.
+class SilentDisplay final : public BoardDisplay {
+public:
+    void ClearBoardSurface() override {}
+    void DrawGrid() override {}
+    void DrawCellImage(int, int, const Die&) override {}
+    void ShowBoard() override {}
+    void Pause(int) override {}
+    void DrawNextPanelFrame() override {}
+    void DrawNextDieFaces() override {}
+    void DrawInfoPanel() override {}
+    void RequestRepaint() override {}
+};
+
 }  // namespace morva

@@ -8,29 +8,13 @@
 #include "engine/placement_rules.h"
 
 namespace morva::testing {
-namespace {
-
-class NoDisplay final : public BoardDisplay {
-public:
-    void ClearBoardSurface() override {}
-    void DrawGrid() override {}
-    void DrawCellImage(int, int, const Die&) override {}
-    void ShowBoard() override {}
-    void Pause(int) override {}
-    void DrawNextPanelFrame() override {}
-    void DrawNextDieFaces() override {}
-    void DrawInfoPanel() override {}
-    void RequestRepaint() override {}
-};
-
-}  // namespace
 
 GameState PlayedPosition(const GameSettings& settings, uint32_t seed, int plies) {
     GameSettings rules = settings;
     rules.GameStart = 0;
     GameState state;
     Random random;
-    NoDisplay display;
+    SilentDisplay display;
     NewGame(state, rules, random, FixedClock(seed), display);
     const int side = rules.PanelSize;
     std::vector<Cell> cells;

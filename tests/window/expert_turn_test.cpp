@@ -16,20 +16,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Draws nothing: the test's replay of the human's placement.
-class QuietDisplay final : public BoardDisplay {
-public:
-    void ClearBoardSurface() override {}
-    void DrawGrid() override {}
-    void DrawCellImage(int, int, const Die&) override {}
-    void ShowBoard() override {}
-    void Pause(int) override {}
-    void DrawNextPanelFrame() override {}
-    void DrawNextDieFaces() override {}
-    void DrawInfoPanel() override {}
-    void RequestRepaint() override {}
-};
-
 // A search the test holds: it waits until released or cancelled, then answers with the
 // real search's move, and tells on which thread it ran and whether it saw the cancel.
 class HeldSearch {
@@ -146,7 +132,7 @@ TEST_F(ExpertTurn, ItsMoveIsTheSearchsForThePositionAndTheDiceDrawnAfterTheHuman
         // The same placement and draws, replayed on copies.
         GameState position = View->State();
         Random generator = Generator;
-        QuietDisplay quiet;
+        SilentDisplay quiet;
         ASSERT_EQ(TryHumanPlacement(position, Settings, generator, quiet, human.X, human.Y).Outcome,
                   Placement::Placed);
         const StrongDraws draws = DrawStrongDice(generator, position.ComputerColour);

@@ -16,20 +16,6 @@
 namespace morva::testing {
 namespace {
 
-// Draws nothing: the test's own placement on a copy of the board.
-class QuietDisplay final : public BoardDisplay {
-public:
-    void ClearBoardSurface() override {}
-    void DrawGrid() override {}
-    void DrawCellImage(int, int, const Die&) override {}
-    void ShowBoard() override {}
-    void Pause(int) override {}
-    void DrawNextPanelFrame() override {}
-    void DrawNextDieFaces() override {}
-    void DrawInfoPanel() override {}
-    void RequestRepaint() override {}
-};
-
 // The 4 x 4 dot of a mark, in board coordinates.
 Rect MarkRect(Cell cell) {
     const int left = 5 + 33 * cell.X + 14;
@@ -264,7 +250,7 @@ TEST_F(AidsTest, PreviewCountsAndOutlinesWhatThePlacementThenTurnsOnEveryCell) {
                     continue;
                 }
                 auto placed = std::make_unique<GameState>(position);
-                QuietDisplay quiet;
+                SilentDisplay quiet;
                 const int turned = PlaceDie(*placed, Settings, quiet, x, y, position.NextDie);
                 EXPECT_EQ(preview.Turned, turned);
                 std::vector<Cell> changed;

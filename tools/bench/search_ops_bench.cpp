@@ -12,19 +12,6 @@
 namespace morva {
 namespace {
 
-class NoDisplay final : public BoardDisplay {
-public:
-    void ClearBoardSurface() override {}
-    void DrawGrid() override {}
-    void DrawCellImage(int, int, const Die&) override {}
-    void ShowBoard() override {}
-    void Pause(int) override {}
-    void DrawNextPanelFrame() override {}
-    void DrawNextDieFaces() override {}
-    void DrawInfoPanel() override {}
-    void RequestRepaint() override {}
-};
-
 // The empty cells of the board that touch a die orthogonally, where searches look.
 std::vector<Cell> ContactCells(const BenchPosition& position) {
     const int side = position.Settings.PanelSize;
@@ -64,7 +51,7 @@ void CopyAndPlace(benchmark::State& run) {
     const std::vector<Cell> cells = ContactCells(position);
     Random random;
     const Die die = RandomDie(random, position.State.ComputerColour);
-    NoDisplay display;
+    SilentDisplay display;
     size_t i = 0;
     for (auto _ : run) {
         const Cell& cell = cells[i++ % cells.size()];
