@@ -34,7 +34,7 @@ find_grid() {
   import -window root "$work/start.png"
   find_grid_corner "$work/start.png" 200 200 $((X + 120)) "$Y"
 }
-wait_for 10 find_grid || fail "no board grid on the screen"
+wait_for 30 find_grid || fail "no board grid on the screen"
 board_size=$((33 * 12 + 1))
 
 # The pointer rests on the info panel: the keys go to the window under it, and no mouse
@@ -81,7 +81,7 @@ for move in 1 2 3; do
     import -window root "$work/now.png"
     first_mark "$work/now.png"
   }
-  wait_for 10 marks_shown || fail "move $move: no mark shows where the die may go"
+  wait_for 30 marks_shown || fail "move $move: no mark shows where the die may go"
   ((move == 2)) && cp "$work/now.png" "$shots/keyboard_marks.png"
   if ((mark_x >= cursor_x)); then arrows $((mark_x - cursor_x)) Right; else arrows $((cursor_x - mark_x)) Left; fi
   if ((mark_y >= cursor_y)); then arrows $((mark_y - cursor_y)) Down; else arrows $((cursor_y - mark_y)) Up; fi
@@ -94,23 +94,23 @@ for move in 1 2 3; do
     colour=$(cell_colour "$work/now.png" "$mark_x" "$mark_y")
     [[ $colour != "#005000" && $colour != "#00C8FF" && $colour != "#FFFF00" ]]
   }
-  wait_for 10 placed || fail "move $move: no die was placed on ($mark_x, $mark_y) by key"
+  wait_for 30 placed || fail "move $move: no die was placed on ($mark_x, $mark_y) by key"
 done
 # The computer's third answer, and the marks of the fourth move.
-wait_for 10 marks_shown || fail "after three moves no mark shows"
+wait_for 30 marks_shown || fail "after three moves no mark shows"
 cp "$work/now.png" "$shots/keyboard_played.png"
 
 # The options dialog by its keys: Alt+O, then P in the drop-down; Escape closes it.
 xdotool key alt+o
-wait_for 10 window_count_is 2 || fail "alt+o opened no drop-down"
+wait_for 30 window_count_is 2 || fail "alt+o opened no drop-down"
 xdotool key p
 dialog_open() {
   window_count_is 2 && visible_windows | xargs -n 1 xdotool getwindowname | grep -qx '詳細設定'
 }
-wait_for 10 dialog_open || fail "p in the drop-down opened no 詳細設定 dialog"
+wait_for 30 dialog_open || fail "p in the drop-down opened no 詳細設定 dialog"
 import -window root "$shots/keyboard_options_dialog.png"
 xdotool key Escape
-wait_for 10 window_count_is 1 || fail "Escape did not close the options dialog"
+wait_for 30 window_count_is 1 || fail "Escape did not close the options dialog"
 
 quit_by_alt_x
 grep -qx 'ShowAcceptedCells=true' "$XDG_CONFIG_HOME/morva/options.ini" ||

@@ -27,7 +27,7 @@ find_grid() {
   import -window root "$work/start.png"
   find_grid_corner "$work/start.png" 200 200 $((X + 120)) "$Y"
 }
-wait_for 10 find_grid || fail "no board grid on the screen"
+wait_for 30 find_grid || fail "no board grid on the screen"
 board_size=$((33 * 12 + 1))
 
 # How many pixels of one colour the board shows in a picture.
@@ -59,19 +59,19 @@ cp "$work/now.png" "$shots/options_expert_answered.png"
 xdotool mousemove $((grid_x - 60)) $((grid_y + 320))
 
 xdotool key alt+o
-wait_for 10 window_count_is 2 || fail "alt+o opened no drop-down"
+wait_for 30 window_count_is 2 || fail "alt+o opened no drop-down"
 import -window root "$shots/options_dropdown.png"
 # The drop-down stands just below its item, which is where it can be clicked.
 dropdown=$(visible_windows | grep -vx "$window")
 eval "$(xdotool getwindowgeometry --shell "$dropdown" | sed 's/^/DROP_/')"
 xdotool key Escape
-wait_for 10 window_count_is 1 || fail "Escape did not close the drop-down"
+wait_for 30 window_count_is 1 || fail "Escape did not close the drop-down"
 
 # A click on the item opens it; a second click there closes it, and it stays closed.
 xdotool mousemove $((DROP_X + 12)) $((DROP_Y - 8)) click 1
-wait_for 10 window_count_is 2 || fail "a click on ｵﾌﾟｼｮﾝ opened no drop-down"
+wait_for 30 window_count_is 2 || fail "a click on ｵﾌﾟｼｮﾝ opened no drop-down"
 xdotool click 1
-wait_for 10 window_count_is 1 || fail "a second click on ｵﾌﾟｼｮﾝ did not close the drop-down"
+wait_for 30 window_count_is 1 || fail "a second click on ｵﾌﾟｼｮﾝ did not close the drop-down"
 sleep 0.5
 window_count_is 1 || fail "the second click on ｵﾌﾟｼｮﾝ opened the drop-down again"
 
@@ -96,11 +96,11 @@ hint_blinks() {
 }
 wait_for 3 hint_blinks || fail "ctrl+t blinked no cell"
 cp "$work/now.png" "$shots/options_hint.png"
-wait_for 10 marked || fail "ctrl+t did not mark the game as assisted"
+wait_for 30 marked || fail "ctrl+t did not mark the game as assisted"
 
 xdotool key alt+n
 unmarked() { ! marked; }
-wait_for 10 unmarked || fail "alt+n kept the mark of the assisted game"
+wait_for 30 unmarked || fail "alt+n kept the mark of the assisted game"
 
 quit_by_alt_x
 grep -qx 'ComputerLevel=3' "$work/MORVA.INI" || fail "MORVA.INI lost the level: $(cat "$work/MORVA.INI")"

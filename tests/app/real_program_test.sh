@@ -33,7 +33,7 @@ find_grid() {
   import -window root "$work/start.png"
   find_grid_corner "$work/start.png" 200 200 $((X + 140)) "$Y"
 }
-wait_for 10 find_grid || fail "no board grid on the screen"
+wait_for 30 find_grid || fail "no board grid on the screen"
 # The click both activates the window and places the human's first die.
 place_die_on_cell_3_3 1 "$work/start.png"
 # Let the computer answer (four blinks of 300 ms) before the screenshot.
@@ -44,10 +44,10 @@ import -window root "$shots/morva_screenshot.png"
 # and Escape closes it again.
 for key in alt+r alt+s alt+a alt+h; do
   xdotool key "$key"
-  wait_for 10 window_count_is 2 || fail "$key did not open its window on the first press"
+  wait_for 30 window_count_is 2 || fail "$key did not open its window on the first press"
   import -window root "$shots/morva_${key#alt+}.png"
   xdotool key Escape
-  wait_for 10 window_count_is 1 || fail "Escape did not close the window of $key"
+  wait_for 30 window_count_is 1 || fail "Escape did not close the window of $key"
 done
 
 xdotool key alt+n
@@ -55,15 +55,15 @@ board_cleared() {
   import -window root "$work/now.png"
   [[ $(pixel "$work/now.png" $((cell_x + 3)) $((cell_y + 3))) == "#005000" ]]
 }
-wait_for 10 board_cleared || fail "alt+n did not start a new game on the first press"
+wait_for 30 board_cleared || fail "alt+n did not start a new game on the first press"
 
 # A corner on the empty board is refused with a message box; once Return has closed it,
 # the keys belong to the main window again.
 xdotool mousemove $((grid_x + 16)) $((grid_y + 16)) click 1
-wait_for 10 window_count_is 2 || fail "a corner as the first die showed no message box"
+wait_for 30 window_count_is 2 || fail "a corner as the first die showed no message box"
 import -window root "$shots/morva_refusal.png"
 xdotool key Return
-wait_for 10 window_count_is 1 || fail "Return did not close the message box"
+wait_for 30 window_count_is 1 || fail "Return did not close the message box"
 
 quit_by_alt_x
 

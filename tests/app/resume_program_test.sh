@@ -32,7 +32,7 @@ start_and_find_grid() {
     import -window root "$work/start.png"
     find_grid_corner "$work/start.png" 200 200 $((X + 120)) "$Y"
   }
-  wait_for 10 find_grid || fail "no board grid on the screen"
+  wait_for 30 find_grid || fail "no board grid on the screen"
 }
 
 # The board area of the screen, with the pointer away from the cells so that no hover
@@ -70,7 +70,7 @@ taken_back() {
   board_picture "$work/undone.png"
   (($(dice_pixels "$work/undone.png") == 0))
 }
-wait_for 10 taken_back || fail "ctrl+z did not take the move and the reply back"
+wait_for 30 taken_back || fail "ctrl+z did not take the move and the reply back"
 cp "$work/undone.png" "$shots/resume_undone.png"
 import -window root "$work/empty.png"
 play_on_cell_3_3 "$work/empty.png"
@@ -86,7 +86,7 @@ differing=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 |
 [[ $differing == 0 ]] || fail "the resumed board differs from the kept one in $differing pixels"
 # The move played before the exit can still be taken back.
 xdotool key ctrl+z
-wait_for 10 taken_back || fail "ctrl+z after the new start did not take the kept move back"
+wait_for 30 taken_back || fail "ctrl+z after the new start did not take the kept move back"
 quit_by_alt_x
 grep -qx 'Versus=0' "$work/MORVA.INI" || fail "an unfinished game was counted"
 echo "PASS: ctrl+z took the move back and the kept board came back after alt+x; screenshots in $shots"

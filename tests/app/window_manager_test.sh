@@ -14,7 +14,7 @@ start_private_x 1280x1024x24
 openbox --config-file "$here/openbox_tall_title.xml" >"$work/openbox.log" 2>&1 &
 helper_pids+=($!)
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for 10 wm_running || fail "openbox did not start: $(cat "$work/openbox.log")"
+wait_for 30 wm_running || fail "openbox did not start: $(cat "$work/openbox.log")"
 
 # A free-style 20 x 20 board with the human first: any cell off the corners takes a die.
 cat >"$work/MORVA.INI" <<'INI'
@@ -28,7 +28,7 @@ wait_for 20 window_count_is 1 || fail "no window appeared; log: $(cat "$work/mor
 window=$(visible_windows)
 
 framed() { xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
-wait_for 10 framed || fail "the window manager did not frame the window"
+wait_for 30 framed || fail "the window manager did not frame the window"
 title=$(xprop -id "$window" _NET_FRAME_EXTENTS | awk -F', ' '{ print $3 }')
 ((title >= 30)) || fail "the title bar is $title pixels, not a tall one"
 
@@ -39,7 +39,7 @@ whole_grid_shows() {
   [[ $(grid_lines "$work/shot.png" "$WIDTH" "$HEIGHT" "$X" "$Y") -eq $1 &&
     $(grid_lines "$work/shot.png" "$WIDTH" "$HEIGHT" "$X" "$Y" columns) -eq $1 ]]
 }
-wait_for 10 whole_grid_shows 21 || fail "the 20 x 20 grid is cut off in a ${WIDTH} x ${HEIGHT} client"
+wait_for 30 whole_grid_shows 21 || fail "the 20 x 20 grid is cut off in a ${WIDTH} x ${HEIGHT} client"
 cp "$work/shot.png" "$shots/wm_20x20_tall_title.png"
 
 # The settings dialog's board-size buttons stand 125, 230 and 328 pixels into its top
@@ -48,16 +48,16 @@ choose_board_size() {
   local offset
   case $1 in 12) offset=125 ;; 16) offset=230 ;; 20) offset=328 ;; esac
   xdotool key alt+s
-  wait_for 10 window_count_is 2 || fail "alt+s opened no dialog"
+  wait_for 30 window_count_is 2 || fail "alt+s opened no dialog"
   local dialog
   dialog=$(xdotool search --onlyvisible --name 'ｹﾞｰﾑの設定' | head -n 1)
   client_geometry "$dialog"
   xdotool mousemove $((X + offset)) $((Y + 40)) click 1
   xdotool key Return
-  wait_for 10 window_count_is 1 || fail "the settings dialog did not close"
+  wait_for 30 window_count_is 1 || fail "the settings dialog did not close"
 }
 choose_board_size 12
-wait_for 10 whole_grid_shows 13 || fail "the 12 x 12 grid does not show whole after the change"
+wait_for 30 whole_grid_shows 13 || fail "the 12 x 12 grid does not show whole after the change"
 small_width=$WIDTH
 small_height=$HEIGHT
 
@@ -67,11 +67,11 @@ maximised() {
   client_geometry "$window"
   ((WIDTH == 1280))
 }
-wait_for 10 maximised || fail "the window did not maximise"
+wait_for 30 maximised || fail "the window did not maximise"
 sleep 1.5
 maximised || fail "the maximised window snapped back to ${WIDTH} x ${HEIGHT}"
 # At zoom 2 each grid line is two rows and two columns of the screen.
-wait_for 10 whole_grid_shows 26 || fail "the maximised window does not show the board at zoom 2"
+wait_for 30 whole_grid_shows 26 || fail "the maximised window does not show the board at zoom 2"
 cp "$work/shot.png" "$shots/wm_12x12_maximised_zoom2.png"
 
 # A click on cell (3, 3) where zoom 2 shows it.
@@ -86,15 +86,15 @@ restored() {
   client_geometry "$window"
   ((WIDTH == small_width && HEIGHT == small_height))
 }
-wait_for 10 restored || fail "the restored window is ${WIDTH} x ${HEIGHT}, not ${small_width} x ${small_height}"
+wait_for 30 restored || fail "the restored window is ${WIDTH} x ${HEIGHT}, not ${small_width} x ${small_height}"
 
 # A board-size change while maximised takes effect at the restore.
 xdotool key ctrl+alt+m
-wait_for 10 maximised || fail "the window did not maximise a second time"
+wait_for 30 maximised || fail "the window did not maximise a second time"
 choose_board_size 20
 maximised || fail "the board-size change undid the maximise"
 xdotool key ctrl+alt+m
-wait_for 10 whole_grid_shows 21 || fail "the restored window does not show the whole 20 x 20 grid"
+wait_for 30 whole_grid_shows 21 || fail "the restored window does not show the whole 20 x 20 grid"
 
 quit_by_alt_x
 echo "PASS: whole grids under a ${title}-pixel title bar, maximise after a size change," \

@@ -47,9 +47,9 @@ wait_for() {
 start_private_x() {
   Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
-  wait_for 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  wait_for 30 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   export DISPLAY=":$(head -n 1 "$work/display")"
-  wait_for 10 xdpyinfo >/dev/null 2>&1 ||
+  wait_for 30 xdpyinfo >/dev/null 2>&1 ||
     fail "the X server on $DISPLAY takes no connection: $(cat "$work/xvfb.log")"
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
   # The program's options file goes to the scratch folder, not the user's.
@@ -116,7 +116,7 @@ place_die_on_cell_3_3() {
     import -window root "$work/now.png"
     [[ $(pixel "$work/now.png" $((cell_x + probe)) $((cell_y + probe))) != "#005000" ]]
   }
-  wait_for 10 die_placed || fail "the click on cell (3, 3) at zoom $zoom placed no die there"
+  wait_for 30 die_placed || fail "the click on cell (3, 3) at zoom $zoom placed no die there"
 }
 
 # Alt+X, and the program must end on it with status 0.

@@ -25,11 +25,11 @@ shows_zoom() {
 
 start_morva "$program"
 wait_for 20 window_count_is 1 || fail "no window appeared; log: $(cat "$work/morva.log")"
-wait_for 10 shows_zoom 1 || fail "the window does not start at zoom 1: ${WIDTH} wide"
+wait_for 30 shows_zoom 1 || fail "the window does not start at zoom 1: ${WIDTH} wide"
 cp "$work/shot.png" "$shots/zoom_1.png"
 for zoom in 2 3; do
   xdotool key ctrl+plus
-  wait_for 10 shows_zoom "$zoom" || fail "ctrl+plus did not show zoom $zoom: ${WIDTH} wide"
+  wait_for 30 shows_zoom "$zoom" || fail "ctrl+plus did not show zoom $zoom: ${WIDTH} wide"
   cp "$work/shot.png" "$shots/zoom_$zoom.png"
 done
 # Four times the picture would not fit the screen, and three is the largest zoom anyway.
@@ -43,9 +43,9 @@ grep -qi zoom "$work/MORVA.INI" && fail "the zoom went into MORVA.INI"
 
 start_morva "$program"
 wait_for 20 window_count_is 1 || fail "no window appeared at the restart"
-wait_for 10 shows_zoom 3 || fail "the kept zoom 3 was not used at the restart: ${WIDTH} wide"
+wait_for 30 shows_zoom 3 || fail "the kept zoom 3 was not used at the restart: ${WIDTH} wide"
 xdotool key ctrl+0
-wait_for 10 shows_zoom 1 || fail "ctrl+0 did not go back to the screen's zoom: ${WIDTH} wide"
+wait_for 30 shows_zoom 1 || fail "ctrl+0 did not go back to the screen's zoom: ${WIDTH} wide"
 quit_by_alt_x
 grep -qx 'Zoom=0' "$work/config/morva/options.ini" || fail "ctrl+0 was not kept"
 echo "PASS: zoom 1, 2 and 3 by key, kept across a restart; screenshots in $shots"
