@@ -13,10 +13,18 @@ xvfb_pid=""
 morva_pid=""
 helper_pids=()
 
+# Ends what the test started and waits for it: an X server still shutting down when the
+# next test's starts can take that one's socket with it.
+stop_process() {
+  [[ -n "$1" ]] || return 0
+  kill "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+
 cleanup() {
-  [[ -n "$morva_pid" ]] && kill "$morva_pid" 2>/dev/null || true
-  for pid in "${helper_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_process "$morva_pid"
+  for pid in "${helper_pids[@]}"; do stop_process "$pid"; done
+  stop_process "$xvfb_pid"
   rm -rf "$work"
 }
 trap cleanup EXIT
