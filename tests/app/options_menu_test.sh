@@ -18,16 +18,7 @@ ComputerLevel=3
 StartType=1
 GameStart=0
 INI
-start_morva "$program"
-wait_for 20 window_count_is 1 || fail "no window appeared; log: $(cat "$work/morva.log")"
-window=$(visible_windows)
-eval "$(xdotool getwindowgeometry --shell "$window")"
-
-find_grid() {
-  import -window root "$work/start.png"
-  find_grid_corner "$work/start.png" 200 200 $((X + 120)) "$Y"
-}
-wait_for 30 find_grid || fail "no board grid on the screen"
+start_morva_and_find_grid "$program"
 board_size=$((33 * 12 + 1))
 
 # How many pixels of one colour the board shows in a picture.

@@ -22,18 +22,6 @@ printf '[Play]\nKeepUnfinishedGame=true\n' >"$XDG_CONFIG_HOME/morva/options.ini"
 kept="$XDG_CONFIG_HOME/morva/unfinished-game.txt"
 board_size=$((33 * 12 + 1))
 
-# Starts the program and finds its grid: sets grid_x and grid_y.
-start_and_find_grid() {
-  start_morva "$program"
-  wait_for 20 window_count_is 1 || fail "no window appeared; log: $(cat "$work/morva.log")"
-  window=$(visible_windows)
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  find_grid() {
-    import -window root "$work/start.png"
-    find_grid_corner "$work/start.png" 200 200 $((X + 120)) "$Y"
-  }
-  wait_for 30 find_grid || fail "no board grid on the screen"
-}
 
 # The board area of the screen, with the pointer away from the cells so that no hover
 # frame shows.
@@ -50,7 +38,7 @@ dice_pixels() {
     +opaque black -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
-start_and_find_grid
+start_morva_and_find_grid "$program"
 # A move and its reply, taken back by Ctrl+Z, then the same move again.
 play_on_cell_3_3() {
   place_die_on_cell_3_3 1 "$1"
@@ -79,7 +67,7 @@ quit_by_alt_x
 [[ -s "$kept" ]] || fail "no kept game in $kept"
 grep -qx 'Undo=1' "$kept" || fail "the kept game lost its mark: $(cat "$kept")"
 
-start_and_find_grid
+start_morva_and_find_grid "$program"
 board_picture "$work/after.png"
 cp "$work/after.png" "$shots/resume_after_start.png"
 differing=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)

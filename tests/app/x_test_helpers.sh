@@ -137,3 +137,17 @@ quit_by_alt_x() {
   morva_pid=""
   ((status == 0)) || fail "morva exited with $status; log: $(cat "$work/morva.log")"
 }
+
+# Starts the program and finds its board: sets window, X and Y (the window's corner),
+# and grid_x and grid_y.
+start_morva_and_find_grid() {
+  start_morva "$1"
+  wait_for 20 window_count_is 1 || fail "no window appeared; log: $(cat "$work/morva.log")"
+  window=$(visible_windows)
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  find_grid() {
+    import -window root "$work/start.png"
+    find_grid_corner "$work/start.png" 200 200 $((X + 120)) "$Y"
+  }
+  wait_for 30 find_grid || fail "no board grid on the screen"
+}
