@@ -232,7 +232,10 @@ bool CMainFrame::SetZoomChoice(int choice) {
 }
 
 bool CMainFrame::FitsTheScreen(int zoom) const {
-    const QSize outer = ClientSizeAt(PlacedPanelSize, zoom).grownBy(FrameMargins());
+    // Until a window manager has framed the window there is no frame to count, whatever
+    // the window system guesses while a move is under way.
+    const QMargins frame = AwaitingFrame ? QMargins() : FrameMargins();
+    const QSize outer = ClientSizeAt(PlacedPanelSize, zoom).grownBy(frame);
     const QSize available = Screen().Available.size();
     return outer.width() <= available.width() && outer.height() <= available.height();
 }

@@ -68,11 +68,22 @@ start_private_x() {
   export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan_system_libraries.supp"
 }
 
-# Starts a copy of the program in $work, where its MORVA.INI lives.
+# Starts a copy of the program in $work, where its MORVA.INI lives. On a heavily loaded
+# machine a fresh X server has now and then refused the program its first connection;
+# the program then says so and ends, and is started once more.
 start_morva() {
   cp "$1" "$work/morva"
-  (cd "$work" && exec ./morva >"$work/morva.log" 2>&1) &
-  morva_pid=$!
+  local attempt
+  for attempt in 1 2; do
+    (cd "$work" && exec ./morva >"$work/morva.log" 2>&1) &
+    morva_pid=$!
+    shown_or_ended() { [[ -n $(visible_windows) ]] || ! kill -0 "$morva_pid" 2>/dev/null; }
+    wait_for 30 shown_or_ended || return 0
+    kill -0 "$morva_pid" 2>/dev/null && return 0
+    grep -q "cannot open the X display" "$work/morva.log" || return 0
+    wait "$morva_pid" 2>/dev/null || true
+    echo "the X server refused the program's connection; starting it once more" >&2
+  done
 }
 
 visible_windows() { xdotool search --onlyvisible --pid "$morva_pid" 2>/dev/null || true; }
