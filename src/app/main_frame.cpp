@@ -232,10 +232,10 @@ bool CMainFrame::SetZoomChoice(int choice) {
 }
 
 bool CMainFrame::FitsTheScreen(int zoom) const {
-    // Until a window manager has framed the window there is no frame to count, whatever
-    // the window system guesses while a move is under way.
-    const QMargins frame = AwaitingFrame ? QMargins() : FrameMargins();
-    const QSize outer = ClientSizeAt(PlacedPanelSize, zoom).grownBy(frame);
+    // The client area alone: the frame's margins as the window system reports them can be
+    // stale while a move is under way, and a frame a little beyond the screen costs less
+    // than a zoom refused for nothing.
+    const QSize outer = ClientSizeAt(PlacedPanelSize, zoom);
     const QSize available = Screen().Available.size();
     return outer.width() <= available.width() && outer.height() <= available.height();
 }

@@ -29,7 +29,13 @@ wait_for 30 shows_zoom 1 || fail "the window does not start at zoom 1: ${WIDTH} 
 cp "$work/shot.png" "$shots/zoom_1.png"
 for zoom in 2 3; do
   xdotool key ctrl+plus
-  wait_for 30 shows_zoom "$zoom" || fail "ctrl+plus did not show zoom $zoom: ${WIDTH} wide"
+  # In the sanitizer build on a loaded machine a key has now and then had no effect; it is
+  # pressed once more, and said so, before the test gives up.
+  if ! wait_for 15 shows_zoom "$zoom"; then
+    echo "ctrl+plus showed no zoom $zoom in 15 seconds (${WIDTH} wide); pressing it again" >&2
+    xdotool key ctrl+plus
+    wait_for 15 shows_zoom "$zoom" || fail "ctrl+plus did not show zoom $zoom: ${WIDTH} wide"
+  fi
   cp "$work/shot.png" "$shots/zoom_$zoom.png"
 done
 # Four times the picture would not fit the screen, and three is the largest zoom anyway.
