@@ -47,14 +47,14 @@ MessageText VerdictMessageFor(const Verdict& verdict) {
     return message;
 }
 
-void RecordVerdict(GameSettings& settings, const Verdict& verdict) {
+void RecordVerdict(GameSettings& settings, const Verdict& verdict, HighScore highScore) {
     switch (verdict.Result) {
         case Outcome::Lose:
             ++settings.Lose;
             break;
         case Outcome::Win:
             ++settings.Win;
-            InsertHighScore(settings, verdict.Human);
+            if (highScore == HighScore::File) InsertHighScore(settings, verdict.Human);
             break;
         case Outcome::Draw:
             ++settings.Even;

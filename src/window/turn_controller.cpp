@@ -8,7 +8,6 @@
 #include "engine/captures.h"
 #include "engine/new_game.h"
 #include "engine/placement_rules.h"
-#include "window/assisted_records.h"
 
 namespace morva {
 namespace {
@@ -320,11 +319,7 @@ void TurnController::EndGameAndStartNext() {
     const Verdict verdict = EndGame(Game, Settings);
     // The records change only once the human has closed the verdict.
     Window.ShowMessage(VerdictMessageFor(verdict));
-    if (Assisted()) {
-        RecordAssistedVerdict(Settings, verdict);
-    } else {
-        RecordVerdict(Settings, verdict);
-    }
+    RecordVerdict(Settings, verdict, Assisted() ? HighScore::Skip : HighScore::File);
     Window.DrawInfoPanel();
     Observer->GameEnded(verdict);
     NewGame();
