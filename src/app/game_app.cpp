@@ -24,6 +24,8 @@ void CGameApp::InitInstance() {
     QApplication::setWindowIcon(AppIcon());
     LoadSettings(Settings, SettingsPath);
     if (!OptionsFile.isEmpty()) Options = LoadProgramOptions(OptionsFile);
+    ShownLanguage = RunLanguage.value_or(Options.TextLanguage);
+    InstallLanguage(ShownLanguage);
 
     Frame = std::make_unique<CMainFrame>(Settings, Generator, Time, Screen);
     Frame->OnSettingsChanged = [this] { SaveNow(); };
@@ -33,12 +35,23 @@ void CGameApp::InitInstance() {
         Options.ZoomChoice = choice;
         if (!OptionsFile.isEmpty()) SaveProgramOptions(OptionsFile, Options);
     };
-    Frame->SetProgramOptions(Options);
+    ProgramOptions shown = Options;
+    shown.TextLanguage = ShownLanguage;
+    Frame->SetProgramOptions(shown);
     Frame->OnOptionsChanged = [this](const ProgramOptions& chosen) {
         // The zoom is the frame's own to report; the dialog's copy of it may be old.
         const int zoom = Options.ZoomChoice;
+        const Language kept = Options.TextLanguage;
         Options = chosen;
         Options.ZoomChoice = zoom;
+        if (chosen.TextLanguage == ShownLanguage) {
+            // Only a language chosen in the dialog is kept, not the one of this run.
+            Options.TextLanguage = kept;
+        } else {
+            ShownLanguage = chosen.TextLanguage;
+            InstallLanguage(ShownLanguage);
+            Frame->ShowTextsAgain();
+        }
         if (!OptionsFile.isEmpty()) SaveProgramOptions(OptionsFile, Options);
     };
     Frame->OnCreate();

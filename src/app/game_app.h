@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/main_frame.h"
 #include "app/program_options.h"
@@ -38,6 +39,10 @@ public:
 
     CMainFrame* MainFrame() const { return Frame.get(); }
 
+    // The language of this run whatever the options file keeps; the options dialog still
+    // shows it and keeps only a language chosen there. Before InitInstance.
+    void SetLanguageForThisRun(Language language) { RunLanguage = language; }
+
     GameSettings Settings;
 
 private:
@@ -47,6 +52,8 @@ private:
     std::filesystem::path SettingsPath;
     QString OptionsFile;
     ProgramOptions Options;
+    std::optional<Language> RunLanguage;
+    Language ShownLanguage = Language::Japanese;
     ScreenAreaSource Screen;
     Random Generator;
     SystemClock Time;

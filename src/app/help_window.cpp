@@ -1,6 +1,7 @@
 // help_window.cpp: the help text and its window.
 #include "app/help_window.h"
 
+#include <QCoreApplication>
 #include <QHideEvent>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -13,7 +14,7 @@ namespace morva {
 
 QString HelpText() {
     // Lines are joined without a space: a line break inside Japanese text is no word gap.
-    return QStringLiteral(R"(
+    return QCoreApplication::translate("HelpWindow", R"(
 <h2>MORVA の遊び方</h2>
 <p>あなた（人間）とコンピュータが、12×12、16×16 または 20×20 マスの盤にサイコロを
 1 個ずつ交互に置いていきます。盤がすべて埋まったとき、あなたのサイコロが盤の半分より
@@ -69,7 +70,7 @@ QString HelpText() {
 <li>ｹﾞｰﾑの開始：標準（中央に 4 個置いて始める）またはﾌﾘｰｽﾀｲﾙ（空の盤から始める）。</li>
 <li>先攻・後攻：あなたが先に置くか、コンピュータが先か、ゲームごとにﾗﾝﾀﾞﾑか。</li>
 <li>人間のｻｲｺﾛ：あなたのサイコロの色（白または赤）。</li>
-<li>ｺﾝﾋﾟｭｰﾀの強さ：弱い、普通、強い。</li>
+<li>ｺﾝﾋﾟｭｰﾀの強さ：弱い、普通、強い、最強（先の手を読んで打ちます）。</li>
 <li>次ｻｲｺﾛの回転：上の「次のサイコロを回す」を見てください。</li>
 <li>取ったｻｲｺﾛ、連鎖：上の「取り方」を見てください。</li>
 <li>ｺﾝﾋﾟｭｰﾀがｻｲｺﾛを置くまでの時間：0 から 99 秒。</li>
@@ -96,7 +97,7 @@ QString HelpText() {
 後ろに .bad を付けて残し、新しいゲームを始めます。</p>
 
 <h3>詳細設定（ｵﾌﾟｼｮﾝ(O) の 詳細設定(P)...）</h3>
-<p>遊びを助ける表示と、動きの速さを選べます。「OK」で選んだものがすぐに使われ、
+<p>遊びを助ける表示と、動きの速さと、言語を選べます。「OK」で選んだものがすぐに使われ、
 次に起動したときも同じになります。「ｷｬﾝｾﾙ」では何も変わりません。</p>
 <ul>
 <li>置ける場所を表示：あなたの番の間、次のサイコロを今の向きのまま置けるマスの
@@ -110,6 +111,8 @@ QString HelpText() {
 <li>終了時のゲームを続ける：終了したときのゲームを、次に起動したときに続けます。</li>
 <li>返す動きと点滅：「速い」にすると、取ったサイコロが変わる間の待ちと、コンピュータが
 置くマスの点滅が 4 分の 1 の長さになります。「標準」はいつもの速さです。</li>
+<li>言語 / Language：メニュー、ダイアログ、パネルとこのヘルプを英語（English）で表示します。
+起動時に --lang ja または --lang en を付けると、その回だけ言語を選べます。</li>
 </ul>
 <p>コンピュータの番の間は、点も枠も表示されません。</p>
 
@@ -130,24 +133,32 @@ QString HelpText() {
 <li>Alt+S：設定</li>
 <li>Alt+A：バージョン情報</li>
 <li>Alt+H、F1：このヘルプ（Esc で閉じます）</li>
+<li>Alt+O：オプション（ﾋﾝﾄ、元に戻す、詳細設定）</li>
+<li>Ctrl+T：ﾋﾝﾄ（あなたの番に、よい手のマスが点滅し、次のサイコロがその向きに回ります。ﾋﾝﾄを使ったゲームはスコアの上位 10 位に入りません）</li>
+<li>Ctrl+Z：元に戻す</li>
+<li>Ctrl++、Ctrl+-、Ctrl+0：盤の拡大、縮小、画面に合わせた大きさ</li>
 </ul>
 )")
         .remove(QChar(u'\n'));
 }
 
 HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner), HelpBrowser(new QTextBrowser(this)) {
-    setWindowTitle(QStringLiteral("MORVA ﾍﾙﾌﾟ"));
     setWindowIcon(AppIcon());
     QFont font(DialogFontFamily("ＭＳ Ｐゴシック"));
     font.setPointSize(10);
     setFont(font);
-    HelpBrowser->setHtml(HelpText());
+    ShowText();
     HelpBrowser->setOpenLinks(false);
     HelpBrowser->document()->setDocumentMargin(12);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(HelpBrowser);
     resize(520, 560);
+}
+
+void HelpWindow::ShowText() {
+    setWindowTitle(QCoreApplication::translate("HelpWindow", "MORVA ﾍﾙﾌﾟ"));
+    HelpBrowser->setHtml(HelpText());
 }
 
 void HelpWindow::hideEvent(QHideEvent* event) {

@@ -1,5 +1,5 @@
-// help_window.h: the help window — the rules of the game and the settings in Japanese,
-// scrollable, closed by Escape. It does not block the game.
+// help_window.h: the help window — the rules of the game and the settings in the player's
+// language, scrollable, closed by Escape. It does not block the game.
 #pragma once
 
 #include <QDialog>
@@ -14,6 +14,8 @@ public:
 
     // Shows the window, or brings it to the front when it is open.
     void Open();
+    // The title and the text in the language installed now.
+    void ShowText();
 
     QTextBrowser* Browser() const { return HelpBrowser; }
 

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QTimer>
 #include <algorithm>
@@ -59,9 +60,21 @@ CMainFrame::CMainFrame(GameSettings& settings, Random& random, const Clock& cloc
 
 CMainFrame::~CMainFrame() { ViewWidget->SetClient(nullptr); }
 
+namespace {
+
+QString MenuText(const MenuItem& item) {
+    QString text = QCoreApplication::translate("Menu", item.Text);
+    // The key shows after a tab, in the drop-down's column of keys; the accelerator table
+    // alone registers it.
+    if (item.KeyText != nullptr) text += '\t' + QString::fromUtf8(item.KeyText);
+    return text;
+}
+
+}  // namespace
+
 void CMainFrame::BuildMenuAndAccelerators() {
     for (const MenuItem& item : MainMenu()) {
-        auto* action = new QAction(QString::fromUtf8(item.Text), CommandMenuBar);
+        auto* action = new QAction(MenuText(item), CommandMenuBar);
         const int id = item.CommandId;
         connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
         CommandMenuBar->addAction(action);
@@ -69,12 +82,8 @@ void CMainFrame::BuildMenuAndAccelerators() {
         DropDownItems[id] = action;
         QMenu* menu = CommandMenuBar->AddDropDown(action);
         for (const MenuItem& entry : item.DropDown) {
-            // The key shows after a tab, in the drop-down's column of keys; the accelerator
-            // table alone registers it.
-            QString text = QString::fromUtf8(entry.Text);
-            if (entry.KeyText != nullptr) text += '\t' + QString::fromUtf8(entry.KeyText);
             const int entryId = entry.CommandId;
-            connect(menu->addAction(text), &QAction::triggered, this,
+            connect(menu->addAction(MenuText(entry)), &QAction::triggered, this,
                     [this, entryId] { OnCommand(entryId); });
         }
     }
@@ -206,6 +215,24 @@ int CMainFrame::RunModal(TemplateDialog& dialog) {
     // Without a window manager nobody hands the keyboard back once the dialog is gone.
     activateWindow();
     return result;
+}
+
+void CMainFrame::ShowTextsAgain() {
+    const QList<QAction*> items = CommandMenuBar->actions();
+    qsizetype index = 0;
+    for (const MenuItem& item : MainMenu()) {
+        QAction* action = items[index++];
+        action->setText(MenuText(item));
+        if (action->menu() == nullptr) continue;
+        const QList<QAction*> entries = action->menu()->actions();
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            entries[i]->setText(MenuText(item.DropDown[static_cast<std::size_t>(i)]));
+        }
+    }
+    // The bar's width has changed with its words.
+    setMinimumSize(NeededClientSize(PlacedPanelSize, ViewWidget->RequestedZoom()));
+    if (HelpDialog != nullptr) HelpDialog->ShowText();
+    GameView.RedrawAll();
 }
 
 void CMainFrame::ShowHelp() {

@@ -66,6 +66,9 @@ public:
     void SetProgramOptions(const ProgramOptions& options);
     const ProgramOptions& Options() const { return PlayOptions; }
     void ShowHelp();
+    // Shows the menu, the panels and an open help window again in the language installed
+    // now; dialogs take it when they next open.
+    void ShowTextsAgain();
     // 0 follows the screen, 1 to 3 is the player's. A larger zoom whose window would not
     // fit the screen's available area is refused (false); following the screen takes the
     // largest zoom up to the screen's that fits. The window is resized and recentred.

@@ -15,6 +15,11 @@ void COptionsDlg::DoDataExchange(DataExchange& dx) {
     int speed = Values.FastAnimation ? 1 : 0;
     dx.Radio(IdcAnimationSpeed, speed);
     if (dx.SaveAndValidate()) Values.FastAnimation = speed == 1;
+    int language = Values.TextLanguage == Language::English ? 1 : 0;
+    dx.Radio(IdcLanguage, language);
+    if (dx.SaveAndValidate()) {
+        Values.TextLanguage = language == 1 ? Language::English : Language::Japanese;
+    }
 }
 
 }  // namespace morva

@@ -1,5 +1,5 @@
-// options_dlg.h: COptionsDlg, the dialog of the player's aids and the animation's speed,
-// kept in the options file rather than in MORVA.INI.
+// options_dlg.h: COptionsDlg, the dialog of the player's aids, the animation's speed and
+// the language, kept in the options file rather than in MORVA.INI.
 #pragma once
 
 #include "app/program_options.h"

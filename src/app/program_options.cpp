@@ -13,6 +13,7 @@ const QString AcceptedCellsKey = QStringLiteral("Play/ShowAcceptedCells");
 const QString CapturePreviewKey = QStringLiteral("Play/ShowCapturePreview");
 const QString KeepGameKey = QStringLiteral("Play/KeepUnfinishedGame");
 const QString FastAnimationKey = QStringLiteral("Play/FastAnimation");
+const QString LanguageKey = QStringLiteral("Window/Language");
 
 // A flag reads true only from "true" or 1; anything else keeps the default, off.
 bool ReadFlag(const QSettings& stored, const QString& key) {
@@ -38,6 +39,9 @@ ProgramOptions LoadProgramOptions(const QString& file) {
     options.ShowCapturePreview = ReadFlag(stored, CapturePreviewKey);
     options.KeepUnfinishedGame = ReadFlag(stored, KeepGameKey);
     options.FastAnimation = ReadFlag(stored, FastAnimationKey);
+    const std::optional<Language> language =
+        LanguageFromCode(stored.value(LanguageKey).toString().trimmed().toStdString());
+    if (language) options.TextLanguage = *language;
     return options;
 }
 
@@ -48,6 +52,7 @@ bool SaveProgramOptions(const QString& file, const ProgramOptions& options) {
     stored.setValue(CapturePreviewKey, options.ShowCapturePreview);
     stored.setValue(KeepGameKey, options.KeepUnfinishedGame);
     stored.setValue(FastAnimationKey, options.FastAnimation);
+    stored.setValue(LanguageKey, QString::fromLatin1(LanguageCode(options.TextLanguage)));
     stored.sync();
     return stored.status() == QSettings::NoError;
 }

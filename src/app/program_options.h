@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "app/language.h"
+
 namespace morva {
 
 // Every choice is off, or as the game has always been, on a fresh start.
@@ -13,6 +15,7 @@ struct ProgramOptions {
     bool ShowCapturePreview = false;  // 返せるサイコロを表示
     bool KeepUnfinishedGame = false;  // 終了時のゲームを続ける
     bool FastAnimation = false;       // 速い: a quarter of the capture and blink pauses
+    Language TextLanguage = Language::Japanese;  // 言語 / Language
 
     bool operator==(const ProgramOptions&) const = default;
 };

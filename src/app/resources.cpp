@@ -4,24 +4,26 @@
 
 #include <array>
 
+#include "engine/game_text.h"
+
 namespace morva {
 
 namespace {
 
 constexpr MenuItem OptionsMenu[] = {
-    {"ﾋﾝﾄ(&T)", IdShowHint, {}, "Ctrl+T"},
-    {"元に戻す(&U)", IdUndo, {}, "Ctrl+Z"},
-    {"詳細設定(&P)...", IdShowOptions},
+    {MORVA_TEXT("Menu", "ﾋﾝﾄ(&T)"), IdShowHint, {}, "Ctrl+T"},
+    {MORVA_TEXT("Menu", "元に戻す(&U)"), IdUndo, {}, "Ctrl+Z"},
+    {MORVA_TEXT("Menu", "詳細設定(&P)..."), IdShowOptions},
 };
 
 constexpr MenuItem MenuTable[] = {
-    {"終了(&X)", IdAppExit},
-    {"新しいｹﾞｰﾑ(&N)", IdNewGame},
-    {"スコア(&R)", IdShowScores},
-    {"設定(&S)", IdApplySettings},
-    {"ﾊﾞｰｼﾞｮﾝ情報(&A)", IdAppAbout},
-    {"ﾍﾙﾌﾟ(&H)", IdHelpFinder},
-    {"ｵﾌﾟｼｮﾝ(&O)", IdOptionsMenu, OptionsMenu},
+    {MORVA_TEXT("Menu", "終了(&X)"), IdAppExit},
+    {MORVA_TEXT("Menu", "新しいｹﾞｰﾑ(&N)"), IdNewGame},
+    {MORVA_TEXT("Menu", "スコア(&R)"), IdShowScores},
+    {MORVA_TEXT("Menu", "設定(&S)"), IdApplySettings},
+    {MORVA_TEXT("Menu", "ﾊﾞｰｼﾞｮﾝ情報(&A)"), IdAppAbout},
+    {MORVA_TEXT("Menu", "ﾍﾙﾌﾟ(&H)"), IdHelpFinder},
+    {MORVA_TEXT("Menu", "ｵﾌﾟｼｮﾝ(&O)"), IdOptionsMenu, OptionsMenu},
 };
 
 constexpr AcceleratorEntry AcceleratorTable[] = {
@@ -60,63 +62,80 @@ using enum ControlKind;
 constexpr unsigned FirstRadio = GroupStart | TabStop;
 
 constexpr DialogControl SettingsControls[] = {
-    {GroupBox, NoControlId, " スタイル ", 8, 8, 280, 76},
-    {RadioButton, 1000, "１２ｘ１２", 68, 20, 36, 10, FirstRadio},
-    {RadioButton, 1001, "１６ｘ１６", 128, 20, 36, 10},
-    {RadioButton, 1002, "２０ｘ２０", 184, 20, 36, 10},
-    {Label, NoControlId, "ﾏｽ目の数", 16, 20, 30, 8},
-    {RadioButton, 1008, "標準", 68, 36, 30, 10, FirstRadio},
-    {RadioButton, 1014, "ﾌﾘｰｽﾀｲﾙ", 128, 36, 45, 10},
-    {Label, NoControlId, "ｹﾞｰﾑの開始", 16, 36, 37, 8},
-    {RadioButton, 1017, "先攻", 68, 52, 30, 10, FirstRadio},
-    {RadioButton, 1018, "後攻", 128, 52, 30, 10},
-    {RadioButton, 1019, "ﾗﾝﾀﾞﾑ", 184, 52, 34, 10},
-    {Label, NoControlId, "先攻・後攻", 16, 52, 32, 8},
-    {RadioButton, 1015, "白", 68, 68, 23, 10, FirstRadio},
-    {RadioButton, 1016, "赤", 128, 68, 23, 10},
-    {Label, NoControlId, "人間のｻｲｺﾛ", 16, 68, 38, 8},
-    {GroupBox, NoControlId, " 難易度 ", 8, 92, 280, 44},
-    {RadioButton, 1004, "弱い", 68, 104, 29, 10, FirstRadio},
-    {RadioButton, 1005, "普通", 128, 104, 30, 10},
-    {RadioButton, 1006, "強い", 184, 104, 29, 10},
-    {RadioButton, IdcComputerLevelExpert, "最強", 240, 104, 29, 10},
-    {Label, NoControlId, "ｺﾝﾋﾟｭｰﾀの強さ", 16, 104, 44, 8},
-    {RadioButton, 1011, "回転なし", 68, 120, 41, 10, FirstRadio},
-    {RadioButton, 1012, "左右回転のみ", 128, 120, 52, 10},
-    {RadioButton, 1013, "自由", 184, 120, 30, 10},
-    {Label, NoControlId, "次ｻｲｺﾛの回転", 16, 120, 44, 8},
-    {GroupBox, NoControlId, " ルール ", 8, 144, 280, 44},
-    {RadioButton, 1003, "回転しない", 68, 156, 47, 10, FirstRadio},
-    {RadioButton, 1007, "回転する", 128, 156, 42, 10},
-    {Label, NoControlId, "取ったｻｲｺﾛ", 16, 156, 36, 8},
-    {RadioButton, 1009, "連鎖しない", 68, 172, 47, 10, FirstRadio},
-    {RadioButton, 1010, "連鎖する", 128, 172, 42, 10},
-    {Label, NoControlId, "連鎖", 16, 172, 15, 8},
-    {DefaultPushButton, IdOk, "新しい設定でNew Game", 152, 236, 80, 16, TabStop},
-    {PushButton, IdCancel, "ｷｬﾝｾﾙ", 240, 236, 48, 16, TabStop},
-    {Label, NoControlId, "ｺﾝﾋﾟｭｰﾀがｻｲｺﾛを置くまでの時間", 16, 208, 98, 12, CentreVertically},
-    {GroupBox, NoControlId, "その他", 8, 196, 280, 32},
+    {GroupBox, NoControlId, MORVA_TEXT("SettingsDialog", " スタイル "), 8, 8, 280, 76},
+    {RadioButton, 1000, MORVA_TEXT("SettingsDialog", "１２ｘ１２"), 68, 20, 36, 10, FirstRadio},
+    {RadioButton, 1001, MORVA_TEXT("SettingsDialog", "１６ｘ１６"), 128, 20, 36, 10},
+    {RadioButton, 1002, MORVA_TEXT("SettingsDialog", "２０ｘ２０"), 184, 20, 36, 10},
+    {Label, NoControlId, MORVA_TEXT("SettingsDialog", "ﾏｽ目の数"), 16, 20, 30, 8},
+    {RadioButton, 1008, MORVA_TEXT("SettingsDialog", "標準"), 68, 36, 30, 10, FirstRadio},
+    {RadioButton, 1014, MORVA_TEXT("SettingsDialog", "ﾌﾘｰｽﾀｲﾙ"), 128, 36, 45, 10},
+    {Label, NoControlId, MORVA_TEXT("SettingsDialog", "ｹﾞｰﾑの開始"), 16, 36, 37, 8},
+    {RadioButton, 1017, MORVA_TEXT("SettingsDialog", "先攻"), 68, 52, 30, 10, FirstRadio},
+    {RadioButton, 1018, MORVA_TEXT("SettingsDialog", "後攻"), 128, 52, 30, 10},
+    {RadioButton, 1019, MORVA_TEXT("SettingsDialog", "ﾗﾝﾀﾞﾑ"), 184, 52, 34, 10},
+    {Label, NoControlId, MORVA_TEXT("SettingsDialog", "先攻・後攻"), 16, 52, 32, 8},
+    {RadioButton, 1015, MORVA_TEXT("SettingsDialog", "白"), 68, 68, 23, 10, FirstRadio},
+    {RadioButton, 1016, MORVA_TEXT("SettingsDialog", "赤"), 128, 68, 23, 10},
+    {Label, NoControlId, MORVA_TEXT("SettingsDialog", "人間のｻｲｺﾛ"), 16, 68, 38, 8},
+    {GroupBox, NoControlId, MORVA_TEXT("SettingsDialog", " 難易度 "), 8, 92, 280, 44},
+    {RadioButton, 1004, MORVA_TEXT("SettingsDialog", "弱い"), 68, 104, 29, 10, FirstRadio},
+    {RadioButton, 1005, MORVA_TEXT("SettingsDialog", "普通"), 128, 104, 30, 10},
+    {RadioButton, 1006, MORVA_TEXT("SettingsDialog", "強い"), 184, 104, 29, 10},
+    {RadioButton, IdcComputerLevelExpert, MORVA_TEXT("SettingsDialog", "最強"), 240, 104, 29, 10},
+    {Label, NoControlId, MORVA_TEXT("SettingsDialog", "ｺﾝﾋﾟｭｰﾀの強さ"), 16, 104, 44, 8},
+    {RadioButton, 1011, MORVA_TEXT("SettingsDialog", "回転なし"), 68, 120, 41, 10, FirstRadio},
+    {RadioButton, 1012, MORVA_TEXT("SettingsDialog", "左右回転のみ"), 128, 120, 52, 10},
+    {RadioButton, 1013, MORVA_TEXT("SettingsDialog", "自由"), 184, 120, 30, 10},
+    {Label, NoControlId, MORVA_TEXT("SettingsDialog", "次ｻｲｺﾛの回転"), 16, 120, 44, 8},
+    {GroupBox, NoControlId, MORVA_TEXT("SettingsDialog", " ルール "), 8, 144, 280, 44},
+    {RadioButton, 1003, MORVA_TEXT("SettingsDialog", "回転しない"), 68, 156, 47, 10, FirstRadio},
+    {RadioButton, 1007, MORVA_TEXT("SettingsDialog", "回転する"), 128, 156, 42, 10},
+    {Label, NoControlId, MORVA_TEXT("SettingsDialog", "取ったｻｲｺﾛ"), 16, 156, 36, 8},
+    {RadioButton, 1009, MORVA_TEXT("SettingsDialog", "連鎖しない"), 68, 172, 47, 10, FirstRadio},
+    {RadioButton, 1010, MORVA_TEXT("SettingsDialog", "連鎖する"), 128, 172, 42, 10},
+    {Label, NoControlId, MORVA_TEXT("SettingsDialog", "連鎖"), 16, 172, 15, 8},
+    {DefaultPushButton, IdOk, MORVA_TEXT("SettingsDialog", "新しい設定でNew Game"), 152, 236, 80,
+     16, TabStop},
+    {PushButton, IdCancel, MORVA_TEXT("SettingsDialog", "ｷｬﾝｾﾙ"), 240, 236, 48, 16, TabStop},
+    {Label, NoControlId, MORVA_TEXT("SettingsDialog", "ｺﾝﾋﾟｭｰﾀがｻｲｺﾛを置くまでの時間"), 16, 208, 98,
+     12, CentreVertically},
+    {GroupBox, NoControlId, MORVA_TEXT("SettingsDialog", "その他"), 8, 196, 280, 32},
     {Edit, IdcWaitTime, "", 128, 208, 24, 12, TabStop | AlignRight},
     {SpinControl, IdcWaitSpin, "", 148, 208, 8, 14},
-    {Label, NoControlId, "秒", 160, 208, 8, 12, CentreVertically},
+    {Label, NoControlId, MORVA_TEXT("SettingsDialog", "秒"), 160, 208, 8, 12, CentreVertically},
 };
 
 constexpr DialogControl OptionsControls[] = {
-    {GroupBox, NoControlId, " 表示 ", 8, 8, 184, 44},
-    {CheckBox, IdcShowAcceptedCells, "置ける場所を表示", 16, 20, 100, 10, TabStop},
-    {CheckBox, IdcShowCapturePreview, "返せるサイコロを表示", 16, 34, 100, 10, TabStop},
-    {GroupBox, NoControlId, " 速さ ", 8, 58, 184, 28},
-    {Label, NoControlId, "返す動きと点滅", 16, 70, 52, 8},
-    {RadioButton, IdcAnimationSpeed, "標準", 84, 70, 30, 10, FirstRadio},
-    {RadioButton, IdcAnimationSpeed + 1, "速い", 132, 70, 30, 10},
-    {GroupBox, NoControlId, " その他 ", 8, 92, 184, 30},
-    {CheckBox, IdcKeepUnfinishedGame, "終了時のゲームを続ける", 16, 105, 110, 10, TabStop},
-    {DefaultPushButton, IdOk, "OK", 88, 130, 48, 16, TabStop},
-    {PushButton, IdCancel, "ｷｬﾝｾﾙ", 144, 130, 48, 16, TabStop},
+    {GroupBox, NoControlId, MORVA_TEXT("OptionsDialog", " 表示 "), 8, 8, 184, 44},
+    {CheckBox, IdcShowAcceptedCells, MORVA_TEXT("OptionsDialog", "置ける場所を表示"), 16, 20, 100,
+     10, TabStop},
+    {CheckBox, IdcShowCapturePreview, MORVA_TEXT("OptionsDialog", "返せるサイコロを表示"), 16, 34,
+     100, 10, TabStop},
+    {GroupBox, NoControlId, MORVA_TEXT("OptionsDialog", " 速さ "), 8, 58, 184, 28},
+    {Label, NoControlId, MORVA_TEXT("OptionsDialog", "返す動きと点滅"), 16, 70, 52, 8},
+    {RadioButton, IdcAnimationSpeed, MORVA_TEXT("OptionsDialog", "標準"), 84, 70, 30, 10,
+     FirstRadio},
+    {RadioButton, IdcAnimationSpeed + 1, MORVA_TEXT("OptionsDialog", "速い"), 132, 70, 30, 10},
+    {GroupBox, NoControlId, MORVA_TEXT("OptionsDialog", " その他 "), 8, 92, 184, 30},
+    {CheckBox, IdcKeepUnfinishedGame, MORVA_TEXT("OptionsDialog", "終了時のゲームを続ける"), 16,
+     105, 110, 10, TabStop},
+    // Each language is named in its own words, for a player who reads only that one.
+    {GroupBox, NoControlId, " 言語 / Language ", 8, 128, 184, 28},
+    {RadioButton, IdcLanguage, "日本語", 16, 141, 40, 10, FirstRadio},
+    {RadioButton, IdcLanguage + 1, "English", 84, 141, 40, 10},
+    {DefaultPushButton, IdOk, "OK", 88, 164, 48, 16, TabStop},
+    {PushButton, IdCancel, MORVA_TEXT("OptionsDialog", "ｷｬﾝｾﾙ"), 144, 164, 48, 16, TabStop},
 };
 
-constexpr const char* RankTexts[] = {"１", "２", "３", "４", "５", "６", "７", "８", "９", "１０"};
-constexpr const char* TableCaptions[] = {"１２×１２マス", "１６×１６マス", "２０×２０マス"};
+constexpr const char* RankTexts[] = {
+    MORVA_TEXT("ScoreDialog", "１"), MORVA_TEXT("ScoreDialog", "２"),
+    MORVA_TEXT("ScoreDialog", "３"), MORVA_TEXT("ScoreDialog", "４"),
+    MORVA_TEXT("ScoreDialog", "５"), MORVA_TEXT("ScoreDialog", "６"),
+    MORVA_TEXT("ScoreDialog", "７"), MORVA_TEXT("ScoreDialog", "８"),
+    MORVA_TEXT("ScoreDialog", "９"), MORVA_TEXT("ScoreDialog", "１０")};
+constexpr const char* TableCaptions[] = {MORVA_TEXT("ScoreDialog", "１２×１２マス"),
+                                         MORVA_TEXT("ScoreDialog", "１６×１６マス"),
+                                         MORVA_TEXT("ScoreDialog", "２０×２０マス")};
 
 constexpr unsigned ScoreField = AlignCentre | CentreVertically | SunkenBorder;
 constexpr unsigned RankLabel = AlignRight | CentreVertically;
@@ -127,44 +146,64 @@ constexpr std::size_t ScoreControlCount = 8 + 3 * (2 + 2 * 10) + 2;
 constexpr auto ScoreControls = [] {
     std::array<DialogControl, ScoreControlCount> controls{};
     std::size_t n = 0;
-    controls[n++] = {Label, NoControlId, "対戦数", 16, 9, 22, 11, CounterLabel};
+    controls[n++] = {Label, NoControlId, MORVA_TEXT("ScoreDialog", "対戦数"), 16, 9, 22,
+                     11,    CounterLabel};
     controls[n++] = {Label, IdcVersus, "", 43, 8, 27, 11, ScoreField};
-    controls[n++] = {Label, NoControlId, "勝ち", 79, 8, 16, 11, CounterLabel};
+    controls[n++] = {Label, NoControlId, MORVA_TEXT("ScoreDialog", "勝ち"), 79, 8, 16,
+                     11,    CounterLabel};
     controls[n++] = {Label, IdcWin, "", 99, 8, 27, 11, ScoreField};
-    controls[n++] = {Label, NoControlId, "負け", 131, 8, 16, 11, CounterLabel};
+    controls[n++] = {Label, NoControlId, MORVA_TEXT("ScoreDialog", "負け"), 131, 8, 16,
+                     11,    CounterLabel};
     controls[n++] = {Label, IdcLose, "", 151, 8, 27, 11, ScoreField};
-    controls[n++] = {Label, NoControlId, "引き分け", 183, 8, 28, 11, CounterLabel};
+    controls[n++] = {Label, NoControlId, MORVA_TEXT("ScoreDialog", "引き分け"), 183, 8, 28,
+                     11,    CounterLabel};
     controls[n++] = {Label, IdcEven, "", 215, 8, 27, 11, ScoreField};
     constexpr int tableLeft[] = {8, 92, 176};
     for (int t = 0; t < 3; ++t) {
         const int x = tableLeft[t];
         controls[n++] = {GroupBox, NoControlId, TableCaptions[t], x, 28, 80, 188};
-        controls[n++] = {Label, NoControlId, "人間 / ｺﾝﾋﾟｭｰﾀ", x + 24, 40, 47, 8};
+        controls[n++] = {
+            Label, NoControlId, MORVA_TEXT("ScoreDialog", "人間 / ｺﾝﾋﾟｭｰﾀ"), x + 24, 40, 47, 8};
         for (int r = 0; r < 10; ++r) {
             const int y = 52 + 16 * r;
             controls[n++] = {Label, NoControlId, RankTexts[r], x + 8, y, 10, 12, RankLabel};
             controls[n++] = {Label, IdcScoreEntry + 10 * t + r, "", x + 24, y, 48, 12, ScoreField};
         }
     }
-    controls[n++] = {DefaultPushButton, IdCancel, "閉じる", 208, 224, 48, 16, TabStop};
-    controls[n++] = {PushButton, IdOk, "クリアする", 152, 224, 48, 16, TabStop};
+    controls[n++] = {DefaultPushButton,
+                     IdCancel,
+                     MORVA_TEXT("ScoreDialog", "閉じる"),
+                     208,
+                     224,
+                     48,
+                     16,
+                     TabStop};
+    controls[n++] = {PushButton, IdOk,   MORVA_TEXT("ScoreDialog", "クリアする"), 152, 224, 48,
+                     16,         TabStop};
     return controls;
 }();
 
 constexpr DialogControl AboutControls[] = {
     {Icon, NoControlId, "", 11, 17, 20, 20, StyleNone, IdrMainFrame},
     {Label, NoControlId, "MORVA Ver. " MORVA_VERSION, 40, 10, 64, 8},  // from CMake's project()
-    {Label, NoControlId, "Copyright (C) MORVA 開発チーム", 40, 22, 140, 8},
+    {Label, NoControlId, MORVA_TEXT("AboutDialog", "Copyright (C) MORVA 開発チーム"), 40, 22, 140,
+     8},
     {Label, NoControlId,
-     "ご意見・不具合のご報告は\nMORVA 開発チームの\n課題一覧までお寄せください。", 48, 36, 132, 28},
+     MORVA_TEXT("AboutDialog",
+                "ご意見・不具合のご報告は\nMORVA 開発チームの\n課題一覧までお寄せください。"),
+     48, 36, 132, 28},
     {DefaultPushButton, IdOk, "OK", 70, 68, 48, 16, TabStop},
 };
 
 constexpr DialogTemplate DialogTable[] = {
-    {IddSettings, "ｹﾞｰﾑの設定", 295, 261, DialogFont, DialogFontPoints, SettingsControls},
-    {IddOptions, "詳細設定", 200, 154, DialogFont, DialogFontPoints, OptionsControls},
-    {IddScore, "MORVAのスコア", 267, 249, DialogFont, DialogFontPoints, ScoreControls},
-    {IddAboutBox, "MORVAのﾊﾞｰｼﾞｮﾝ情報", 190, 93, DialogFont, DialogFontPoints, AboutControls},
+    {IddSettings, "SettingsDialog", MORVA_TEXT("SettingsDialog", "ｹﾞｰﾑの設定"), 295, 261,
+     DialogFont, DialogFontPoints, SettingsControls},
+    {IddOptions, "OptionsDialog", MORVA_TEXT("OptionsDialog", "詳細設定"), 200, 188, DialogFont,
+     DialogFontPoints, OptionsControls},
+    {IddScore, "ScoreDialog", MORVA_TEXT("ScoreDialog", "MORVAのスコア"), 267, 249, DialogFont,
+     DialogFontPoints, ScoreControls},
+    {IddAboutBox, "AboutDialog", MORVA_TEXT("AboutDialog", "MORVAのﾊﾞｰｼﾞｮﾝ情報"), 190, 93,
+     DialogFont, DialogFontPoints, AboutControls},
 };
 
 }  // namespace

@@ -66,6 +66,7 @@ constexpr int IdcShowAcceptedCells = 1060;
 constexpr int IdcShowCapturePreview = 1061;
 constexpr int IdcKeepUnfinishedGame = 1062;
 constexpr int IdcAnimationSpeed = 1063;  // 標準; 速い is the next button
+constexpr int IdcLanguage = 1065;        // 日本語; English is the next button
 
 struct MenuItem {
     const char* Text;  // UTF-8; "&" marks the mnemonic letter

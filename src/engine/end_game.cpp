@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "engine/game_text.h"
+
 namespace morva {
 
 Verdict EndGame(const GameState& state, const GameSettings& settings) {
@@ -24,23 +26,25 @@ Verdict EndGame(const GameState& state, const GameSettings& settings) {
 }
 
 MessageText VerdictMessageFor(const Verdict& verdict) {
-    MessageText message{"勝敗判定", "", MessageIcon::Information};
+    MessageText message{Translated("Verdict", "勝敗判定"), "", MessageIcon::Information};
     char text[128];
     switch (verdict.Result) {
         case Outcome::Lose:
-            std::snprintf(text, sizeof text,
-                          "あなたの負けです\nあなた %d 個 / コンピューター %d 個", verdict.Human,
-                          verdict.Computer);
+            std::snprintf(
+                text, sizeof text,
+                Translated("Verdict", "あなたの負けです\nあなた %d 個 / コンピューター %d 個"),
+                verdict.Human, verdict.Computer);
             message.Text = text;
             break;
         case Outcome::Win:
-            std::snprintf(text, sizeof text,
-                          "あなたの勝ちです\nあなた %d 個 / コンピューター %d 個", verdict.Human,
-                          verdict.Computer);
+            std::snprintf(
+                text, sizeof text,
+                Translated("Verdict", "あなたの勝ちです\nあなた %d 個 / コンピューター %d 個"),
+                verdict.Human, verdict.Computer);
             message.Text = text;
             break;
         case Outcome::Draw:
-            message.Text = "引き分けです";
+            message.Text = Translated("Verdict", "引き分けです");
             message.Icon = MessageIcon::Warning;
             break;
     }

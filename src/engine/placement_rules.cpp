@@ -2,6 +2,7 @@
 #include "engine/placement_rules.h"
 
 #include "engine/captures.h"
+#include "engine/game_text.h"
 
 namespace morva {
 namespace {
@@ -36,15 +37,18 @@ bool TouchesADie(const GameState& state, int x, int y, int side) {
 MessageText RefusalMessage(Placement refusal) {
     switch (refusal) {
         case Placement::CornerRefused:
-            return {"エラー", "最初は角に置けません", MessageIcon::Information};
+            return {Translated("Refusal", "エラー"), Translated("Refusal", "最初は角に置けません"),
+                    MessageIcon::Information};
         case Placement::ContactRefused:
-            return {"エラー", "他のサイコロから離れた位置に置くことは出来ません",
+            return {Translated("Refusal", "エラー"),
+                    Translated("Refusal", "他のサイコロから離れた位置に置くことは出来ません"),
                     MessageIcon::Information};
         case Placement::MustCaptureRefused:
         case Placement::Placed:
             break;
     }
-    return {"エラー", "相手のサイコロを返せる場所があります", MessageIcon::Warning};
+    return {Translated("Refusal", "エラー"),
+            Translated("Refusal", "相手のサイコロを返せる場所があります"), MessageIcon::Warning};
 }
 
 Placement CheckHumanPlacement(const GameState& state, const GameSettings& settings, int x, int y) {

@@ -57,11 +57,14 @@ Qt::Alignment TextAlignment(unsigned style) {
 }  // namespace
 
 QString NotAWholeNumberMessage() {
-    return QStringLiteral("半角数字で 0 以上の整数を入力してください。");
+    return QCoreApplication::translate("NumberField",
+                                       "半角数字で 0 以上の整数を入力してください。");
 }
 
 QString NumberOutOfRangeMessage(unsigned minimum, unsigned maximum) {
-    return QStringLiteral("%1 から %2 までの整数を入力してください。").arg(minimum).arg(maximum);
+    return QCoreApplication::translate("NumberField", "%1 から %2 までの整数を入力してください。")
+        .arg(minimum)
+        .arg(maximum);
 }
 
 QString DialogFontFamily(const char* faceName) {
@@ -152,6 +155,12 @@ void DataExchange::Refuse(QLineEdit* field, const QString& message) {
 }
 
 // ---- TemplateDialog
+
+QString TemplateDialog::TemplateText(const char* source) const {
+    if (source == nullptr || *source == '\0') return {};
+    if (DialogTemplateData.Context == nullptr) return QString::fromUtf8(source);
+    return QCoreApplication::translate(DialogTemplateData.Context, source);
+}
 
 TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* owner,
                                const DialogImageSource& images)
@@ -244,7 +253,7 @@ bool TemplateDialog::focusNextPrevChild(bool next) {
 }
 
 void TemplateDialog::Build(const DialogImageSource& images) {
-    setWindowTitle(QString::fromUtf8(DialogTemplateData.Caption));
+    setWindowTitle(TemplateText(DialogTemplateData.Caption));
     QFont font(DialogFontFamily(DialogTemplateData.FontFace));
     font.setPointSize(DialogTemplateData.FontPoints);
     setFont(font);
@@ -300,7 +309,7 @@ void TemplateDialog::Build(const DialogImageSource& images) {
 
 QWidget* TemplateDialog::MakeControl(const DialogControl& control,
                                      const DialogImageSource& images) {
-    const QString text = QString::fromUtf8(control.Text ? control.Text : "");
+    const QString text = TemplateText(control.Text);
     switch (control.Kind) {
         case ControlKind::GroupBox:
             return new GroupFrame(text, this);

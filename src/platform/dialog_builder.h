@@ -100,6 +100,8 @@ private:
     };
 
     void Build(const DialogImageSource& images);
+    // A text of the template in the player's language.
+    QString TemplateText(const char* source) const;
     QWidget* MakeControl(const DialogControl& control, const DialogImageSource& images);
     void FitTextWidth(QWidget* widget, const DialogControl& control);
     const BuiltControl* Find(int id) const;

@@ -37,7 +37,7 @@ enum ControlStyle : unsigned {
 struct DialogControl {
     ControlKind Kind;
     int Id;
-    const char* Text;  // UTF-8
+    const char* Text;  // UTF-8, looked up in the dialog's context
     int X, Y, Width, Height;
     unsigned Style = StyleNone;
     int IconId = 0;
@@ -45,6 +45,8 @@ struct DialogControl {
 
 struct DialogTemplate {
     int Id;
+    // Where the caption and the controls' texts are looked up for the player's language.
+    const char* Context;
     const char* Caption;  // UTF-8
     int Width, Height;    // client area
     const char* FontFace;

@@ -78,6 +78,8 @@ public:
     void Undo();
     // Replaces the game by a kept one and redraws; see TurnController::Resume.
     void Resume(const SavedGame& game);
+    // Draws the board and the panels anew from the game, as after a change of language.
+    void RedrawAll();
     // Called after the records have changed at the end of a game, before the next game.
     std::function<void()> OnRecordsChanged;
     // Called whenever the game has come to a point worth keeping; see
@@ -170,7 +172,6 @@ private:
     void AfterPlacement(const GameState&, const PlacementReport&) override;
     void GameEnded(const Verdict&) override;
     void PositionSettled(const TurnController&) override;
-    void RedrawAll();
 
     GameSettings& Settings;
     Host& Platform;

@@ -2,6 +2,7 @@
 // captions and spin buttons, and the presses that spin it or tip a side face to the top.
 #include "engine/dice.h"
 #include "window/board_view.h"
+#include "window/panel_texts.h"
 
 namespace morva {
 namespace {
@@ -22,9 +23,11 @@ void CBoardView::DrawNextPanelFrame() {
     NextPanelSurface.Fill({0, 0, SideWidth, NextPanelHeight}, ColourBackground);
     // Each caption's box cuts its frame's top edge.
     NextPanelSurface.Frame(UpperFrame, ColourWhite);
-    NextPanelSurface.DrawText(12, 7, "< 次のサイコロ >", CaptionFont, ColourWhite);
+    const PanelLine nextDie = NextDieCaption();
+    NextPanelSurface.DrawText(nextDie.X, nextDie.Y, nextDie.Text, CaptionFont, ColourWhite);
     NextPanelSurface.Frame(LowerFrame, ColourWhite);
-    NextPanelSurface.DrawText(12, 143, "< チェック >", CaptionFont, ColourWhite);
+    const PanelLine check = CheckCaption();
+    NextPanelSurface.DrawText(check.X, check.Y, check.Text, CaptionFont, ColourWhite);
 
     NextPanelSurface.Frame(Widened(FaceRect[FaceTop], 4), ColourYellow);
     if (Settings.NextDiceTurn == 2) {

@@ -1,44 +1,18 @@
 // play_aids.cpp: the player's aids on the board window — marks on the cells that take the
 // next die, the preview of what it would turn where it hovers — and keyboard play.
 #include <algorithm>
-#include <cstdio>
 #include <string>
-#include <string_view>
 
 #include "engine/placement_rules.h"
 #include "window/board_view.h"
 #include "window/face_art.h"
+#include "window/panel_texts.h"
 
 namespace morva {
 namespace {
 
-// The rows of "待ち時間" and its bar, idle on the human's turn, when the preview shows.
-constexpr Rect WaitRows{0, 66, SideWidth, 101};
-constexpr int PreviewLeft = 4;
-constexpr int PreviewTop = 70;
-constexpr int PreviewWidth = SideWidth - 2 * PreviewLeft;
-constexpr int RefusalLinePitch = 11;
-
-// The text cut into lines no wider than `width`, between characters.
-std::vector<std::string> WrapText(std::string_view text, const Font& font, int width) {
-    std::vector<std::string> lines(1);
-    std::size_t i = 0;
-    while (i < text.size()) {
-        // One UTF-8 character: its lead byte and the continuation bytes after it.
-        std::size_t next = i + 1;
-        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) {
-            ++next;
-        }
-        const std::string_view character = text.substr(i, next - i);
-        if (!lines.back().empty() &&
-            font.TextWidth(lines.back() + std::string(character)) > width) {
-            lines.emplace_back();
-        }
-        lines.back() += character;
-        i = next;
-    }
-    return lines;
-}
+// The rows of the wait and its bar, idle on the human's turn, when the preview shows.
+constexpr Rect WaitRows{0, PreviewRowsTop, SideWidth, PreviewRowsBottom};
 
 bool Contains(const std::vector<Cell>& cells, Cell cell) {
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
@@ -143,9 +117,8 @@ void CBoardView::EraseOutlines(const CapturePreview& preview) {
 void CBoardView::DrawPreviewText() {
     InfoSurface.Fill(WaitRows, ColourBackground);
     if (Preview->Outcome == Placement::Placed) {
-        char line[48];
-        std::snprintf(line, sizeof line, "返せるｻｲｺﾛ：%d個", Preview->Turned);
-        InfoSurface.DrawText(PreviewLeft, PreviewTop, line, InfoFont, ColourWhite);
+        const PanelLine line = PreviewLine(Preview->Turned);
+        InfoSurface.DrawText(line.X, line.Y, line.Text, InfoFont, ColourWhite);
         return;
     }
     // The refusal box's own words, in the caption's smaller face to fit the column.

@@ -1,9 +1,8 @@
 // side_panels.cpp: the check panel, which shows the six faces of a die on the board while
 // the button is held on it, and the info panel with the game's options, the record, the
 // computer's wait bar and the mark of a game in which a hint was taken.
-#include <cstdio>
-
 #include "window/board_view.h"
+#include "window/panel_texts.h"
 
 namespace morva {
 namespace {
@@ -19,24 +18,6 @@ constexpr int WaitBarLeft = 6;
 constexpr int WaitBarTop = 87;
 constexpr int WaitBarHeight = 10;
 constexpr int WaitBarFull = 118;
-
-// The assisted game's mark ends where the record's lines end, on the wait's row, which
-// leaves room for it right of "待ち時間".
-constexpr int AssistedRight = 124;
-constexpr int AssistedTop = 70;
-
-const char* ComputerLevelText(int level) {
-    switch (level) {
-        case 0:
-            return " ｺﾝﾋﾟｭｰﾀｰ：弱い";
-        case 2:
-            return " ｺﾝﾋﾟｭｰﾀｰ：強い";
-        case 3:
-            return " ｺﾝﾋﾟｭｰﾀｰ：最強";
-        default:
-            return " ｺﾝﾋﾟｭｰﾀｰ：普通";
-    }
-}
 
 }  // namespace
 
@@ -60,22 +41,9 @@ void CBoardView::HideCheckPanel() {
 
 void CBoardView::DrawInfoPanel() {
     InfoSurface.Fill({0, 0, SideWidth, Screen.Height}, ColourBackground);
-    char line[96];
-    std::snprintf(line, sizeof line, "あなたは %s で %s",
-                  State().HumanColour == White ? "白" : "赤",
-                  State().ComputerFirst != 0 ? "後攻" : "先攻");
-    InfoSurface.DrawText(4, 6, line, InfoFont, ColourWhite);
-    std::snprintf(line, sizeof line, " 　　連鎖：%s", Settings.AutoTurn == 1 ? "する" : "しない");
-    InfoSurface.DrawText(12, 24, line, InfoFont, ColourWhite);
-    std::snprintf(line, sizeof line, " ｻｲｺﾛ回転：%s",
-                  Settings.SetDiceTurn == 1 ? "する" : "しない");
-    InfoSurface.DrawText(12, 38, line, InfoFont, ColourWhite);
-    InfoSurface.DrawText(12, 52, ComputerLevelText(Settings.ComputerLevel), InfoFont, ColourWhite);
-    std::snprintf(line, sizeof line, "対戦成績      %3d 戦", Settings.Versus);
-    InfoSurface.DrawText(4, 104, line, InfoFont, ColourWhite);
-    std::snprintf(line, sizeof line, "%3d 勝 %3d 敗 %3d 分", Settings.Win, Settings.Lose,
-                  Settings.Even);
-    InfoSurface.DrawText(4, 118, line, InfoFont, ColourWhite);
+    for (const PanelLine& line : InfoPanelLines(State(), Settings)) {
+        InfoSurface.DrawText(line.X, line.Y, line.Text, InfoFont, ColourWhite);
+    }
     if (Preview) {
         DrawPreviewText();
     } else {
@@ -85,13 +53,13 @@ void CBoardView::DrawInfoPanel() {
 
 void CBoardView::DrawWaitRows() {
     if (Controller.Assisted()) {
-        // A move taken back is the larger help; "待った" is the board games' own word.
-        const char* mark = Controller.UndoUsed() ? "待った" : "ﾋﾝﾄ使用";
-        InfoSurface.DrawText(AssistedRight - InfoFont.TextWidth(mark), AssistedTop, mark, InfoFont,
-                             ColourWhite);
+        const char* mark = AssistedMark(Controller.UndoUsed());
+        InfoSurface.DrawText(AssistedMarkRight - InfoFont.TextWidth(mark), AssistedMarkTop, mark,
+                             InfoFont, ColourWhite);
     }
     if (Settings.WaitTime != 0) {
-        InfoSurface.DrawText(4, 70, "待ち時間", InfoFont, ColourWhite);
+        const PanelLine caption = WaitCaption();
+        InfoSurface.DrawText(caption.X, caption.Y, caption.Text, InfoFont, ColourWhite);
         // The bar is drawn empty, after the texts, whose boxes take the background.
         InfoSurface.Fill(WaitBarOuter, ColourYellow);
         InfoSurface.Fill(WaitBarInner, ColourNavy);

@@ -16,6 +16,7 @@
 
 #include "app/about_dlg.h"
 #include "app/help_window.h"
+#include "app/language.h"
 #include "app/options_dlg.h"
 #include "app/resources.h"
 #include "app/score_dlg.h"
@@ -269,16 +270,18 @@ TEST(SettingsDialog, TabFollowsTheTemplateOrderGroupByGroup) {
     EXPECT_EQ(backward, std::vector<int>(expected.rbegin(), expected.rend()));
 }
 
-TEST(OptionsDialog, TabVisitsTheBoxesTheSpeedAndTheButtonsInOrderAndSpaceTicks) {
+TEST(OptionsDialog, TabVisitsTheBoxesTheSpeedTheLanguageAndTheButtonsInOrderAndSpaceTicks) {
     COptionsDlg dialog;
     dialog.Values.FastAnimation = true;
+    dialog.Values.TextLanguage = Language::English;
     ShowActive(dialog);
     dialog.InitDialog();
-    // The speed's group is entered at its checked button, 速い.
+    // Each group is entered at its checked button: 速い, English.
     const std::vector<int> expected = {IdcShowAcceptedCells,
                                        IdcShowCapturePreview,
                                        IdcAnimationSpeed + 1,
                                        IdcKeepUnfinishedGame,
+                                       IdcLanguage + 1,
                                        IdOk,
                                        IdCancel,
                                        IdcShowAcceptedCells};
@@ -293,6 +296,7 @@ TEST(OptionsDialog, TabVisitsTheBoxesTheSpeedAndTheButtonsInOrderAndSpaceTicks) 
     EXPECT_TRUE(dialog.Values.ShowAcceptedCells);
     EXPECT_FALSE(dialog.Values.ShowCapturePreview);
     EXPECT_TRUE(dialog.Values.FastAnimation);
+    EXPECT_EQ(dialog.Values.TextLanguage, Language::English);
 }
 
 TEST(SettingsDialog, ArrowKeysMoveTheChoiceWithinItsGroup) {
@@ -372,7 +376,18 @@ std::vector<QWidget*> ControlsInside(TemplateDialog& dialog) {
     return controls;
 }
 
-TEST(DialogLayout, WidenedCaptionsFitAndKeepClearOfTheControlToTheirRight) {
+// In both languages: the English words are longer than the Japanese ones they replace.
+class DialogLayoutIn : public ::testing::TestWithParam<Language> {
+protected:
+    void SetUp() override { ASSERT_TRUE(InstallLanguage(GetParam())); }
+    void TearDown() override { InstallLanguage(Language::Japanese); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, DialogLayoutIn,
+                         ::testing::Values(Language::Japanese, Language::English),
+                         [](const auto& info) { return std::string(LanguageCode(info.param)); });
+
+TEST_P(DialogLayoutIn, WidenedCaptionsFitAndKeepClearOfTheControlToTheirRight) {
     CSettingsDlg settings;
     CScoreDlg scores;
     CAboutDlg about;
@@ -419,7 +434,7 @@ TEST(DialogLayout, GroupBoxCaptionsSitOnTheTopLineOfTheTemplateRectangle) {
     const Case cases[] = {
         {&settings, {" スタイル ", " 難易度 ", " ルール ", "その他"}},
         {&scores, {"１２×１２マス", "１６×１６マス", "２０×２０マス"}},
-        {&options, {" 表示 ", " 速さ ", " その他 "}},
+        {&options, {" 表示 ", " 速さ ", " その他 ", " 言語 / Language "}},
     };
     for (const Case& c : cases) {
         TemplateDialog& dialog = *c.Dialog;

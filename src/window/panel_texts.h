@@ -1,0 +1,52 @@
+// panel_texts.h: the words the side panels draw, in the player's language, with where each
+// line starts and the box it must end in. The panels are fixed in size, so a translation
+// is only good when every line fits its box.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/game_state.h"
+#include "platform/surface.h"
+#include "settings/game_settings.h"
+
+namespace morva {
+
+struct PanelLine {
+    int X = 0;
+    int Y = 0;
+    std::string Text;
+    int Right = 0;  // the box's right edge, exclusive
+};
+
+// The info panel's lines from its top: the human's colour and turn, the two rules, the
+// computer's strength and the record.
+std::vector<PanelLine> InfoPanelLines(const GameState& state, const GameSettings& settings);
+
+// "待ち時間" on its row; the assisted game's mark is drawn right-aligned on the same row and
+// must not reach it.
+PanelLine WaitCaption();
+constexpr int AssistedMarkRight = 124;
+constexpr int AssistedMarkTop = 70;
+const char* AssistedMark(bool undoUsed);
+
+// The preview's count of the dice the hovered placement would turn, or the refusal's own
+// words in the caption's smaller face, on the rows of the wait, which are idle on the
+// human's turn.
+PanelLine PreviewLine(int turned);
+constexpr int PreviewRowsTop = 66;
+constexpr int PreviewRowsBottom = 101;
+constexpr int PreviewLeft = 4;
+constexpr int PreviewTop = 70;
+constexpr int PreviewWidth = 120;
+constexpr int RefusalLinePitch = 11;
+
+// The text cut into lines no wider than `width`: at the last space that lets a line fit
+// (a space starts no line), else between characters, as Japanese text breaks.
+std::vector<std::string> WrapText(const std::string& text, const Font& font, int width);
+
+// The next-dice panel's two captions, each cutting the top edge of its frame.
+PanelLine NextDieCaption();
+PanelLine CheckCaption();
+
+}  // namespace morva

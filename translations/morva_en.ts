@@ -1,0 +1,720 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Copyright (C) MORVA 開発チーム</source>
+        <translation>Copyright (C) the MORVA developers</translation>
+    </message>
+    <message>
+        <source>ご意見・不具合のご報告は
+MORVA 開発チームの
+課題一覧までお寄せください。</source>
+        <translation>Please send comments and bug
+reports to the issue list of
+the MORVA developers.</translation>
+    </message>
+    <message>
+        <source>MORVAのﾊﾞｰｼﾞｮﾝ情報</source>
+        <translation>About MORVA</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>MORVA ﾍﾙﾌﾟ</source>
+        <translation>MORVA Help</translation>
+    </message>
+    <message>
+        <source>
+&lt;h2&gt;MORVA の遊び方&lt;/h2&gt;
+&lt;p&gt;あなた（人間）とコンピュータが、12×12、16×16 または 20×20 マスの盤にサイコロを
+1 個ずつ交互に置いていきます。盤がすべて埋まったとき、あなたのサイコロが盤の半分より
+多ければあなたの勝ち、少なければ負け、ちょうど半分なら引き分けです。&lt;/p&gt;
+
+&lt;h3&gt;サイコロ&lt;/h3&gt;
+&lt;p&gt;サイコロの各面には 1 から 6 個の矢印が描かれています。矢印の数がその面の数で、
+サイコロを取り合うときに使うのは上の面の数だけです。矢印の向きは、サイコロが
+転がるときの向きを決めます。盤の上では上の面だけが見えます。盤のサイコロの上で
+マウスの左ボタンを押している間は、そのサイコロの 6 面が左側の「&amp;lt; チェック &amp;gt;」の
+枠に表示されます。&lt;/p&gt;
+
+&lt;h3&gt;置き方&lt;/h3&gt;
+&lt;p&gt;空いているマスをクリックすると、あなたの次のサイコロがそこに置かれます。
+次のサイコロは左上のパネルに展開図で表示されます（中央の黄色い枠が上の面です）。
+あなたが置くときには、次の三つのルールがあります。&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;ゲームの最初の 1 個は、盤の四隅には置けません。&lt;/li&gt;
+&lt;li&gt;すでに盤にあるサイコロ（色はどちらでもかまいません）に、縦・横・斜めのどれかで
+隣り合うマスにしか置けません。盤が空のときの最初の 1 個は別です。&lt;/li&gt;
+&lt;li&gt;相手のサイコロを取れるマスが一つでもあるときは、取れないマスには置けません。
+この判定には、次のサイコロを今の向きのまま使います。&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;ルールに合わないマスをクリックすると、理由が表示され、もう一度選び直せます。
+コンピュータはこのルールに縛られません。&lt;/p&gt;
+
+&lt;h3&gt;取り方&lt;/h3&gt;
+&lt;p&gt;置いたサイコロから上下左右の 4 方向を見て、相手のサイコロが 1 個以上並び、
+その先を上の面の数が同じ自分のサイコロがふさいでいれば、間に挟まれた相手の
+サイコロはすべて自分のものになります。&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;回転&lt;/b&gt;：設定の「取ったｻｲｺﾛ」が「回転する」のときは、取ったサイコロが
+1 個ずつ、上の面の矢印の向きに 4 分の 1 回転転がります。そのため上の面の数が変わります。&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;連鎖&lt;/b&gt;：設定の「連鎖」が「連鎖する」のときは、取ったサイコロがそれぞれ、
+取られた列と直角の 2 方向で、同じように相手のサイコロを取ります。&lt;/p&gt;
+
+&lt;h3&gt;次のサイコロを回す&lt;/h3&gt;
+&lt;p&gt;設定の「次ｻｲｺﾛの回転」によって、置く前に次のサイコロの向きを変えられます。&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;回転なし：向きは変えられません。&lt;/li&gt;
+&lt;li&gt;左右回転のみ：パネルの左右のボタンで、サイコロを縦の軸のまわりに回せます。&lt;/li&gt;
+&lt;li&gt;自由：左右のボタンに加えて、赤い枠の側面をクリックすると、その面が上になるように
+サイコロを倒せます。&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;コンピュータの番&lt;/h3&gt;
+&lt;p&gt;コンピュータは置くマスを黄色く点滅させてから、そこにサイコロを置きます。
+待ち時間を設定すると、その秒数だけ待ちバーが伸びてからコンピュータが考え始めます。
+コンピュータの番の間は、盤と次のサイコロのパネルはクリックを受け付けません。&lt;/p&gt;
+
+&lt;h3&gt;設定（設定(S)、Alt+S）&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;ﾏｽ目の数：盤の大きさ（12×12、16×16、20×20）。&lt;/li&gt;
+&lt;li&gt;ｹﾞｰﾑの開始：標準（中央に 4 個置いて始める）またはﾌﾘｰｽﾀｲﾙ（空の盤から始める）。&lt;/li&gt;
+&lt;li&gt;先攻・後攻：あなたが先に置くか、コンピュータが先か、ゲームごとにﾗﾝﾀﾞﾑか。&lt;/li&gt;
+&lt;li&gt;人間のｻｲｺﾛ：あなたのサイコロの色（白または赤）。&lt;/li&gt;
+&lt;li&gt;ｺﾝﾋﾟｭｰﾀの強さ：弱い、普通、強い、最強（先の手を読んで打ちます）。&lt;/li&gt;
+&lt;li&gt;次ｻｲｺﾛの回転：上の「次のサイコロを回す」を見てください。&lt;/li&gt;
+&lt;li&gt;取ったｻｲｺﾛ、連鎖：上の「取り方」を見てください。&lt;/li&gt;
+&lt;li&gt;ｺﾝﾋﾟｭｰﾀがｻｲｺﾛを置くまでの時間：0 から 99 秒。&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;「新しい設定でNew Game」を押すと、新しい設定ですぐに新しいゲームが始まります。
+「ｷｬﾝｾﾙ」では何も変わらず、今のゲームが続きます。&lt;/p&gt;
+
+&lt;h3&gt;スコア（スコア(R)、Alt+R）&lt;/h3&gt;
+&lt;p&gt;対戦数、勝ち、負け、引き分けの数と、盤の大きさごとに勝ったゲームの上位 10 位
+（あなたの数 / コンピュータの数）を表示します。「クリアする」で記録をすべて消します。
+設定と記録は、ゲームが終わるたび、設定を変えたときや記録を消したとき、そして終了時に MORVA.INI に保存されます。&lt;/p&gt;
+
+&lt;h3&gt;元に戻す（ｵﾌﾟｼｮﾝ(O) の 元に戻す(U)、Ctrl+Z）&lt;/h3&gt;
+&lt;p&gt;あなたの番に、あなたが最後に置いたサイコロとコンピュータがそれに返した 1 個を取り消し、
+盤と次のサイコロ（回した向きのまま）をその手の前に戻します。続けて使えば、ゲームの最初まで
+戻せます。コンピュータの番の間と、勝敗が出て新しいゲームが始まった後は戻せません。
+戻したゲームは対戦成績に数えますが、スコアの上位 10 位には入らず、情報パネルに「待った」と
+表示されます。&lt;/p&gt;
+
+&lt;h3&gt;終わっていないゲームを続ける&lt;/h3&gt;
+&lt;p&gt;オプションの「終了時のゲームを続ける」をオンにすると、終わっていないゲームが 1 手ごとと
+終了時に options.ini と同じフォルダの unfinished-game.txt に保存され、次の起動でその続きから
+始まります。元に戻せる手も一緒に保存されます。壊れたファイルや、MORVA.INI の今の設定と違う設定で始めたゲームは使わずに名前の
+後ろに .bad を付けて残し、新しいゲームを始めます。&lt;/p&gt;
+
+&lt;h3&gt;詳細設定（ｵﾌﾟｼｮﾝ(O) の 詳細設定(P)...）&lt;/h3&gt;
+&lt;p&gt;遊びを助ける表示と、動きの速さと、言語を選べます。「OK」で選んだものがすぐに使われ、
+次に起動したときも同じになります。「ｷｬﾝｾﾙ」では何も変わりません。&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;置ける場所を表示：あなたの番の間、次のサイコロを今の向きのまま置けるマスの
+真ん中に、水色の小さな点が付きます。次のサイコロを回したり倒したりするたびに、
+点も付け直されます。&lt;/li&gt;
+&lt;li&gt;返せるサイコロを表示：空いているマスにマウス（またはキーのカーソル）を合わせると、
+そこに置いたときに取れる相手のサイコロが、あなたの色の枠で囲まれます。
+置いた列で取れるサイコロは太い枠、連鎖で取れるサイコロは点線の枠です。
+取れる数は左下の待ち時間の行に「返せるｻｲｺﾛ」として表示され、ルールで置けない
+マスでは、その理由が表示されます。&lt;/li&gt;
+&lt;li&gt;終了時のゲームを続ける：終了したときのゲームを、次に起動したときに続けます。&lt;/li&gt;
+&lt;li&gt;返す動きと点滅：「速い」にすると、取ったサイコロが変わる間の待ちと、コンピュータが
+置くマスの点滅が 4 分の 1 の長さになります。「標準」はいつもの速さです。&lt;/li&gt;
+&lt;li&gt;言語 / Language：メニュー、ダイアログ、パネルとこのヘルプを英語（English）で表示します。
+起動時に --lang ja または --lang en を付けると、その回だけ言語を選べます。&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;コンピュータの番の間は、点も枠も表示されません。&lt;/p&gt;
+
+&lt;h3&gt;キーで遊ぶ&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;矢印キー：盤の上のカーソル（黄色い枠）を動かします。&lt;/li&gt;
+&lt;li&gt;Space、Enter：カーソルのマスに次のサイコロを置きます。クリックと同じルールです。&lt;/li&gt;
+&lt;li&gt;Q、E：次のサイコロを左、右に回します（「左右回転のみ」と「自由」のとき）。&lt;/li&gt;
+&lt;li&gt;W、A、S、D：次のサイコロを上、左、下、右の面が上になるように倒します（「自由」のとき）。&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;コンピュータの番の間は、これらのキーは何もしません。&lt;/p&gt;
+
+&lt;h3&gt;キー&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Alt+X：終了&lt;/li&gt;
+&lt;li&gt;Alt+N：新しいゲーム（今のゲームは数えません）&lt;/li&gt;
+&lt;li&gt;Alt+R：スコア&lt;/li&gt;
+&lt;li&gt;Alt+S：設定&lt;/li&gt;
+&lt;li&gt;Alt+A：バージョン情報&lt;/li&gt;
+&lt;li&gt;Alt+H、F1：このヘルプ（Esc で閉じます）&lt;/li&gt;
+&lt;li&gt;Alt+O：オプション（ﾋﾝﾄ、元に戻す、詳細設定）&lt;/li&gt;
+&lt;li&gt;Ctrl+T：ﾋﾝﾄ（あなたの番に、よい手のマスが点滅し、次のサイコロがその向きに回ります。ﾋﾝﾄを使ったゲームはスコアの上位 10 位に入りません）&lt;/li&gt;
+&lt;li&gt;Ctrl+Z：元に戻す&lt;/li&gt;
+&lt;li&gt;Ctrl++、Ctrl+-、Ctrl+0：盤の拡大、縮小、画面に合わせた大きさ&lt;/li&gt;
+&lt;/ul&gt;
+</source>
+        <translation>
+&lt;h2&gt;How to play MORVA&lt;/h2&gt;
+&lt;p&gt;You (the human) and the computer take turns placing dice, one at a time, on a board of 12 x 12, 16 x 16 or 20 x 20 cells. When the board is full, you win if more than half of the board is your dice, you lose if fewer, and it is a draw at exactly half.&lt;/p&gt;
+
+&lt;h3&gt;The dice&lt;/h3&gt;
+&lt;p&gt;Each face of a die carries 1 to 6 arrows. The number of arrows is the face&apos;s value; only the value of the top face counts when dice are captured. The arrows&apos; direction decides which way a die rolls. On the board you see only the top face. While you hold the left mouse button on a die on the board, its six faces show in the &quot;&amp;lt; Check &amp;gt;&quot; frame on the left.&lt;/p&gt;
+
+&lt;h3&gt;Placing&lt;/h3&gt;
+&lt;p&gt;Click an empty cell and your next die is placed there. The next die is shown unfolded in the upper left panel (the yellow frame in the middle is its top face). Your placements follow three rules:&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;The first die of a game cannot go in one of the board&apos;s four corners.&lt;/li&gt;
+&lt;li&gt;A die can only go on a cell next to a die already on the board (of either colour), across, up and down or diagonally; the first die on an empty board is the exception.&lt;/li&gt;
+&lt;li&gt;When any cell would capture the opponent&apos;s dice, you cannot place on a cell that captures none. This is judged with the next die as it is turned now.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;A click on a cell that breaks a rule shows the reason, and you choose again. The computer is not bound by these rules.&lt;/p&gt;
+
+&lt;h3&gt;Capturing&lt;/h3&gt;
+&lt;p&gt;From the placed die, look in the four directions up, down, left and right: where one or more of the opponent&apos;s dice stand in a row and the row is closed by one of your own dice with the same top value, all the opponent&apos;s dice in between become yours.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Rolls&lt;/b&gt;: when the setting &quot;Captured dice&quot; is &quot;Roll&quot;, each captured die rolls a quarter turn, one after another, toward the arrows of its top face, so its top value changes.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Chains&lt;/b&gt;: when the setting &quot;Chains&quot; is &quot;On&quot;, each captured die captures in the same way in the two directions across the row it was taken in.&lt;/p&gt;
+
+&lt;h3&gt;Turning the next die&lt;/h3&gt;
+&lt;p&gt;The setting &quot;Next die&quot; decides whether you may turn the next die before you place it.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Fixed: it cannot be turned.&lt;/li&gt;
+&lt;li&gt;Sideways: the panel&apos;s left and right buttons turn the die about its upright axis.&lt;/li&gt;
+&lt;li&gt;Free: besides the two buttons, a click on a side face in a red frame tips the die so that this face comes on top.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;The computer&apos;s turn&lt;/h3&gt;
+&lt;p&gt;The computer blinks the cell it chooses in yellow, then places its die there. With a wait set, the wait bar grows for that many seconds before the computer starts thinking. During the computer&apos;s turn the board and the next-die panel take no clicks.&lt;/p&gt;
+
+&lt;h3&gt;Settings (Settings, Alt+S)&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Board: the size of the board (12 x 12, 16 x 16, 20 x 20).&lt;/li&gt;
+&lt;li&gt;Opening: Standard (four dice in the middle to start with) or Free style (an empty board).&lt;/li&gt;
+&lt;li&gt;Turn order: whether you place first, the computer does, or a random choice each game.&lt;/li&gt;
+&lt;li&gt;Your dice: the colour of your dice (white or red).&lt;/li&gt;
+&lt;li&gt;Computer: Weak, Normal, Strong, Expert (it reads moves ahead).&lt;/li&gt;
+&lt;li&gt;Next die: see &quot;Turning the next die&quot; above.&lt;/li&gt;
+&lt;li&gt;Captured dice, Chains: see &quot;Capturing&quot; above.&lt;/li&gt;
+&lt;li&gt;Computer&apos;s wait before a move: 0 to 99 seconds.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;&quot;New Game&quot; starts a new game with the new settings at once. &quot;Cancel&quot; changes nothing and the game goes on.&lt;/p&gt;
+
+&lt;h3&gt;Scores (Scores, Alt+R)&lt;/h3&gt;
+&lt;p&gt;Shows the games played, won, lost and drawn, and for each board size the ten best games won (your dice / the computer&apos;s). &quot;Clear&quot; removes all records. Settings and records are saved in MORVA.INI at the end of each game, when settings change or records are cleared, and at exit.&lt;/p&gt;
+
+&lt;h3&gt;Undo (Options, Undo, Ctrl+Z)&lt;/h3&gt;
+&lt;p&gt;On your turn, takes back the die you placed last and the computer&apos;s reply, and puts the board and your next die (turned as it was) back as they were before that move. Used again and again, it goes back to the start of the game. It cannot be used during the computer&apos;s turn, nor once a game has ended and the next one started. A game with a move taken back counts in the record but not among the ten best scores, and the info panel shows &quot;Takeback&quot;.&lt;/p&gt;
+
+&lt;h3&gt;Continuing an unfinished game&lt;/h3&gt;
+&lt;p&gt;With &quot;Keep the game at exit&quot; on in the preferences, an unfinished game is saved after each move and at exit in unfinished-game.txt, in the folder of options.ini, and the next start goes on from there, with the moves that can be undone. A damaged file, or a game started with settings other than those in MORVA.INI now, is not used: it is kept with .bad after its name and a new game starts.&lt;/p&gt;
+
+&lt;h3&gt;Preferences (Options, Preferences...)&lt;/h3&gt;
+&lt;p&gt;Choose aids to play by, the speed of the animation and the language. &quot;OK&quot; puts your choices to use at once, and the next start keeps them. &quot;Cancel&quot; changes nothing.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Show where the die can go: on your turn, a small light blue dot marks the middle of each cell that takes your next die as it is turned now. The dots follow whenever you turn or tip the die.&lt;/li&gt;
+&lt;li&gt;Show the dice it would take: with the mouse (or the keyboard&apos;s cursor) over an empty cell, the opponent&apos;s dice that a die placed there would capture are framed in your colour: a thick frame for those in the placed row, a dotted one for those a chain would take. The info panel&apos;s wait row shows their number as &quot;Would take&quot;, and on a cell that the rules refuse, the reason.&lt;/li&gt;
+&lt;li&gt;Keep the game at exit: the game in progress at exit continues at the next start.&lt;/li&gt;
+&lt;li&gt;Captures, blinks: &quot;Fast&quot; makes the pause while captured dice change and the blink of the computer&apos;s cell a quarter as long. &quot;Normal&quot; is the usual speed.&lt;/li&gt;
+&lt;li&gt;言語 / Language: shows the menu, the dialogs, the panels and this help in Japanese (日本語) or in English. Starting the program with --lang ja or --lang en chooses the language for that run only.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;During the computer&apos;s turn neither dots nor frames are shown.&lt;/p&gt;
+
+&lt;h3&gt;Playing by keys&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Arrow keys: move the cursor (a yellow frame) on the board.&lt;/li&gt;
+&lt;li&gt;Space, Enter: place the next die on the cursor&apos;s cell, by the same rules as a click.&lt;/li&gt;
+&lt;li&gt;Q, E: turn the next die left or right (with &quot;Sideways&quot; and &quot;Free&quot;).&lt;/li&gt;
+&lt;li&gt;W, A, S, D: tip the next die so that its upper, left, lower or right face comes on top (with &quot;Free&quot;).&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;During the computer&apos;s turn these keys do nothing.&lt;/p&gt;
+
+&lt;h3&gt;Keys&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Alt+X: Exit&lt;/li&gt;
+&lt;li&gt;Alt+N: New Game (the game in progress does not count)&lt;/li&gt;
+&lt;li&gt;Alt+R: Scores&lt;/li&gt;
+&lt;li&gt;Alt+S: Settings&lt;/li&gt;
+&lt;li&gt;Alt+A: About&lt;/li&gt;
+&lt;li&gt;Alt+H, F1: this help (Esc closes it)&lt;/li&gt;
+&lt;li&gt;Alt+O: Options (Hint, Undo, Preferences)&lt;/li&gt;
+&lt;li&gt;Ctrl+T: Hint (on your turn, the cell of a good move blinks and your next die turns as it suggests; a game with a hint taken does not enter the ten best scores)&lt;/li&gt;
+&lt;li&gt;Ctrl+Z: Undo&lt;/li&gt;
+&lt;li&gt;Ctrl++, Ctrl+-, Ctrl+0: zoom the board in, out, or to fit the screen&lt;/li&gt;
+&lt;/ul&gt;
+</translation>
+    </message>
+</context>
+<context>
+    <name>InfoPanel</name>
+    <message>
+        <source> ｺﾝﾋﾟｭｰﾀｰ：弱い</source>
+        <translation> Computer: Weak</translation>
+    </message>
+    <message>
+        <source> ｺﾝﾋﾟｭｰﾀｰ：強い</source>
+        <translation> Computer: Strong</translation>
+    </message>
+    <message>
+        <source> ｺﾝﾋﾟｭｰﾀｰ：最強</source>
+        <translation> Computer: Expert</translation>
+    </message>
+    <message>
+        <source> ｺﾝﾋﾟｭｰﾀｰ：普通</source>
+        <translation> Computer: Normal</translation>
+    </message>
+    <message>
+        <source>する</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>しない</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>あなたは %s で %s</source>
+        <translation>You: %s, %s</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>赤</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>後攻</source>
+        <translation>second</translation>
+    </message>
+    <message>
+        <source>先攻</source>
+        <translation>first</translation>
+    </message>
+    <message>
+        <source> &#x3000;&#x3000;連鎖：%s</source>
+        <translation>   Chains: %s</translation>
+    </message>
+    <message>
+        <source> ｻｲｺﾛ回転：%s</source>
+        <translation>    Rolls: %s</translation>
+    </message>
+    <message>
+        <source>対戦成績      %3d 戦</source>
+        <translation>Games played    %3d</translation>
+    </message>
+    <message>
+        <source>%3d 勝 %3d 敗 %3d 分</source>
+        <translation>%3d W  %3d L  %3d D</translation>
+    </message>
+    <message>
+        <source>待ち時間</source>
+        <translation>Wait</translation>
+    </message>
+    <message>
+        <source>待った</source>
+        <translation>Takeback</translation>
+    </message>
+    <message>
+        <source>ﾋﾝﾄ使用</source>
+        <translation>Hint used</translation>
+    </message>
+    <message>
+        <source>返せるｻｲｺﾛ：%d個</source>
+        <translation>Would take: %d</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>ﾋﾝﾄ(&amp;T)</source>
+        <translation>Hin&amp;t</translation>
+    </message>
+    <message>
+        <source>元に戻す(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>詳細設定(&amp;P)...</source>
+        <translation>&amp;Preferences...</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>新しいｹﾞｰﾑ(&amp;N)</source>
+        <translation>&amp;New Game</translation>
+    </message>
+    <message>
+        <source>スコア(&amp;R)</source>
+        <translation>Sco&amp;res</translation>
+    </message>
+    <message>
+        <source>設定(&amp;S)</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ情報(&amp;A)</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>ﾍﾙﾌﾟ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾟｼｮﾝ(&amp;O)</source>
+        <translation>&amp;Options</translation>
+    </message>
+</context>
+<context>
+    <name>NextPanel</name>
+    <message>
+        <source>&lt; 次のサイコロ &gt;</source>
+        <translation>&lt; Next die &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; チェック &gt;</source>
+        <translation>&lt; Check &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>NumberField</name>
+    <message>
+        <source>半角数字で 0 以上の整数を入力してください。</source>
+        <translation>Enter a whole number of 0 or more, in digits.</translation>
+    </message>
+    <message>
+        <source>%1 から %2 までの整数を入力してください。</source>
+        <translation>Enter a whole number from %1 to %2.</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source> 表示 </source>
+        <translation> Show </translation>
+    </message>
+    <message>
+        <source>置ける場所を表示</source>
+        <translation>Show where the die can go</translation>
+    </message>
+    <message>
+        <source>返せるサイコロを表示</source>
+        <translation>Show the dice it would take</translation>
+    </message>
+    <message>
+        <source> 速さ </source>
+        <translation> Speed </translation>
+    </message>
+    <message>
+        <source>返す動きと点滅</source>
+        <translation>Captures, blinks</translation>
+    </message>
+    <message>
+        <source>標準</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>速い</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source> その他 </source>
+        <translation> Other </translation>
+    </message>
+    <message>
+        <source>終了時のゲームを続ける</source>
+        <translation>Keep the game at exit</translation>
+    </message>
+    <message>
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>詳細設定</source>
+        <translation>Preferences</translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>エラー</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>最初は角に置けません</source>
+        <translation>The first die cannot go in a corner.</translation>
+    </message>
+    <message>
+        <source>他のサイコロから離れた位置に置くことは出来ません</source>
+        <translation>A die must go next to another die.</translation>
+    </message>
+    <message>
+        <source>相手のサイコロを返せる場所があります</source>
+        <translation>You must place the die where it captures.</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreDialog</name>
+    <message>
+        <source>１</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>２</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>３</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>４</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>５</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>６</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>７</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>８</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>９</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>１０</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>１２×１２マス</source>
+        <translation>12 x 12</translation>
+    </message>
+    <message>
+        <source>１６×１６マス</source>
+        <translation>16 x 16</translation>
+    </message>
+    <message>
+        <source>２０×２０マス</source>
+        <translation>20 x 20</translation>
+    </message>
+    <message>
+        <source>対戦数</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>勝ち</source>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>負け</source>
+        <translation>Lost</translation>
+    </message>
+    <message>
+        <source>引き分け</source>
+        <translation>Drawn</translation>
+    </message>
+    <message>
+        <source>人間 / ｺﾝﾋﾟｭｰﾀ</source>
+        <translation>You / Computer</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>クリアする</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>MORVAのスコア</source>
+        <translation>MORVA Scores</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source> スタイル </source>
+        <translation> Style </translation>
+    </message>
+    <message>
+        <source>１２ｘ１２</source>
+        <translation>12 x 12</translation>
+    </message>
+    <message>
+        <source>１６ｘ１６</source>
+        <translation>16 x 16</translation>
+    </message>
+    <message>
+        <source>２０ｘ２０</source>
+        <translation>20 x 20</translation>
+    </message>
+    <message>
+        <source>ﾏｽ目の数</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>標準</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>ﾌﾘｰｽﾀｲﾙ</source>
+        <translation>Free style</translation>
+    </message>
+    <message>
+        <source>ｹﾞｰﾑの開始</source>
+        <translation>Opening</translation>
+    </message>
+    <message>
+        <source>先攻</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>後攻</source>
+        <translation>Second</translation>
+    </message>
+    <message>
+        <source>ﾗﾝﾀﾞﾑ</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>先攻・後攻</source>
+        <translation>Turn order</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>赤</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>人間のｻｲｺﾛ</source>
+        <translation>Your dice</translation>
+    </message>
+    <message>
+        <source> 難易度 </source>
+        <translation> Difficulty </translation>
+    </message>
+    <message>
+        <source>弱い</source>
+        <translation>Weak</translation>
+    </message>
+    <message>
+        <source>普通</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>強い</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>最強</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>ｺﾝﾋﾟｭｰﾀの強さ</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>回転なし</source>
+        <translation>Fixed</translation>
+    </message>
+    <message>
+        <source>左右回転のみ</source>
+        <translation>Sideways</translation>
+    </message>
+    <message>
+        <source>自由</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>次ｻｲｺﾛの回転</source>
+        <translation>Next die</translation>
+    </message>
+    <message>
+        <source> ルール </source>
+        <translation> Rules </translation>
+    </message>
+    <message>
+        <source>回転しない</source>
+        <translation>Stay</translation>
+    </message>
+    <message>
+        <source>回転する</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>取ったｻｲｺﾛ</source>
+        <translation>Captured dice</translation>
+    </message>
+    <message>
+        <source>連鎖しない</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>連鎖する</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>連鎖</source>
+        <translation>Chains</translation>
+    </message>
+    <message>
+        <source>新しい設定でNew Game</source>
+        <translation>New Game</translation>
+    </message>
+    <message>
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ｺﾝﾋﾟｭｰﾀがｻｲｺﾛを置くまでの時間</source>
+        <translation>Computer&apos;s wait before a move</translation>
+    </message>
+    <message>
+        <source>その他</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>ｹﾞｰﾑの設定</source>
+        <translation>Game Settings</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>勝敗判定</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>あなたの負けです
+あなた %d 個 / コンピューター %d 個</source>
+        <translation>You lose.
+You %d / Computer %d</translation>
+    </message>
+    <message>
+        <source>あなたの勝ちです
+あなた %d 個 / コンピューター %d 個</source>
+        <translation>You win.
+You %d / Computer %d</translation>
+    </message>
+    <message>
+        <source>引き分けです</source>
+        <translation>It is a draw.</translation>
+    </message>
+</context>
+</TS>
