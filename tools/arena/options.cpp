@@ -139,7 +139,8 @@ std::string_view ArenaHelpText() {
 
 Plays whole games without a window, through the game's own turn controller, engine and
 computer player, and prints a move log on standard output. The same options always print
-the same log: it is the game's fingerprint.
+the same log: it is the game's fingerprint. Each option's value is the word after it
+(--size 16); of an option given twice, the last counts. With --help nothing is played.
 
 The game's settings, numbered as in MORVA.INI:
   --size 12|16|20          cells a side (default 12)
@@ -183,19 +184,23 @@ Seats and the run:
   --summary                a last line with the computer's results
   --help                   this text
 
-The log, one line each, words separated by single spaces:
+The log, one line each, words separated by single spaces, games numbered from 1:
   <game> <ply> <H|C> <x> <y> <values> <dirs> <turned>
-      with --moves, each placement: the human's side (H) or the computer's (C) on cell
-      (x, y), counted from the top-left corner; the placed die's face values (0..5 for
-      one to six pips) and arrow directions (0 up, 1 left, 2 down, 3 right), six digits
-      each, faces top, north, west, south, east, bottom; the dice its captures turned,
+      with --moves, each placement, plies numbered from 1 in each game: the human's
+      side (H) or the computer's (C) on cell (x, y), the column from the left and the
+      row from the top, each from 0; the placed die's face values (0..5 for one to six
+      pips) and arrow directions (0 up, 1 left, 2 down, 3 right), six digits each,
+      faces top, north, west, south, east, bottom; how many dice its captures turned,
       chains included
   <game> end <human> <computer> <win|lose|draw>
-      each game's end: each side's dice and the verdict, as the human sees it
+      each game's end, after its placements: each side's dice and the verdict, as the
+      human sees it
   records <games> <won> <lost> <drawn>
-      after the run, the records as the game keeps them (the human's), then
+      after the run, the records of the whole run as the game keeps them (the
+      human's), then
   score <table> <rank> <human> <computer>
-      each high score; tables 1, 2 and 3 for 12, 16 and 20 cells a side
+      each high score filed, best first, ranks 1 to 10: the human's dice and the
+      computer's; tables 1, 2 and 3 for 12, 16 and 20 cells a side
   match <W> <L> <D> margin <M>
       with --summary, last: the games the computer's side won, lost and drew, and its
       mean final margin in dice, the computer's minus the human's, to three decimals
