@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-namespace morva {
+#include "app/language.h"
 
-enum class Language { Japanese, English };
+namespace morva {
 
 enum class CommandAction {
     Play,     // go on and open the window

@@ -40,8 +40,6 @@ int main(int argc, char** argv) {
     // Read before the display is checked, so that --help and --version answer without one.
     const morva::CommandLine line = morva::ParseCommandLine(argc, argv);
     if (line.Action != morva::CommandAction::Play) return Answer(line, argc, argv);
-    // line.Lang, when --lang gave one, is the texts' language for this run; nothing takes
-    // it yet.
 
     // Without a usable display this says what is wrong in one line instead of Qt's abort.
     const std::unique_ptr<QApplication> application = morva::StartApplication(argc, argv);
@@ -49,5 +47,6 @@ int main(int argc, char** argv) {
     const std::filesystem::path executable = QCoreApplication::applicationFilePath().toStdString();
     morva::CGameApp game(morva::ResolveSettingsPath(executable), morva::PrimaryScreenArea,
                          morva::DefaultOptionsFile());
+    if (line.Lang) game.SetLanguageForThisRun(*line.Lang);
     return game.Run();
 }
