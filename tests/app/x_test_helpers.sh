@@ -68,14 +68,16 @@ start_private_x() {
   export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan_system_libraries.supp"
 }
 
-# Starts a copy of the program in $work, where its MORVA.INI lives. On a heavily loaded
-# machine a fresh X server has now and then refused the program its first connection;
-# the program then says so and ends, and is started once more.
+# Starts a copy of the program in $work, where its MORVA.INI lives, with the arguments
+# after the program's path. On a heavily loaded machine a fresh X server has now and then
+# refused the program its first connection; the program then says so and ends, and is
+# started once more.
 start_morva() {
   cp "$1" "$work/morva"
+  shift
   local attempt
   for attempt in 1 2; do
-    (cd "$work" && exec ./morva >"$work/morva.log" 2>&1) &
+    (cd "$work" && exec ./morva "$@" >"$work/morva.log" 2>&1) &
     morva_pid=$!
     shown_or_ended() { [[ -n $(visible_windows) ]] || ! kill -0 "$morva_pid" 2>/dev/null; }
     wait_for 30 shown_or_ended || return 0
@@ -149,10 +151,10 @@ quit_by_alt_x() {
   ((status == 0)) || fail "morva exited with $status; log: $(cat "$work/morva.log")"
 }
 
-# Starts the program and finds its board: sets window, X and Y (the window's corner),
+# Starts the program, with any arguments, and finds its board: sets window, X and Y (the window's corner),
 # and grid_x and grid_y.
 start_morva_and_find_grid() {
-  start_morva "$1"
+  start_morva "$@"
   wait_for 20 window_count_is 1 || fail "no window appeared; log: $(cat "$work/morva.log")"
   window=$(visible_windows)
   eval "$(xdotool getwindowgeometry --shell "$window")"
