@@ -1,7 +1,13 @@
 // game_app.cpp: start-up and shutdown of the program.
 #include "app/game_app.h"
 
+#include <unistd.h>
+
 #include <QApplication>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
 
 #include "app/app_icon.h"
 #include "app/kept_game.h"
@@ -11,10 +17,33 @@
 
 namespace morva {
 
-CGameApp::CGameApp(std::filesystem::path settingsPath, ScreenAreaSource screen, QString optionsFile)
-    : SettingsPath(std::move(settingsPath)),
-      OptionsFile(std::move(optionsFile)),
-      Screen(std::move(screen)) {}
+namespace {
+
+// Why a save must leave the settings file alone, or nothing when it may replace it.
+std::string SaveRefusalFor(const SettingsPlaces& places, SettingsRead read) {
+    if (!places.Save) return places.Problem;
+    const std::filesystem::path target = ReplacedTarget(*places.Save);
+    std::error_code error;
+    const bool sameFile = ReplacedTarget(places.Load) == target;
+    if (sameFile && read == SettingsRead::Unreadable) {
+        return "it could not be read at start, and may hold records this run never saw";
+    }
+    const std::filesystem::file_status status = std::filesystem::status(target, error);
+    if (!std::filesystem::exists(status)) return {};
+    if (!std::filesystem::is_regular_file(status)) return "it is not a file";
+    if (::access(target.c_str(), W_OK) != 0) return "it may not be written";
+    return {};
+}
+
+}  // namespace
+
+CGameApp::CGameApp(SettingsPlaces places, ScreenAreaSource screen, QString optionsFile)
+    : Places(std::move(places)), OptionsFile(std::move(optionsFile)), Screen(std::move(screen)) {}
+
+CGameApp::CGameApp(const std::filesystem::path& settingsPath, ScreenAreaSource screen,
+                   QString optionsFile)
+    : CGameApp(SettingsPlaces{settingsPath, settingsPath, {}}, std::move(screen),
+               std::move(optionsFile)) {}
 
 CGameApp::~CGameApp() = default;
 
@@ -22,7 +51,8 @@ void CGameApp::InitInstance() {
     // Message boxes of the dialogs carry the application's name as their caption.
     QApplication::setApplicationName(QString::fromUtf8(LoadResourceString(IdsAppName)));
     QApplication::setWindowIcon(AppIcon());
-    LoadSettings(Settings, SettingsPath);
+    SaveRefusal = SaveRefusalFor(Places, ReadSettingsFile(Settings, Places.Load));
+    if (!SaveRefusal.empty()) SayOnce(SaveRefusal);
     if (!OptionsFile.isEmpty()) Options = LoadProgramOptions(OptionsFile);
     ShownLanguage = RunLanguage.value_or(Options.TextLanguage);
     InstallLanguage(ShownLanguage);
@@ -74,7 +104,20 @@ int CGameApp::Run() {
     return 0;
 }
 
-void CGameApp::SaveNow() { ReplaceFile(SettingsPath, FormatSettings(Settings)); }
+void CGameApp::SaveNow() {
+    if (!SaveRefusal.empty()) return;
+    if (!ReplaceFile(*Places.Save, FormatSettings(Settings))) {
+        SayOnce(std::string("writing failed: ") + std::strerror(errno));
+    }
+}
+
+void CGameApp::SayOnce(const std::string& problem) {
+    if (ProblemSaid) return;
+    ProblemSaid = true;
+    const std::filesystem::path& where = Places.Save ? *Places.Save : Places.Load;
+    std::fprintf(stderr, "morva: the records of this run cannot be kept in %s: %s\n", where.c_str(),
+                 problem.c_str());
+}
 
 bool CGameApp::KeepsGames() const { return Options.KeepUnfinishedGame && !OptionsFile.isEmpty(); }
 

@@ -5,19 +5,24 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/main_frame.h"
 #include "app/program_options.h"
 #include "engine/random.h"
+#include "platform/settings_location.h"
 #include "settings/game_settings.h"
 
 namespace morva {
 
 class CGameApp {
 public:
-    // settingsPath is where MORVA.INI is read and written, optionsFile the program's own
-    // options (none kept when empty). Needs a QApplication.
-    explicit CGameApp(std::filesystem::path settingsPath,
+    // places say where MORVA.INI is read and where it is kept, optionsFile the program's
+    // own options (none kept when empty). Needs a QApplication.
+    explicit CGameApp(SettingsPlaces places, ScreenAreaSource screen = PrimaryScreenArea,
+                      QString optionsFile = {});
+    // MORVA.INI read and kept at settingsPath.
+    explicit CGameApp(const std::filesystem::path& settingsPath,
                       ScreenAreaSource screen = PrimaryScreenArea, QString optionsFile = {});
     ~CGameApp();
 
@@ -31,7 +36,9 @@ public:
     int Run();
 
     // Writes the settings file now; it is replaced atomically, so a crash during the
-    // save never costs the last good records.
+    // save never costs the last good records. A file that could not be read at start, or
+    // may not be written, is left as it is; the first time a save is refused or fails,
+    // one line on standard error says so, and the game goes on.
     void SaveNow();
     // With KeepUnfinishedGame on, writes the game in progress to its file beside the
     // options file, replaced atomically; otherwise does nothing.
@@ -49,7 +56,12 @@ private:
     bool KeepsGames() const;
     void ResumeKeptGame();
 
-    std::filesystem::path SettingsPath;
+    void SayOnce(const std::string& problem);
+
+    SettingsPlaces Places;
+    // Empty while the records may be kept; otherwise why not.
+    std::string SaveRefusal;
+    bool ProblemSaid = false;
     QString OptionsFile;
     ProgramOptions Options;
     std::optional<Language> RunLanguage;

@@ -26,7 +26,8 @@ std::filesystem::path ThisExecutable(int argc, char** argv) {
 // Prints what the command line asks for; QSettings names the options file without a
 // display or an application.
 int Answer(const morva::CommandLine& line, int argc, char** argv) {
-    const morva::HelpFiles files{morva::ResolveSettingsPath(ThisExecutable(argc, argv)),
+    const morva::SettingsPlaces places = morva::ResolveSettingsPlaces(ThisExecutable(argc, argv));
+    const morva::HelpFiles files{places.Save.value_or(places.Load),
                                  morva::DefaultOptionsFile().toStdString()};
     const morva::CommandReply reply = morva::ReplyTo(line, files);
     std::fputs(reply.Out.c_str(), stdout);
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
     const std::unique_ptr<QApplication> application = morva::StartApplication(argc, argv);
     if (!application) return 1;
     const std::filesystem::path executable = QCoreApplication::applicationFilePath().toStdString();
-    morva::CGameApp game(morva::ResolveSettingsPath(executable), morva::PrimaryScreenArea,
+    morva::CGameApp game(morva::ResolveSettingsPlaces(executable), morva::PrimaryScreenArea,
                          morva::DefaultOptionsFile());
     if (line.Lang) game.SetLanguageForThisRun(*line.Lang);
     return game.Run();

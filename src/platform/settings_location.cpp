@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <system_error>
 
 namespace morva {
 namespace {
@@ -30,11 +31,22 @@ bool IsDirectoryWritable(const std::filesystem::path& directory) {
     return ::access(directory.c_str(), W_OK | X_OK) == 0;
 }
 
-std::filesystem::path ChooseSettingsLocation(const std::filesystem::path& executablePath,
-                                             const EnvironmentLookup& environment,
-                                             const DirectoryCheck& isWritable) {
+bool CanBeMadeWritable(const std::filesystem::path& directory) {
+    fs::path existing = directory;
+    std::error_code error;
+    while (!fs::exists(existing, error)) {
+        if (error || !existing.has_relative_path()) return false;
+        existing = existing.parent_path();
+    }
+    return fs::is_directory(existing, error) && IsDirectoryWritable(existing);
+}
+
+SettingsPlaces ChooseSettingsPlaces(const std::filesystem::path& executablePath,
+                                    const EnvironmentLookup& environment,
+                                    const PathCheck& canBeWritten, const PathCheck& exists) {
     const fs::path besideExecutable = SettingsFilePath(executablePath);
-    if (isWritable(DirectoryOf(besideExecutable))) return besideExecutable;
+    const fs::path executableFolder = DirectoryOf(besideExecutable);
+    if (canBeWritten(executableFolder)) return {besideExecutable, besideExecutable, {}};
 
     // Relative values are ignored, as the XDG base directory rules ask.
     auto absoluteDirectory = [&](const char* name) -> std::optional<fs::path> {
@@ -42,23 +54,37 @@ std::filesystem::path ChooseSettingsLocation(const std::filesystem::path& execut
         if (!value || value->empty() || !fs::path(*value).is_absolute()) return std::nullopt;
         return fs::path(*value);
     };
+    std::optional<fs::path> userFolder;
     if (const auto config = absoluteDirectory("XDG_CONFIG_HOME")) {
-        return *config / "morva" / SettingsFileName;
+        userFolder = *config / "morva";
+    } else if (const auto home = absoluteDirectory("HOME")) {
+        userFolder = *home / ".config" / "morva";
     }
-    if (const auto home = absoluteDirectory("HOME")) {
-        return *home / ".config" / "morva" / SettingsFileName;
+    const std::string unwritable = executableFolder.native() + " cannot be written and ";
+    if (!userFolder) {
+        return {besideExecutable, std::nullopt, unwritable + "HOME is not set to a folder"};
     }
-    return besideExecutable;
+    const fs::path userFile = *userFolder / SettingsFileName;
+    const fs::path load = exists(userFile) ? userFile : besideExecutable;
+    if (!canBeWritten(*userFolder)) {
+        return {load, std::nullopt, unwritable + userFolder->native() + " cannot be made"};
+    }
+    return {load, userFile, {}};
 }
 
-std::filesystem::path ResolveSettingsPath(const std::filesystem::path& executablePath) {
+SettingsPlaces ResolveSettingsPlaces(const std::filesystem::path& executablePath) {
     const EnvironmentLookup processEnvironment =
         [](const char* name) -> std::optional<std::string> {
         const char* value = std::getenv(name);
         if (value == nullptr) return std::nullopt;
         return std::string(value);
     };
-    return ChooseSettingsLocation(executablePath, processEnvironment, IsDirectoryWritable);
+    const PathCheck exists = [](const fs::path& path) {
+        std::error_code error;
+        // A dangling link is a file of ours too: saving follows it.
+        return fs::exists(fs::symlink_status(path, error));
+    };
+    return ChooseSettingsPlaces(executablePath, processEnvironment, CanBeMadeWritable, exists);
 }
 
 }  // namespace morva

@@ -1,5 +1,5 @@
-// settings_location.h: where the game keeps MORVA.INI — beside the executable, or in the
-// user's configuration directory when that cannot be written.
+// settings_location.h: where the game reads and keeps MORVA.INI — beside the executable, or
+// in the user's configuration directory when that cannot be written.
 #pragma once
 
 #include <filesystem>
@@ -16,20 +16,31 @@ std::filesystem::path SettingsFilePath(const std::filesystem::path& executablePa
 
 // Gives an environment variable's value, or nothing when it is unset.
 using EnvironmentLookup = std::function<std::optional<std::string>(const char* name)>;
-using DirectoryCheck = std::function<bool(const std::filesystem::path& directory)>;
+using PathCheck = std::function<bool(const std::filesystem::path& path)>;
 
 // Whether this process may create and replace files in directory.
 bool IsDirectoryWritable(const std::filesystem::path& directory);
+// Whether directory is writable, or could be made: its nearest existing ancestor is.
+bool CanBeMadeWritable(const std::filesystem::path& directory);
 
-// The file beside the executable when its directory is writable; otherwise
-// $XDG_CONFIG_HOME/morva/MORVA.INI (when set and absolute), else
-// $HOME/.config/morva/MORVA.INI. Without a usable HOME it stays beside the executable.
-std::filesystem::path ChooseSettingsLocation(const std::filesystem::path& executablePath,
-                                             const EnvironmentLookup& environment,
-                                             const DirectoryCheck& isWritable);
+// Where a run reads MORVA.INI and where it keeps it.
+struct SettingsPlaces {
+    std::filesystem::path Load;                 // may not exist: the defaults
+    std::optional<std::filesystem::path> Save;  // none when no folder can be written
+    std::string Problem;                        // why there is none, for the player
+};
 
-// ChooseSettingsLocation with the process environment and the real permission check;
-// loading and saving both use this path.
-std::filesystem::path ResolveSettingsPath(const std::filesystem::path& executablePath);
+// Beside the executable when its folder can be written, for both. Otherwise the records
+// are kept in the user's folder, $XDG_CONFIG_HOME/morva (when set and absolute), else
+// $HOME/.config/morva, when that can be made; they are read from the file there when it
+// exists, else from the file beside the executable (an earlier run's records, or a copy
+// an administrator put there), else nothing.
+SettingsPlaces ChooseSettingsPlaces(const std::filesystem::path& executablePath,
+                                    const EnvironmentLookup& environment,
+                                    const PathCheck& canBeWritten, const PathCheck& exists);
+
+// ChooseSettingsPlaces with the process environment and the real file system; creates
+// nothing.
+SettingsPlaces ResolveSettingsPlaces(const std::filesystem::path& executablePath);
 
 }  // namespace morva

@@ -3,6 +3,7 @@
 #include "settings/settings_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <iterator>
@@ -132,14 +133,21 @@ int ParseSettingsValue(const char* line) {
     return static_cast<int>(value);
 }
 
-void LoadSettings(GameSettings& settings, const std::filesystem::path& path) {
+SettingsRead ReadSettingsFile(GameSettings& settings, const std::filesystem::path& path) {
     std::FILE* file = std::fopen(path.c_str(), "r");
-    if (file == nullptr) return;
+    if (file == nullptr) return errno == ENOENT ? SettingsRead::Missing : SettingsRead::Unreadable;
     char line[SettingsLineSize];
     while (ReadSettingsLine(file, line)) ApplySettingsLine(settings, line);
+    // A folder opens but cannot be read; an I/O error may stop the reading half way.
+    const bool failed = std::ferror(file) != 0;
     std::fclose(file);
     // The order and numbering of the score lines in the file do not matter.
     for (auto& table : settings.Score) SortHighScoreTable(table);
+    return failed ? SettingsRead::Unreadable : SettingsRead::Read;
+}
+
+void LoadSettings(GameSettings& settings, const std::filesystem::path& path) {
+    ReadSettingsFile(settings, path);
 }
 
 std::string FormatSettings(const GameSettings& settings) {

@@ -26,6 +26,11 @@ int ParseSettingsValue(const char* line);
 // A missing or unreadable file changes nothing.
 void LoadSettings(GameSettings& settings, const std::filesystem::path& path);
 
+// What reading the file came to. A file that could not be read (no permission, a folder,
+// an I/O error) must not be replaced: it may hold records this run never saw.
+enum class SettingsRead { Read, Missing, Unreadable };
+SettingsRead ReadSettingsFile(GameSettings& settings, const std::filesystem::path& path);
+
 // The whole text of the file for settings: the [Environ] keys, then the [Records] counters
 // and one line for each real high-score entry, every line ending in LF.
 std::string FormatSettings(const GameSettings& settings);

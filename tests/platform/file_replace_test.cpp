@@ -2,12 +2,16 @@
 // untouched, permissions kept, directories created. Each test has its own directory.
 #include "platform/file_replace.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -131,6 +135,102 @@ TEST_F(FileReplace, AReplaceInAnUnwritableDirectoryFails) {
     EXPECT_FALSE(ReplaceFile(File, Contents));
     EXPECT_EQ(ReadBytes(File), "previous\n");
     EXPECT_EQ(NamesIn(Dir), std::vector<std::string>{"MORVA.INI"});
+}
+
+TEST_F(FileReplace, UnderAFileSizeLimitTheSaveFailsInsteadOfKillingTheProgram) {
+    const std::string previous = "[Environ]\nPanelSize=12\n";
+    WriteBytes(File, previous);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A fresh process with the kernel's default: the limit's signal would end it.
+        ::signal(SIGXFSZ, SIG_DFL);
+        rlimit limited{};
+        ::getrlimit(RLIMIT_FSIZE, &limited);
+        limited.rlim_cur = 20;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+        ::_exit(ReplaceFile(File, Contents) ? 3 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save reported success";
+    EXPECT_EQ(ReadBytes(File), previous);
+    EXPECT_EQ(NamesIn(Dir), std::vector<std::string>{"MORVA.INI"});
+}
+
+TEST_F(FileReplace, AModeThatShutsTheOwnerOutIsNotPassedOn) {
+    struct Case {
+        mode_t Old;
+        mode_t New;
+    };
+    const Case cases[] = {{0000, 0644}, {0444, 0644}, {0200, 0644}, {0600, 0600}, {0664, 0664}};
+    for (const Case& c : cases) {
+        WriteBytes(File, "old\n");
+        ASSERT_EQ(::chmod(File.c_str(), c.Old), 0);
+        ASSERT_TRUE(ReplaceFile(File, Contents));
+        struct stat status {};
+        ASSERT_EQ(::stat(File.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, c.New) << std::oct << c.Old;
+        ::chmod(File.c_str(), 0644);
+    }
+}
+
+TEST_F(FileReplace, LeftoversOfKilledSavesGoButASaveUnderWayAndOtherFilesStay) {
+    const std::vector<std::string> others = {"MORVA.INI.tmp-abc", "MORVA.INI.tmp-abcdefg",
+                                             "OTHER.INI.tmp-abc123", "MORVA.INI.bak"};
+    WriteBytes(Dir / "MORVA.INI.tmp-abc123", "killed half way");
+    WriteBytes(Dir / "MORVA.INI.tmp-Zz9Qq0", "");
+    for (const std::string& name : others) WriteBytes(Dir / name, "not ours");
+    // Another save of the same file, still writing, holds its lock.
+    WriteBytes(Dir / "MORVA.INI.tmp-held00", "under way");
+    const int held = ::open((Dir / "MORVA.INI.tmp-held00").c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    ASSERT_TRUE(ReplaceFile(File, Contents));
+    ::close(held);
+    std::vector<std::string> expected = others;
+    expected.push_back("MORVA.INI");
+    expected.push_back("MORVA.INI.tmp-held00");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(NamesIn(Dir), expected);
+    EXPECT_EQ(ReadBytes(File), Contents);
+}
+
+TEST_F(FileReplace, ASymbolicLinkIsFollowedAndItsTargetReplacedInItsOwnFolder) {
+    const fs::path elsewhere = Dir / "elsewhere";
+    fs::create_directories(elsewhere);
+    struct Case {
+        const char* Name;
+        fs::path LinkTo;  // as written in the link
+        fs::path Target;  // the file it names
+        bool TargetExists;
+    };
+    const Case cases[] = {
+        {"absolute", elsewhere / "real.ini", elsewhere / "real.ini", true},
+        {"relative", "elsewhere/rel.ini", elsewhere / "rel.ini", true},
+        {"dangling", elsewhere / "new.ini", elsewhere / "new.ini", false},
+        {"a chain", "chain.ini", elsewhere / "end.ini", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove(File);
+        fs::remove(Dir / "chain.ini");
+        if (c.TargetExists) WriteBytes(c.Target, "old records\n");
+        if (std::string(c.Name) == "a chain") {
+            fs::create_symlink(elsewhere / "end.ini", Dir / "chain.ini");
+        }
+        fs::create_symlink(c.LinkTo, File);
+        EXPECT_EQ(ReplacedTarget(File),
+                  std::string(c.Name) == "relative" ? Dir / "elsewhere/rel.ini" : c.Target);
+        ASSERT_TRUE(ReplaceFile(File, Contents));
+        EXPECT_TRUE(fs::is_symlink(File));
+        EXPECT_EQ(ReadBytes(c.Target), Contents);
+        for (const std::string& name : NamesIn(elsewhere)) {
+            EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+        }
+        fs::remove(c.Target);
+    }
 }
 
 }  // namespace

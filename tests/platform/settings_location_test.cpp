@@ -36,50 +36,67 @@ TEST(SettingsFilePath, IsMorvaIniBesideTheExecutable) {
     }
 }
 
-TEST(ChooseSettingsLocation, FallsBackToTheUserConfigurationDirectory) {
+TEST(ChooseSettingsPlaces, ReadsTheNewestRecordsAndKeepsThemInTheFirstWritablePlace) {
     using Environment = std::map<std::string, std::string>;
+    const Environment both = {{"XDG_CONFIG_HOME", "/home/u/.cfg"}, {"HOME", "/home/u"}};
+    const Environment homeOnly = {{"HOME", "/home/u"}};
+    constexpr const char* Beside = "/opt/morva/MORVA.INI";
+    constexpr const char* Xdg = "/home/u/.cfg/morva/MORVA.INI";
+    constexpr const char* Home = "/home/u/.config/morva/MORVA.INI";
     struct Case {
         const char* Name;
-        bool ExecutableDirWritable;
+        bool ProgramFolderWritable;
+        bool UserFolderWritable;
+        bool UserFileExists;
         Environment Variables;
-        const char* Expected;
+        const char* Load;
+        const char* Save;  // nullptr: nowhere
     };
     const Case cases[] = {
-        {"writable executable directory",
+        {"writable program folder", true, true, true, both, Beside, Beside},
+        {"writable program folder, no HOME", true, false, false, {}, Beside, Beside},
+        {"XDG file exists", false, true, true, both, Xdg, Xdg},
+        {"XDG file missing: the file beside the program", false, true, false, both, Beside, Xdg},
+        {"HOME file exists", false, true, true, homeOnly, Home, Home},
+        {"HOME file missing", false, true, false, homeOnly, Beside, Home},
+        {"XDG empty",
+         false,
          true,
-         {{"XDG_CONFIG_HOME", "/home/u/.cfg"}, {"HOME", "/home/u"}},
-         "/opt/morva/MORVA.INI"},
-        {"XDG_CONFIG_HOME set",
-         false,
-         {{"XDG_CONFIG_HOME", "/home/u/.cfg"}, {"HOME", "/home/u"}},
-         "/home/u/.cfg/morva/MORVA.INI"},
-        {"XDG_CONFIG_HOME unset", false, {{"HOME", "/home/u"}}, "/home/u/.config/morva/MORVA.INI"},
-        {"XDG_CONFIG_HOME empty",
-         false,
+         true,
          {{"XDG_CONFIG_HOME", ""}, {"HOME", "/home/u"}},
-         "/home/u/.config/morva/MORVA.INI"},
-        {"XDG_CONFIG_HOME relative",
+         Home,
+         Home},
+        {"XDG relative",
          false,
-         {{"XDG_CONFIG_HOME", "cfg"}, {"HOME", "/home/u"}},
-         "/home/u/.config/morva/MORVA.INI"},
-        {"no usable HOME", false, {{"HOME", "relative"}}, "/opt/morva/MORVA.INI"},
-        {"empty environment", false, {}, "/opt/morva/MORVA.INI"},
+         true,
+         true,
+         {{"XDG_CONFIG_HOME", "c"}, {"HOME", "/home/u"}},
+         Home,
+         Home},
+        {"user folder cannot be made, file exists", false, false, true, both, Xdg, nullptr},
+        {"user folder cannot be made, no file", false, false, false, both, Beside, nullptr},
+        {"HOME relative", false, true, false, {{"HOME", "relative"}}, Beside, nullptr},
+        {"empty environment", false, true, false, {}, Beside, nullptr},
     };
     for (const Case& c : cases) {
-        std::vector<fs::path> checked;
+        SCOPED_TRACE(c.Name);
         const EnvironmentLookup environment = [&](const char* name) -> std::optional<std::string> {
             const auto found = c.Variables.find(name);
             if (found == c.Variables.end()) return std::nullopt;
             return found->second;
         };
-        const DirectoryCheck isWritable = [&](const fs::path& directory) {
-            checked.push_back(directory);
-            return c.ExecutableDirWritable;
+        const PathCheck canBeWritten = [&](const fs::path& directory) {
+            return directory == "/opt/morva" ? c.ProgramFolderWritable : c.UserFolderWritable;
         };
-        EXPECT_EQ(ChooseSettingsLocation("/opt/morva/morva", environment, isWritable),
-                  fs::path(c.Expected))
-            << c.Name;
-        EXPECT_EQ(checked, std::vector<fs::path>{"/opt/morva"}) << c.Name;
+        const PathCheck exists = [&](const fs::path& file) {
+            return file == Beside || (c.UserFileExists && file != Beside);
+        };
+        const SettingsPlaces places =
+            ChooseSettingsPlaces("/opt/morva/morva", environment, canBeWritten, exists);
+        EXPECT_EQ(places.Load, fs::path(c.Load));
+        EXPECT_EQ(places.Save, c.Save ? std::optional<fs::path>(c.Save) : std::nullopt);
+        // Nowhere to keep the records is said; anywhere is not.
+        EXPECT_EQ(places.Problem.empty(), c.Save != nullptr) << places.Problem;
     }
 }
 
@@ -88,7 +105,8 @@ using SettingsLocation = test::ScratchDirectoryTest;
 TEST_F(SettingsLocation, TheRealChecksSeeTheActualDirectory) {
     EXPECT_TRUE(IsDirectoryWritable(Dir));
     EXPECT_FALSE(IsDirectoryWritable(Dir / "absent"));
-    EXPECT_EQ(ResolveSettingsPath(Dir / "morva"), File);
+    EXPECT_EQ(ResolveSettingsPlaces(Dir / "morva").Save, File);
+    EXPECT_TRUE(CanBeMadeWritable(Dir / "absent" / "deeper"));
     if (::geteuid() == 0) {
         GTEST_SKIP() << "running as root, for whom every directory is writable; the fallback "
                         "itself is covered through an injected check";
