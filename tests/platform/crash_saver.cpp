@@ -8,6 +8,7 @@
 int main(int argc, char** argv) {
     if (argc != 2) return 2;
     for (long save = 0;; ++save) {
-        morva::ReplaceFile(argv[1], save % 2 == 0 ? morva::test::NewText() : morva::test::OldText());
+        morva::ReplaceFile(argv[1],
+                           save % 2 == 0 ? morva::test::NewText() : morva::test::OldText());
     }
 }
