@@ -17,15 +17,26 @@ if [[ $(id -u) -eq 0 ]]; then
 fi
 
 # Runs the program in folder $1 (its copy of the program beside MORVA.INI) with the
-# environment after it, waits for its window and ends it with Alt+X.
-run_case() {
-  local folder=$1
+# environment after it, waits for its window and ends it with Alt+X. As in start_morva, a
+# fresh X server's refusal of the first connection on a loaded machine is tried once more.
+run_in() {
+  local folder=$1 attempt
   shift
-  cp "$program" "$folder/morva"
-  (cd "$folder" && exec env "$@" "${as_user[@]}" ./morva >"$work/morva.log" 2>&1) &
-  morva_pid=$!
+  for attempt in 1 2; do
+    (cd "$folder" && exec env "$@" "${as_user[@]}" ./morva >"$work/morva.log" 2>&1) &
+    morva_pid=$!
+    shown_or_ended() { [[ -n $(visible_windows) ]] || ! kill -0 "$morva_pid" 2>/dev/null; }
+    wait_for 30 shown_or_ended || break
+    kill -0 "$morva_pid" 2>/dev/null && break
+    grep -q "cannot open the X display" "$work/morva.log" || break
+    wait "$morva_pid" 2>/dev/null || true
+  done
   wait_for 30 window_count_is 1 || fail "$case_name: no window; log: $(cat "$work/morva.log")"
   quit_by_alt_x
+}
+run_case() {
+  cp "$program" "$1/morva"
+  run_in "$@"
 }
 
 # A folder for one case, owned by the user the program runs as.
@@ -127,14 +138,7 @@ dir=$(new_folder)
 printf '%s' "$records" >"$dir/MORVA.INI"
 cp "$program" "$dir/morva"
 chmod 555 "$dir"
-program_copy=$program
-run_read_only() {
-  (cd "$dir" && exec env "$@" "${as_user[@]}" ./morva >"$work/morva.log" 2>&1) &
-  morva_pid=$!
-  wait_for 30 window_count_is 1 || fail "$case_name: no window; log: $(cat "$work/morva.log")"
-  quit_by_alt_x
-}
-run_read_only "${home_env[@]}"
+run_in "$dir" "${home_env[@]}"
 said_nothing
 kept="$work/case/home/.config/morva/MORVA.INI"
 [[ -f "$kept" ]] || fail "$case_name: nothing was kept in the user's folder"
@@ -143,10 +147,9 @@ grep -qx 'PanelSize=16' "$kept" || fail "$case_name: the settings beside the pro
 
 case_name="read-only program folder without HOME"
 rm -rf "$work/case/home/.config"
-run_read_only -u HOME -u XDG_CONFIG_HOME
+run_in "$dir" -u HOME -u XDG_CONFIG_HOME
 said_not_kept
 grep -q "HOME" "$work/morva.log" || fail "$case_name: the line does not say why"
 [[ ! -e "$work/case/home/.config" ]] || fail "$case_name: something was written"
 chmod 755 "$dir"
-: "$program_copy"
 echo "PASS: every hostile MORVA.INI left whole or replaced whole, and said"
