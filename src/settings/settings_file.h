@@ -26,6 +26,10 @@ int ParseSettingsValue(const char* line);
 // A missing or unreadable file changes nothing.
 void LoadSettings(GameSettings& settings, const std::filesystem::path& path);
 
+// LoadSettings on a file that is already open, read to its end and left open; the fuzz
+// target hands it inputs from memory through this.
+void ReadSettings(GameSettings& settings, std::FILE* file);
+
 // The whole text of the file for settings: the [Environ] keys, then the [Records] counters
 // and one line for each real high-score entry, every line ending in LF.
 std::string FormatSettings(const GameSettings& settings);
