@@ -6,43 +6,12 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <iterator>
+#include <span>
+
+#include "settings/settings_keys.h"
 
 namespace morva {
 namespace {
-
-constexpr bool IsBoardSide(int value) { return value == 12 || value == 16 || value == 20; }
-constexpr bool IsZeroOrOne(int value) { return value == 0 || value == 1; }
-constexpr bool IsZeroToTwo(int value) { return value >= 0 && value <= 2; }
-constexpr bool IsComputerLevel(int value) { return value >= 0 && value <= MaxComputerLevel; }
-constexpr bool IsWaitSeconds(int value) { return value >= 0 && value <= 99; }
-constexpr bool IsCount(int value) { return value >= 0; }
-
-struct SettingsKey {
-    const char* Written;  // as saved
-    const char* Key;      // as matched against a lower-cased line
-    int32_t GameSettings::*Field;
-    bool (*Accepts)(int value);
-};
-
-// Tried in this order; no key is the beginning of another, and none begins with "score".
-// The first nine are the [Environ] section, the rest [Records].
-constexpr int EnvironKeyCount = 9;
-constexpr SettingsKey SettingsKeys[] = {
-    {"PanelSize", "panelsize", &GameSettings::PanelSize, IsBoardSide},
-    {"ComputerLevel", "computerlevel", &GameSettings::ComputerLevel, IsComputerLevel},
-    {"AutoTurn", "autoturn", &GameSettings::AutoTurn, IsZeroOrOne},
-    {"NextDiceTurn", "nextdiceturn", &GameSettings::NextDiceTurn, IsZeroToTwo},
-    {"SetDiceTurn", "setdiceturn", &GameSettings::SetDiceTurn, IsZeroOrOne},
-    {"StartType", "starttype", &GameSettings::StartType, IsZeroOrOne},
-    {"UserColor", "usercolor", &GameSettings::UserColor, IsZeroOrOne},
-    {"GameStart", "gamestart", &GameSettings::GameStart, IsZeroToTwo},
-    {"WaitTime", "waittime", &GameSettings::WaitTime, IsWaitSeconds},
-    {"Versus", "versus", &GameSettings::Versus, IsCount},
-    {"Win", "win", &GameSettings::Win, IsCount},
-    {"Lose", "lose", &GameSettings::Lose, IsCount},
-    {"Even", "even", &GameSettings::Even, IsCount},
-};
 
 // White space as the C library's conversions skip it.
 constexpr bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -100,7 +69,7 @@ void ApplyScoreLine(GameSettings& settings, const char* line) {
 }
 
 void ApplySettingsLine(GameSettings& settings, const char* line) {
-    for (const SettingsKey& key : SettingsKeys) {
+    for (const SettingsKey& key : SettingsKeys()) {
         if (std::strncmp(line, key.Key, std::strlen(key.Key)) != 0) continue;
         const int value = ParseSettingsValue(line);
         if (key.Accepts(value)) settings.*key.Field = value;
@@ -133,16 +102,20 @@ int ParseSettingsValue(const char* line) {
     return static_cast<int>(value);
 }
 
+void ReadSettings(GameSettings& settings, std::FILE* file) {
+    char line[SettingsLineSize];
+    while (ReadSettingsLine(file, line)) ApplySettingsLine(settings, line);
+    // The order and numbering of the score lines in the file do not matter.
+    for (auto& table : settings.Score) SortHighScoreTable(table);
+}
+
 SettingsRead ReadSettingsFile(GameSettings& settings, const std::filesystem::path& path) {
     std::FILE* file = std::fopen(path.c_str(), "r");
     if (file == nullptr) return errno == ENOENT ? SettingsRead::Missing : SettingsRead::Unreadable;
-    char line[SettingsLineSize];
-    while (ReadSettingsLine(file, line)) ApplySettingsLine(settings, line);
+    ReadSettings(settings, file);
     // A folder opens but cannot be read; an I/O error may stop the reading half way.
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
-    // The order and numbering of the score lines in the file do not matter.
-    for (auto& table : settings.Score) SortHighScoreTable(table);
     return failed ? SettingsRead::Unreadable : SettingsRead::Read;
 }
 
@@ -158,11 +131,10 @@ std::string FormatSettings(const GameSettings& settings) {
         text += std::to_string(settings.*key.Field);
         text += '\n';
     };
-    for (int i = 0; i < EnvironKeyCount; ++i) appendKey(SettingsKeys[i]);
+    const std::span<const SettingsKey> keys = SettingsKeys();
+    for (const SettingsKey& key : keys.first(EnvironKeyCount)) appendKey(key);
     text += "\n[Records]\n";
-    for (int i = EnvironKeyCount; i < static_cast<int>(std::size(SettingsKeys)); ++i) {
-        appendKey(SettingsKeys[i]);
-    }
+    for (const SettingsKey& key : keys.subspan(EnvironKeyCount)) appendKey(key);
     // Every real entry is kept, also a game in which the human owned every cell.
     for (int table = 0; table < ScoreTableCount; ++table) {
         for (int entry = 0; entry < ScoreTableSize; ++entry) {

@@ -26,6 +26,10 @@ int ParseSettingsValue(const char* line);
 // A missing or unreadable file changes nothing.
 void LoadSettings(GameSettings& settings, const std::filesystem::path& path);
 
+// LoadSettings on a file that is already open, read to its end and left open; the fuzz
+// target hands it inputs from memory through this.
+void ReadSettings(GameSettings& settings, std::FILE* file);
+
 // What reading the file came to. A file that could not be read (no permission, a folder,
 // an I/O error) must not be replaced: it may hold records this run never saw.
 enum class SettingsRead { Read, Missing, Unreadable };
