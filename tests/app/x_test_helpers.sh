@@ -62,10 +62,13 @@ start_private_x() {
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
   # The program's options file goes to the scratch folder, not the user's.
   export XDG_CONFIG_HOME="$work/config"
-  # In a sanitizer build, leaks inside system libraries must not fail the program's exit.
+  # In a sanitizer build, leaks inside system libraries must not fail the program's exit;
+  # the asan test preset names the file already, a test started by hand does not.
   local here
   here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-  export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan_system_libraries.supp"
+  if [[ ${LSAN_OPTIONS:-} != *lsan_system_libraries.supp* ]]; then
+    export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan_system_libraries.supp"
+  fi
 }
 
 # Starts a copy of the program in $work, where its MORVA.INI lives, with the arguments
