@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,7 @@ TEST(ArenaHelp, NamesEveryOptionWithTheDefaultItTakes) {
         {"--jobs", std::to_string(defaults.Jobs)},
         {"--moves", std::nullopt},
         {"--summary", std::nullopt},
+        {"--check", std::nullopt},
         {"--help", std::nullopt},
     };
     for (const Case& c : cases) {
@@ -122,6 +124,47 @@ TEST(ArenaHelp, DescribesEveryKindOfLineOfARealLog) {
         EXPECT_TRUE(used[p]) << "a pattern no line of the log has: " << patterns[p][0] << " "
                              << patterns[p][1];
     }
+}
+
+// The patterns of the check report, such as "check <games> <placements> <violations>": the
+// lines under "The report" up to the log's description.
+std::vector<std::vector<std::string>> ReportPatterns() {
+    std::vector<std::vector<std::string>> patterns;
+    bool inReport = false;
+    for (const std::string& line : HelpLines) {
+        if (StartsWith(line, "The report")) inReport = true;
+        if (StartsWith(line, "The log")) break;
+        if (inReport && StartsWith(line, "  ") && line[2] != ' ') patterns.push_back(WordsOf(line));
+    }
+    return patterns;
+}
+
+// A pattern's last word "<what>..." stands for one word or more.
+bool MatchesReport(const std::vector<std::string>& pattern, std::vector<std::string> words) {
+    if (!pattern.empty() && pattern.back().size() > 3 &&
+        pattern.back().compare(pattern.back().size() - 3, 3, "...") == 0 &&
+        words.size() >= pattern.size()) {
+        words.resize(pattern.size());
+    }
+    return Matches(pattern, words);
+}
+
+TEST(ArenaHelp, DescribesTheLinesOfTheCheckReport) {
+    const std::vector<std::vector<std::string>> patterns = ReportPatterns();
+    ASSERT_EQ(patterns.size(), 2u);
+    const std::string log = testing::RunLog({"--games", "2", "--check"});
+    EXPECT_TRUE(MatchesReport(patterns[0], WordsOf(LinesOf(log).back()))) << log;
+    // No real run breaks an invariant: a report with one violation, as it is written.
+    CheckTally tally;
+    tally.Add(Violation{3, 77, "12", "the die at (4, 5) repeats a face value"});
+    std::ostringstream report;
+    WriteCheckReport(report, tally);
+    const std::vector<std::string> lines = LinesOf(report.str());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(MatchesReport(patterns[0], WordsOf(lines[0]))) << lines[0];
+    EXPECT_TRUE(MatchesReport(patterns[1], WordsOf(lines[1]))) << lines[1];
+    EXPECT_FALSE(MatchesReport(patterns[1], WordsOf(lines[0])))
+        << "the patterns tell the lines apart";
 }
 
 TEST(MorvaArena, PrintsTheHelpAndPlaysNothing) {

@@ -23,6 +23,7 @@ TEST(ParseArenaOptions, DefaultsAreThoseOfTheGame) {
     EXPECT_FALSE(options.AlternateSeats);
     EXPECT_EQ(options.Jobs, 1);
     EXPECT_FALSE(options.Summary);
+    EXPECT_FALSE(options.Check);
     EXPECT_FALSE(options.Help);
 }
 
@@ -33,7 +34,7 @@ TEST(ParseArenaOptions, EveryOptionSetsItsField) {
         "--next-dice-turn", "2",  "--start-type", "1", "--user-color", "1", "--game-start",    "1"};
     words.insert(words.end(),
                  {"--games", "7", "--clock", "4294967295", "--moves", "--human-level", "3",
-                  "--seats", "alternate", "--jobs", "256", "--summary", "--help"});
+                  "--seats", "alternate", "--jobs", "256", "--summary", "--check", "--help"});
     const ArenaOptions options = testing::OptionsOf(words);
     GameSettings expected;
     expected.PanelSize = 20;
@@ -52,6 +53,7 @@ TEST(ParseArenaOptions, EveryOptionSetsItsField) {
     EXPECT_TRUE(options.AlternateSeats);
     EXPECT_EQ(options.Jobs, 256);
     EXPECT_TRUE(options.Summary);
+    EXPECT_TRUE(options.Check);
     EXPECT_TRUE(options.Help);
 }
 
@@ -95,6 +97,7 @@ TEST(ParseArenaOptions, RefusesABadOptionNamingIt) {
         {{"--jobs", "257"}, "--jobs"},
         {{"--jobs", "2.5"}, "--jobs"},
         {{"--summary", "1"}, "1"},
+        {{"--check", "0"}, "0"},
         {{"-h"}, "-h"},
         {{"--auto-turn", "2"}, "--auto-turn"},
         {{"--set-dice-turn", "yes"}, "--set-dice-turn"},

@@ -54,6 +54,56 @@ TEST(ParallelRun, PrintsTheLogOfOneThreadAndForeseesTheStarts) {
     }
 }
 
+// --check adds its report after the very log of the run without it, on any number of
+// threads: the checks draw nothing from the games' generator.
+TEST(ArenaCheck, LeavesTheLogAsItIsAndReportsLast) {
+    for (const std::vector<std::string>& run : Runs) {
+        const std::vector<std::string> words = With(run, {"--moves", "--summary"});
+        const std::string plain = RunLog(words);
+        const std::vector<std::string> lines = LinesOf(plain);
+        int64_t placements = 0;
+        for (const std::string& line : lines) placements += WordsOf(line).size() == 8;
+        const std::string report = "check " + run[1] + " " + std::to_string(placements) + " 0\n";
+        for (const std::string jobs : {"1", "3"}) {
+            EXPECT_EQ(RunLog(With(words, {"--check", "--jobs", jobs})), plain + report)
+                << testing::JoinedWords(words) << " --check --jobs " << jobs;
+        }
+    }
+}
+
+// The exit status and standard error of a run's checks, whatever found the violations.
+TEST(ArenaCheck, FailsTheRunOnAViolationWithOneLine) {
+    CheckTally clean;
+    clean.Games = 4;
+    clean.Placements = 560;
+    CheckTally broken = clean;
+    broken.Add(Violation{2, 8, "end", "the verdict 70 to 74 does not count the board's 71 dice"});
+    struct Case {
+        bool Check;
+        const CheckTally* Tally;
+        int Status;
+        std::string Out;
+        size_t ErrLines;
+    };
+    const Case cases[] = {
+        {false, &broken, 0, "", 0},
+        {true, &clean, 0, "check 4 560 0\n", 0},
+        {true, &broken, 1,
+         "check 4 560 1\nviolation 2 8 end the verdict 70 to 74 does not count the board's 71 "
+         "dice\n",
+         1},
+    };
+    for (const Case& c : cases) {
+        ArenaOptions options;
+        options.Check = c.Check;
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(FinishCheck(options, *c.Tally, out, err), c.Status) << c.Out;
+        EXPECT_EQ(out.str(), c.Out);
+        EXPECT_EQ(LinesOf(err.str()).size(), c.ErrLines) << err.str();
+    }
+}
+
 TEST(MorvaArena, PrintsTheSameLogWithJobs) {
     const std::vector<std::string> words = {
         "--games", "5", "--clock", "31", "--game-start", "2", "--seats", "alternate", "--moves"};

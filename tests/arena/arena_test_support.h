@@ -33,6 +33,23 @@ inline std::string RunLog(const std::vector<std::string>& words) {
     return out.str();
 }
 
+// A check report as morva-arena prints it, for a failure's message.
+inline std::string CheckReportOf(const CheckTally& tally) {
+    std::ostringstream text;
+    WriteCheckReport(text, tally);
+    return text.str();
+}
+
+// Whether a kept violation of `moment` says `phrase`.
+inline bool Says(const CheckTally& tally, const std::string& moment, const std::string& phrase) {
+    for (const Violation& violation : tally.First) {
+        if (violation.Moment == moment && violation.What.find(phrase) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The words as a command line's arguments.
 inline std::string JoinedWords(const std::vector<std::string>& words) {
     std::string joined;

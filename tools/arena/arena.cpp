@@ -2,6 +2,7 @@
 // log.
 #include "arena/arena.h"
 
+#include "arena/invariants.h"
 #include "arena/match_tally.h"
 #include "arena/parallel_run.h"
 #include "engine/placement_rules.h"
@@ -121,6 +122,26 @@ void Arena::GameEnded(const Verdict& verdict) {
     TakeSeat(SeatOfGame(Options, Game + 1, Ended.ComputerFirst));
 }
 
+void ObserverPair::GameStarted(const GameState& state, int64_t game) {
+    First.GameStarted(state, game);
+    Second.GameStarted(state, game);
+}
+
+void ObserverPair::BeforePlacement(const GameState& state, Side side, Cell target) {
+    First.BeforePlacement(state, side, target);
+    Second.BeforePlacement(state, side, target);
+}
+
+void ObserverPair::AfterPlacement(const GameState& state, const PlacementRecord& record) {
+    First.AfterPlacement(state, record);
+    Second.AfterPlacement(state, record);
+}
+
+void ObserverPair::GameEnded(int64_t game, const Verdict& verdict, const GameSettings& settings) {
+    First.GameEnded(game, verdict, settings);
+    Second.GameEnded(game, verdict, settings);
+}
+
 void MoveLog::AfterPlacement(const GameState&, const PlacementRecord& record) {
     if (!Moves) return;
     char values[FaceCount + 1] = {};
@@ -152,10 +173,23 @@ void WriteRecords(std::ostream& out, const GameSettings& settings) {
     }
 }
 
+int FinishCheck(const ArenaOptions& options, const CheckTally& tally, std::ostream& out,
+                std::ostream& err) {
+    if (!options.Check) return 0;
+    WriteCheckReport(out, tally);
+    out.flush();
+    if (tally.Violations == 0) return 0;
+    err << "morva-arena: " << tally.Violations << " violation" << (tally.Violations == 1 ? "" : "s")
+        << " of the invariants in " << tally.Games << " games\n";
+    return 1;
+}
+
 int RunArena(const ArenaOptions& options, std::ostream& out, std::ostream& err) {
     if (options.Jobs > 1 && options.Games > 1) return RunArenaInParallel(options, out, err);
     MoveLog log(out, options.Moves);
-    Arena arena(options, log);
+    InvariantChecker checker(options);
+    ObserverPair checked(log, checker);
+    Arena arena(options, options.Check ? static_cast<ArenaObserver&>(checked) : log);
     MatchTally tally;
     for (int64_t game = 1; game <= options.Games; ++game) {
         if (!arena.PlayGame()) {
@@ -168,6 +202,7 @@ int RunArena(const ArenaOptions& options, std::ostream& out, std::ostream& err) 
     WriteRecords(out, arena.Settings());
     if (options.Summary) WriteSummary(out, tally);
     out.flush();
+    if (FinishCheck(options, checker.Tally(), out, err) != 0) return 1;
     return out ? 0 : 1;
 }
 

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "arena/check_tally.h"
 #include "arena/human_side.h"
 #include "arena/options.h"
 #include "arena/seats.h"
@@ -116,6 +117,20 @@ private:
     std::string ErrorText;
 };
 
+// Passes every report on to two observers, the first first.
+class ObserverPair final : public ArenaObserver {
+public:
+    ObserverPair(ArenaObserver& first, ArenaObserver& second) : First(first), Second(second) {}
+    void GameStarted(const GameState& state, int64_t game) override;
+    void BeforePlacement(const GameState& state, Side side, Cell target) override;
+    void AfterPlacement(const GameState& state, const PlacementRecord& record) override;
+    void GameEnded(int64_t game, const Verdict& verdict, const GameSettings& settings) override;
+
+private:
+    ArenaObserver& First;
+    ArenaObserver& Second;
+};
+
 // Writes the move log: with `moves` one line per placement, and a line after each game.
 class MoveLog final : public ArenaObserver {
 public:
@@ -131,9 +146,14 @@ private:
 // "records <Versus> <Win> <Lose> <Even>", then a "score" line per non-empty entry.
 void WriteRecords(std::ostream& out, const GameSettings& settings);
 
-// Plays the whole run with its log on `out`, on options.Jobs threads. Returns the exit
-// status: 0, or 1 after a one-line message on `err` when a game could not be played to
-// its end.
+// With options.Check, the check report on `out`; 1 after a line on `err` when it holds a
+// violation, else 0.
+int FinishCheck(const ArenaOptions& options, const CheckTally& tally, std::ostream& out,
+                std::ostream& err);
+
+// Plays the whole run with its log on `out`, on options.Jobs threads, and with
+// options.Check the check report after it. Returns the exit status: 0, or 1 after a
+// one-line message on `err` when a game could not be played to its end or a check failed.
 int RunArena(const ArenaOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace morva

@@ -3,6 +3,8 @@
 
 #include <sstream>
 
+#include "arena/invariants.h"
+
 namespace morva {
 namespace {
 
@@ -14,11 +16,14 @@ constexpr int64_t DrawLimit = int64_t{1} << 22;
 GameOutcome PlayOneGame(const ArenaOptions& options, int64_t game, const GameStart& start) {
     std::ostringstream log;
     MoveLog moves(log, options.Moves);
-    Arena arena(options, moves);
+    InvariantChecker checker(options);
+    ObserverPair checked(moves, checker);
+    Arena arena(options, options.Check ? static_cast<ArenaObserver&>(checked) : moves);
     arena.StartFrom(game, start.Generator, start.TheSeat);
     GameOutcome outcome;
     outcome.Played = arena.PlayGame();
     outcome.Log = std::move(log).str();
+    outcome.Check = checker.Tally();
     if (!outcome.Played) {
         outcome.Error = arena.Error();
         return outcome;

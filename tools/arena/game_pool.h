@@ -28,6 +28,7 @@ struct GameOutcome {
     bool Played = false;
     std::string Log;    // the game's lines of the move log
     std::string Error;  // why it could not be played to its end
+    CheckTally Check;   // with options.Check, what the checks of the game found
     GameEnd End;
     // The generator's draws from the game's seeding to its end, when within reach.
     std::optional<int64_t> Draws;

@@ -98,6 +98,7 @@ bool ParseRunOption(std::string_view name, std::string_view text, ArenaOptions& 
 bool* FlagNamed(std::string_view name, ArenaOptions& options) {
     if (name == "--moves") return &options.Moves;
     if (name == "--summary") return &options.Summary;
+    if (name == "--check") return &options.Check;
     if (name == "--help") return &options.Help;
     return nullptr;
 }
@@ -182,7 +183,42 @@ Seats and the run:
                            log (default 1)
   --moves                  a line for every placement
   --summary                a last line with the computer's results
+  --check                  checks the invariants below at the start of every game, around
+                           each of its placements and at its end, and reports on them
+                           after the log; the log stays the same
   --help                   this text
+
+The invariants of --check:
+  Every board: each die of White or Red, its faces one to six pips with opposite faces
+  adding up to seven and its arrows one of four; an empty cell and every cell outside
+  the board hold nothing; the dice count is the number of dice; one colour a side.
+  A game's start: four fresh dice in the centre (red on the diagonal from the top left)
+  or none as --start-type says; with fixed seats, the colours and the opener of the
+  options; the human's die fresh (a row of the orientation table).
+  Between placements nothing on the board changes, not even by the computer's search.
+  Each placement: by the side whose turn it is (the opener on the odd plies, no side
+  ever passes), of the die offered, on the empty cell offered inside the board; the dice
+  count one more, the opening dice and the plies; the computer's die its chosen one,
+  fresh, on its chosen cell, the human's next die untouched; the human's die turned only
+  as --next-dice-turn allows (not at all with 0, by spins alone with 1), not the game's
+  first die in a corner, touching a die, capturing unless no other empty cell would, and
+  a fresh die dealt after it.
+  Each placement's captures, against the board before it: the runs of opponent dice that
+  the placed die closes on its row and column turn, and no other die of those lines;
+  every other turned die lies on a chain from one of them, across the line, that only
+  dice now the mover's lead to, closed by a die with that one's top value (none without
+  --auto-turn); a turned die became the mover's and rolled a quarter turn toward its top
+  arrow, or kept its faces without --set-dice-turn; every other die keeps every face, no
+  die appears or vanishes; the count of turned dice is the one reported.
+  A game's end: a full board after the plies it needs; the verdict the board's count;
+  the records one game more, by the verdict; the high-score tables in order, a won game
+  filed when it ranks, the others unchanged.
+The report, after the log's last line, one line each:
+  check <games> <placements> <violations>
+      the games checked, their placements and the violations found, then
+  violation <game> <seed> <moment> <what>...
+      each of the first 10 violations: the game, the clock reading it was seeded with,
+      start, the ply or end, and what is wrong, in words
 
 The log, one line each, words separated by single spaces, games numbered from 1:
   <game> <ply> <H|C> <x> <y> <values> <dirs> <turned>
@@ -205,8 +241,9 @@ The log, one line each, words separated by single spaces, games numbered from 1:
       with --summary, last: the games the computer's side won, lost and drew, and its
       mean final margin in dice, the computer's minus the human's, to three decimals
 
-Exit status: 0; 1 when a game could not be played to its end; 2 for a bad option, when
-nothing is played. Either error is one line on standard error.
+Exit status: 0; 1 when a game could not be played to its end or --check found a
+violation; 2 for a bad option, when nothing is played. Each error is one line on standard
+error.
 )";
 }
 

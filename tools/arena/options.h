@@ -21,6 +21,7 @@ struct ArenaOptions {
     bool AlternateSeats = false;  // even games swap the colours and the first mover
     int Jobs = 1;                 // threads that play games at once
     bool Summary = false;         // the "match" line after the records
+    bool Check = false;           // the invariants checked, and their report last
     bool Help = false;            // print the help text instead of playing
 };
 

@@ -70,6 +70,7 @@ private:
     GameStart Exact;       // where game Next starts, as the game before it ended
     GameSettings Records;
     MatchTally Tally;
+    CheckTally Checked;  // of the games printed
 };
 
 int ParallelRun::Run(ParallelRunStats& stats) {
@@ -85,6 +86,7 @@ int ParallelRun::Run(ParallelRunStats& stats) {
     WriteRecords(Out, Records);
     if (Options.Summary) WriteSummary(Out, Tally);
     Out.flush();
+    if (FinishCheck(Options, Checked, Out, Err) != 0) return 1;
     return Out ? 0 : 1;
 }
 
@@ -144,6 +146,7 @@ bool ParallelRun::ConfirmInOrder(ParallelRunStats& stats) {
         }
         stats.Foreseen += slot->second.Foreseen;
         Tally.Add(outcome.End.Result);
+        Checked.Add(outcome.Check);
         RecordVerdict(Records, outcome.End.Result);
         Exact = {outcome.End.Generator, SeatOfGame(Options, Next + 1, outcome.End.ComputerFirst)};
         Slots.erase(slot);
