@@ -39,12 +39,6 @@ std::string Printable(std::string_view word) {
     return text;
 }
 
-std::optional<Language> LanguageNamed(std::string_view name) {
-    if (name == "ja") return Language::Japanese;
-    if (name == "en") return Language::English;
-    return std::nullopt;
-}
-
 bool IsQtOption(std::string_view word) {
     if (word.starts_with("--")) word.remove_prefix(1);
     return std::find(std::begin(QtOptions), std::end(QtOptions), word) != std::end(QtOptions);
@@ -72,7 +66,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                 if (i + 1 == argc) return Misuse("--lang needs a value: ja or en");
                 value = argv[++i];
             }
-            line.Lang = LanguageNamed(value);
+            line.Lang = LanguageFromCode(value);
             if (!line.Lang)
                 return Misuse("--lang must be ja or en, not '" + Printable(value) + "'");
         } else if (IsQtOption(word)) {

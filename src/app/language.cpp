@@ -39,14 +39,6 @@ const char* TranslateThroughQt(const char* context, const char* source) {
 
 }  // namespace
 
-std::optional<Language> LanguageFromCode(std::string_view code) {
-    if (code == "ja") return Language::Japanese;
-    if (code == "en") return Language::English;
-    return std::nullopt;
-}
-
-const char* LanguageCode(Language language) { return language == Language::English ? "en" : "ja"; }
-
 bool InstallLanguage(Language language) {
     QTranslator& translator = Translator();
     QCoreApplication::removeTranslator(&translator);

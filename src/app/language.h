@@ -11,8 +11,15 @@ namespace morva {
 enum class Language { Japanese, English };
 
 // "ja" or "en", as the command line and the options file spell them.
-std::optional<Language> LanguageFromCode(std::string_view code);
-const char* LanguageCode(Language language);
+inline std::optional<Language> LanguageFromCode(std::string_view code) {
+    if (code == "ja") return Language::Japanese;
+    if (code == "en") return Language::English;
+    return std::nullopt;
+}
+
+inline const char* LanguageCode(Language language) {
+    return language == Language::English ? "en" : "ja";
+}
 
 // Makes every text looked up from now on appear in `language`; texts already shown keep
 // theirs until drawn again. Needs the application object. False when the translation

@@ -27,9 +27,10 @@ public:
     virtual void RequestRepaint() = 0;
 };
 
-// A display that draws nothing and never pauses: for placements that nobody watches,
-// in tools and tests.
-class SilentDisplay final : public BoardDisplay {
+// The drawing steps of a display that draws nothing and never pauses, on top of Display:
+// BoardDisplay itself or an interface built on it, for placements that nobody watches.
+template <class Display>
+class DrawingNothing : public Display {
 public:
     void ClearBoardSurface() override {}
     void DrawGrid() override {}
@@ -41,5 +42,9 @@ public:
     void DrawInfoPanel() override {}
     void RequestRepaint() override {}
 };
+
+// A display that draws nothing and never pauses: for placements that nobody watches,
+// in tools and tests.
+class SilentDisplay final : public DrawingNothing<BoardDisplay> {};
 
 }  // namespace morva

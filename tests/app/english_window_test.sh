@@ -30,13 +30,7 @@ xdotool mousemove $((X + 230)) $((Y + 40)) click 1
 xdotool key Return
 wait_for 30 window_count_is 1 || fail "the settings dialog did not close"
 
-grid_is() {
-  client_geometry "$window"
-  import -window root "$work/shot.png"
-  [[ $(grid_lines "$work/shot.png" "$WIDTH" "$HEIGHT" "$X" "$Y") -eq $1 &&
-    $(grid_lines "$work/shot.png" "$WIDTH" "$HEIGHT" "$X" "$Y" columns) -eq $1 ]]
-}
-wait_for 30 grid_is 17 || fail "the board is not 16 x 16 after the English dialog's change"
+wait_for 30 grid_shows "$window" 17 || fail "the board is not 16 x 16 after the English dialog's change"
 cp "$work/shot.png" "$shots/english_16x16.png"
 
 xdotool key alt+h

@@ -17,20 +17,11 @@ if [[ $(id -u) -eq 0 ]]; then
 fi
 
 # Runs the program in folder $1 (its copy of the program beside MORVA.INI) with the
-# environment after it, waits for its window and ends it with Alt+X. As in start_morva, a
-# fresh X server's refusal of the first connection on a loaded machine is tried once more.
+# environment after it, waits for its window and ends it with Alt+X.
 run_in() {
-  local folder=$1 attempt
+  local folder=$1
   shift
-  for attempt in 1 2; do
-    (cd "$folder" && exec env "$@" "${as_user[@]}" ./morva >"$work/morva.log" 2>&1) &
-    morva_pid=$!
-    shown_or_ended() { [[ -n $(visible_windows) ]] || ! kill -0 "$morva_pid" 2>/dev/null; }
-    wait_for 30 shown_or_ended || break
-    kill -0 "$morva_pid" 2>/dev/null && break
-    grep -q "cannot open the X display" "$work/morva.log" || break
-    wait "$morva_pid" 2>/dev/null || true
-  done
+  run_morva_in "$folder" env "$@" "${as_user[@]}" ./morva
   wait_for 30 window_count_is 1 || fail "$case_name: no window; log: $(cat "$work/morva.log")"
   quit_by_alt_x
 }

@@ -33,13 +33,7 @@ title=$(xprop -id "$window" _NET_FRAME_EXTENTS | awk -F', ' '{ print $3 }')
 ((title >= 30)) || fail "the title bar is $title pixels, not a tall one"
 
 # The frame grows the window instead of hiding the board: 21 grid lines each way.
-whole_grid_shows() {
-  client_geometry "$window"
-  import -window root "$work/shot.png"
-  [[ $(grid_lines "$work/shot.png" "$WIDTH" "$HEIGHT" "$X" "$Y") -eq $1 &&
-    $(grid_lines "$work/shot.png" "$WIDTH" "$HEIGHT" "$X" "$Y" columns) -eq $1 ]]
-}
-wait_for 30 whole_grid_shows 21 || fail "the 20 x 20 grid is cut off in a ${WIDTH} x ${HEIGHT} client"
+wait_for 30 grid_shows "$window" 21 || fail "the 20 x 20 grid is cut off in a ${WIDTH} x ${HEIGHT} client"
 cp "$work/shot.png" "$shots/wm_20x20_tall_title.png"
 
 # The settings dialog's board-size buttons stand 125, 230 and 328 pixels into its top
@@ -57,7 +51,7 @@ choose_board_size() {
   wait_for 30 window_count_is 1 || fail "the settings dialog did not close"
 }
 choose_board_size 12
-wait_for 30 whole_grid_shows 13 || fail "the 12 x 12 grid does not show whole after the change"
+wait_for 30 grid_shows "$window" 13 || fail "the 12 x 12 grid does not show whole after the change"
 small_width=$WIDTH
 small_height=$HEIGHT
 
@@ -71,7 +65,7 @@ wait_for 30 maximised || fail "the window did not maximise"
 sleep 1.5
 maximised || fail "the maximised window snapped back to ${WIDTH} x ${HEIGHT}"
 # At zoom 2 each grid line is two rows and two columns of the screen.
-wait_for 30 whole_grid_shows 26 || fail "the maximised window does not show the board at zoom 2"
+wait_for 30 grid_shows "$window" 26 || fail "the maximised window does not show the board at zoom 2"
 cp "$work/shot.png" "$shots/wm_12x12_maximised_zoom2.png"
 
 # A click on cell (3, 3) where zoom 2 shows it.
@@ -94,7 +88,7 @@ wait_for 30 maximised || fail "the window did not maximise a second time"
 choose_board_size 20
 maximised || fail "the board-size change undid the maximise"
 xdotool key ctrl+alt+m
-wait_for 30 whole_grid_shows 21 || fail "the restored window does not show the whole 20 x 20 grid"
+wait_for 30 grid_shows "$window" 21 || fail "the restored window does not show the whole 20 x 20 grid"
 
 quit_by_alt_x
 echo "PASS: whole grids under a ${title}-pixel title bar, maximise after a size change," \

@@ -71,16 +71,15 @@ start_private_x() {
   fi
 }
 
-# Starts a copy of the program in $work, where its MORVA.INI lives, with the arguments
-# after the program's path. On a heavily loaded machine a fresh X server has now and then
-# refused the program its first connection; the program then says so and ends, and is
-# started once more.
-start_morva() {
-  cp "$1" "$work/morva"
+# Runs a command in folder $1 (the program, and whatever starts it) with its output in
+# $work/morva.log, and sets morva_pid. On a heavily loaded machine a fresh X server has now
+# and then refused the program its first connection; the program then says so and ends,
+# and is started once more.
+run_morva_in() {
+  local folder=$1 attempt
   shift
-  local attempt
   for attempt in 1 2; do
-    (cd "$work" && exec ./morva "$@" >"$work/morva.log" 2>&1) &
+    (cd "$folder" && exec "$@" >"$work/morva.log" 2>&1) &
     morva_pid=$!
     shown_or_ended() { [[ -n $(visible_windows) ]] || ! kill -0 "$morva_pid" 2>/dev/null; }
     wait_for 30 shown_or_ended || return 0
@@ -89,6 +88,14 @@ start_morva() {
     wait "$morva_pid" 2>/dev/null || true
     echo "the X server refused the program's connection; starting it once more" >&2
   done
+}
+
+# Starts a copy of the program in $work, where its MORVA.INI lives, with the arguments
+# after the program's path.
+start_morva() {
+  cp "$1" "$work/morva"
+  shift
+  run_morva_in "$work" ./morva "$@"
 }
 
 visible_windows() { xdotool search --onlyvisible --pid "$morva_pid" 2>/dev/null || true; }
@@ -112,6 +119,15 @@ client_geometry() {
   eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { print "X=" $4 }
     /Absolute upper-left Y/ { print "Y=" $4 } /Width:/ { print "WIDTH=" $2 }
     /Height:/ { print "HEIGHT=" $2 }')"
+}
+
+# Whether the client of window $1 shows N grid lines each way on the screen: sets X, Y,
+# WIDTH and HEIGHT, and leaves the screenshot in $work/shot.png.
+grid_shows() {
+  client_geometry "$1"
+  import -window root "$work/shot.png"
+  [[ $(grid_lines "$work/shot.png" "$WIDTH" "$HEIGHT" "$X" "$Y") -eq $2 &&
+    $(grid_lines "$work/shot.png" "$WIDTH" "$HEIGHT" "$X" "$Y" columns) -eq $2 ]]
 }
 
 # The top-left corner of the board's grid, the first pure green pixel within the rectangle

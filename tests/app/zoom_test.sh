@@ -18,9 +18,7 @@ shows_zoom() {
   [[ -n "$window" ]] || return 1
   client_geometry "$window"
   ((WIDTH == 552 * zoom + 4)) || return 1
-  import -window root "$work/shot.png"
-  [[ $(grid_lines "$work/shot.png" "$WIDTH" "$HEIGHT" "$X" "$Y") -eq $((13 * zoom)) &&
-    $(grid_lines "$work/shot.png" "$WIDTH" "$HEIGHT" "$X" "$Y" columns) -eq $((13 * zoom)) ]]
+  grid_shows "$window" $((13 * zoom))
 }
 
 start_morva "$program"

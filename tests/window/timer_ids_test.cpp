@@ -15,17 +15,8 @@ namespace {
 
 // A window without drawing whose cells are its points, as morva-arena's; it writes down
 // every timer id it is asked to start or stop.
-class RecordingWindow final : public TurnWindow {
+class RecordingWindow final : public DrawingNothing<TurnWindow> {
 public:
-    void ClearBoardSurface() override {}
-    void DrawGrid() override {}
-    void DrawCellImage(int, int, const Die&) override {}
-    void ShowBoard() override {}
-    void Pause(int) override {}
-    void DrawNextPanelFrame() override {}
-    void DrawNextDieFaces() override {}
-    void DrawInfoPanel() override {}
-    void RequestRepaint() override {}
     std::optional<Cell> CellAtPoint(int mx, int my) const override { return Cell{mx, my}; }
     bool HandlePanelClick(int, int) override { return false; }
     void HoverCell(std::optional<Cell>) override {}

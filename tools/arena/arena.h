@@ -51,7 +51,7 @@ struct GameEnd {
 // picks, its die turned first on the next-dice panel, the computer's wait and blinking
 // in timer ticks delivered at once. The window it stands for draws nothing and never
 // pauses; a window point is a cell, (x, y) for cell (x, y).
-class Arena final : private TurnWindow, private TurnObserver {
+class Arena final : private DrawingNothing<TurnWindow>, private TurnObserver {
 public:
     Arena(const ArenaOptions& options, ArenaObserver& observer);
 
@@ -76,15 +76,6 @@ private:
     // the computer's turn.
     void RunTimers();
 
-    void ClearBoardSurface() override {}
-    void DrawGrid() override {}
-    void DrawCellImage(int, int, const Die&) override {}
-    void ShowBoard() override {}
-    void Pause(int) override {}
-    void DrawNextPanelFrame() override {}
-    void DrawNextDieFaces() override {}
-    void DrawInfoPanel() override {}
-    void RequestRepaint() override {}
     std::optional<Cell> CellAtPoint(int mx, int my) const override;
     bool HandlePanelClick(int, int) override { return false; }
     void HoverCell(std::optional<Cell>) override {}
