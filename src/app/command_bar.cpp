@@ -49,22 +49,34 @@ void CommandBar::OpenDropDown(QAction* item) {
     menu->popup(mapToGlobal(ItemRect(item).bottomLeft() + QPoint(0, 1)));
 }
 
-QVector<QRect> CommandBar::ItemRects() const {
-    QVector<QRect> rects;
+const QVector<QRect>& CommandBar::ItemRects() const {
+    // Measuring the labels means font fallback and shaping: it is done again only when a
+    // label, the font, the style or the height changes.
+    if (LaidOut) return Layout;
+    Layout.clear();
     const QFontMetrics metrics = fontMetrics();
     int x = 0;
     for (const QAction* action : actions()) {
         const QSize text = metrics.size(Qt::TextShowMnemonic, action->text());
         const int width = text.width() + 2 * ItemPaddingX;
-        rects.push_back(QRect(x, 0, width, height()));
+        Layout.push_back(QRect(x, 0, width, height()));
         x += width;
     }
-    return rects;
+    LaidOut = true;
+    return Layout;
+}
+
+void CommandBar::UpdateItems(std::initializer_list<const QAction*> items) {
+    const QList<QAction*> all = actions();
+    for (const QAction* item : items) {
+        const qsizetype index = all.indexOf(item);
+        if (index >= 0) update(ItemRects()[index]);
+    }
 }
 
 QSize CommandBar::sizeHint() const {
-    int width = 0;
-    for (const QRect& rect : ItemRects()) width += rect.width();
+    const QVector<QRect>& rects = ItemRects();
+    const int width = rects.isEmpty() ? 0 : rects.back().right() + 1;
     return {width, fontMetrics().height() + 2 * ItemPaddingY};
 }
 
@@ -75,18 +87,34 @@ void CommandBar::actionEvent(QActionEvent* event) {
         if (Hovered == event->action()) Hovered = nullptr;
         if (Pressed == event->action()) Pressed = nullptr;
     }
+    LaidOut = false;
     updateGeometry();
     update();
 }
 
-void CommandBar::paintEvent(QPaintEvent*) {
+void CommandBar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        LaidOut = false;
+        updateGeometry();
+    }
+    QWidget::changeEvent(event);
+}
+
+void CommandBar::resizeEvent(QResizeEvent* event) {
+    LaidOut = false;
+    QWidget::resizeEvent(event);
+}
+
+void CommandBar::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    painter.setClipRegion(event->region());
     QStyleOption area;
     area.initFrom(this);
     style()->drawControl(QStyle::CE_MenuBarEmptyArea, &area, &painter, this);
     const QList<QAction*> items = actions();
-    const QVector<QRect> rects = ItemRects();
+    const QVector<QRect>& rects = ItemRects();
     for (qsizetype i = 0; i < items.size(); ++i) {
+        if (!event->region().intersects(rects[i])) continue;
         QStyleOptionMenuItem option;
         option.initFrom(this);
         option.rect = rects[i];
@@ -104,7 +132,7 @@ void CommandBar::paintEvent(QPaintEvent*) {
 
 QAction* CommandBar::ActionAt(const QPoint& point) const {
     const QList<QAction*> items = actions();
-    const QVector<QRect> rects = ItemRects();
+    const QVector<QRect>& rects = ItemRects();
     for (qsizetype i = 0; i < items.size(); ++i) {
         if (rects[i].contains(point)) return items[i];
     }
@@ -114,8 +142,8 @@ QAction* CommandBar::ActionAt(const QPoint& point) const {
 void CommandBar::mouseMoveEvent(QMouseEvent* event) {
     QAction* action = ActionAt(event->position().toPoint());
     if (action != Hovered) {
+        UpdateItems({Hovered, action});
         Hovered = action;
-        update();
     }
 }
 
@@ -148,8 +176,8 @@ void CommandBar::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CommandBar::leaveEvent(QEvent*) {
+    UpdateItems({Hovered});
     Hovered = nullptr;
-    update();
 }
 
 }  // namespace morva

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QVector>
 #include <QWidget>
+#include <initializer_list>
 
 namespace morva {
 
@@ -29,6 +30,8 @@ public:
 
 protected:
     void actionEvent(QActionEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -37,11 +40,16 @@ protected:
 
 private:
     QAction* ActionAt(const QPoint& point) const;
-    QVector<QRect> ItemRects() const;
+    // The items' rectangles, laid out once for the texts, the font and the height.
+    const QVector<QRect>& ItemRects() const;
+    // Repaints the items of these actions, where they are drawn.
+    void UpdateItems(std::initializer_list<const QAction*> items);
 
     QAction* Hovered = nullptr;
     QAction* Pressed = nullptr;
     QAction* Opened = nullptr;  // the item whose drop-down is open
+    mutable QVector<QRect> Layout;
+    mutable bool LaidOut = false;
 };
 
 }  // namespace morva

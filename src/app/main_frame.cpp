@@ -43,7 +43,7 @@ CMainFrame::CMainFrame(GameSettings& settings, Random& random, const Clock& cloc
                        ScreenAreaSource screen)
     : Settings(settings),
       Screen(std::move(screen)),
-      ViewWidget(new BoardWidget(Screen)),
+      ViewWidget(new BoardWidget),
       GameView(settings, random, clock, *ViewWidget),
       CommandMenuBar(new CommandBar) {
     setWindowTitle(QString::fromUtf8(LoadResourceString(IdrMainFrame)));

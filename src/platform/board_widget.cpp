@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <thread>
+#include <utility>
 
 #include "platform/qt_internals.h"
 
@@ -48,8 +49,7 @@ protected:
 
 }  // namespace
 
-BoardWidget::BoardWidget(ScreenAreaSource screen, QWidget* parent)
-    : QFrame(parent), Screen(std::move(screen)) {
+BoardWidget::BoardWidget(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setCursor(Qt::ArrowCursor);
@@ -62,19 +62,24 @@ BoardWidget::BoardWidget(ScreenAreaSource screen, QWidget* parent)
 
 BoardWidget::~BoardWidget() = default;
 
-void BoardWidget::SetClient(WindowClient* client) { Client = client; }
+void BoardWidget::SetClient(WindowClient* client) {
+    Client = client;
+    // The surfaces shown so far are the old client's; a new one paints first.
+    Shown.clear();
+    update();
+    if (Client != nullptr) RequestRepaint();
+}
 
 void BoardWidget::SetPictureSize(QSize picture) {
     PictureFollowsContents = false;
-    if (picture == PictureSize()) return;
-    Picture = Surface(picture.width(), picture.height());
-    // Whatever part of the picture the client does not present shows the surround.
-    Picture.Fill(Picture.Bounds(), Surround);
-    RepaintRequested = true;
+    if (picture == Picture) return;
+    Picture = picture;
     update();
 }
 
-QSize BoardWidget::PictureSize() const { return {Picture.Width(), Picture.Height()}; }
+QSize BoardWidget::PictureSize() const {
+    return PictureFollowsContents ? ContentsDeviceSize() : Picture;
+}
 
 void BoardWidget::SetSurroundColour(Rgb colour) {
     Surround = colour;
@@ -109,12 +114,18 @@ QSize BoardWidget::ContentsDeviceSize() const {
             static_cast<int>(contents.height() * ratio)};
 }
 
-QRect BoardWidget::WidgetRectShowing(const QRect& pictureRect) const {
+QRegion BoardWidget::WidgetRegionShowing(const QRegion& pictureRegion) const {
     const double ratio = devicePixelRatioF();
-    const QRectF device = ContentsRect(Layout(), pictureRect);
-    const QRectF logical(device.topLeft() / ratio, device.size() / ratio);
-    // One pixel more on each side covers the rounding to whole screen pixels.
-    return logical.toAlignedRect().translated(contentsRect().topLeft()).adjusted(-1, -1, 1, 1);
+    const PictureLayout layout = Layout();
+    const QPoint corner = contentsRect().topLeft();
+    QRegion region;
+    for (const QRect& pictureRect : pictureRegion) {
+        const QRectF device = ContentsRect(layout, pictureRect);
+        const QRectF logical(device.topLeft() / ratio, device.size() / ratio);
+        // One pixel more on each side covers the rounding to whole screen pixels.
+        region += logical.toAlignedRect().translated(corner).adjusted(-1, -1, 1, 1);
+    }
+    return region;
 }
 
 void BoardWidget::StartTimer(int id, int periodMilliseconds) {
@@ -140,24 +151,58 @@ void BoardWidget::Pause(int milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-void BoardWidget::Present(const Surface& source, const Rect& sourceRect, int x, int y) {
-    Picture.Copy(source, sourceRect, x, y);
-    if (Painting) return;
+void BoardWidget::Present(const Surface& source, std::span<const Rect> changed, int x, int y) {
+    const QRect bounds(0, 0, source.Width(), source.Height());
+    QRegion area;
+    for (const Rect& rect : changed) {
+        area += QRect(rect.Left, rect.Top, rect.Width(), rect.Height()).intersected(bounds);
+    }
+    if (area.isEmpty()) return;
+    area.translate(x, y);
+    Show(source, {x, y}, area);
+    if (Collecting) {
+        Collected += area;
+        return;
+    }
     // repaint() paints and flushes before it returns, which is what makes this immediate.
-    PresentingOnly = true;
-    repaint(WidgetRectShowing(QRect(x, y, sourceRect.Width(), sourceRect.Height())));
-    PresentingOnly = false;
+    repaint(WidgetRegionShowing(area));
+}
+
+void BoardWidget::Show(const Surface& source, QPoint origin, const QRegion& area) {
+    for (ShownArea& shown : Shown) shown.Area -= area;
+    std::erase_if(Shown, [](const ShownArea& shown) { return shown.Area.isEmpty(); });
+    for (ShownArea& shown : Shown) {
+        if (shown.Source == &source && shown.Origin == origin) {
+            shown.Area += area;
+            return;
+        }
+    }
+    Shown.push_back({&source, origin, area});
 }
 
 void BoardWidget::RequestRepaint() {
     RepaintRequested = true;
-    update();
+    if (PaintQueued) return;
+    PaintQueued = true;
+    // After the message being handled, as an update would come, but without marking the
+    // whole window: the client's presents say what to repaint.
+    QMetaObject::invokeMethod(this, &BoardWidget::PaintRequested, Qt::QueuedConnection);
 }
 
-Size BoardWidget::ScreenSize() const {
-    // In the screen's own pixels: a scaled screen shows the picture on more of them.
-    const QSize screen = Screen().Size * devicePixelRatioF();
-    return {screen.width(), screen.height()};
+void BoardWidget::PaintRequested() {
+    PaintQueued = false;
+    if (!RepaintRequested) return;
+    RepaintRequested = false;
+    update(WidgetRegionShowing(CollectPaint()));
+}
+
+QRegion BoardWidget::CollectPaint() {
+    if (Client == nullptr) return {};
+    Collected = QRegion();
+    Collecting = true;
+    Client->PaintWindow();
+    Collecting = false;
+    return std::exchange(Collected, QRegion());
 }
 
 void BoardWidget::DiscardPendingInput() {
@@ -170,22 +215,20 @@ void BoardWidget::DiscardPendingInput() {
 }
 
 void BoardWidget::paintEvent(QPaintEvent* event) {
-    // A Present's repaint may also flush a pending repaint request; that one still needs
-    // the client's paint.
-    if (Client != nullptr && (!PresentingOnly || RepaintRequested)) {
+    // A paint that comes before a requested PaintWindow takes its presents in; what they
+    // show beyond this paint follows in the next.
+    if (RepaintRequested) {
         RepaintRequested = false;
-        Painting = true;
-        Client->PaintWindow();
-        Painting = false;
+        const QRegion later = WidgetRegionShowing(CollectPaint()).subtracted(event->region());
+        if (!later.isEmpty()) update(later);
     }
     QPainter painter(this);
     painter.setClipRegion(event->region());
     drawFrame(&painter);
-    const QImage& image = Picture.Internals().Image;
-    if (PictureFollowsContents) {
-        painter.drawImage(contentsRect().topLeft(), image);
-        return;
-    }
+    PaintPicture(painter, event->region());
+}
+
+void BoardWidget::PaintPicture(QPainter& painter, const QRegion& exposed) {
     // From here on one unit is one screen pixel, and the contents start on a whole one.
     const QTransform toDevice = painter.deviceTransform();
     const QPointF corner = toDevice.map(QPointF(contentsRect().topLeft()));
@@ -194,23 +237,30 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     painter.setWorldTransform(toDevice.inverted());
     const PictureLayout layout = Layout();
     const QRect contents(origin, ContentsDeviceSize());
-    const QRect shown = ContentsRect(layout, image.rect()).translated(origin);
-    const QRegion surround = QRegion(contents).subtracted(shown);
+    const QSize picture = PictureSize();
+    // The picture pixels under the exposed screen pixels, within the picture.
+    QRegion source;
+    QRegion surround;
+    for (const QRect& rect : exposed) {
+        const QRect device = toDevice.mapRect(QRectF(rect)).toAlignedRect().intersected(contents);
+        source += PictureRectCovering(layout, device.translated(-origin), picture);
+        surround += device;
+    }
+    // Each shown area there from its own surface, the surround around them.
+    for (const ShownArea& shown : Shown) {
+        const QImage& image = shown.Source->Internals().Image;
+        for (const QRect& part : shown.Area.intersected(source)) {
+            const QRect target = ContentsRect(layout, part).translated(origin);
+            painter.drawImage(target, image, part.translated(-shown.Origin));
+            surround -= target;
+        }
+    }
     for (const QRect& part : surround) painter.fillRect(part, QColor::fromRgb(Surround));
-    const QRect exposed = toDevice.mapRect(QRectF(event->rect())).toAlignedRect();
-    const QRect source = PictureRectCovering(layout, exposed.translated(-origin), image.size());
-    if (source.isEmpty()) return;
-    painter.drawImage(ContentsRect(layout, source).translated(origin), image, source);
 }
 
-void BoardWidget::resizeEvent(QResizeEvent* event) {
-    QFrame::resizeEvent(event);
-    if (!PictureFollowsContents) return;
-    const QRect area = contentsRect();
-    Picture = Surface(std::max(area.width(), 0), std::max(area.height(), 0));
-    Picture.Fill(Picture.Bounds(), Surround);
-    RepaintRequested = true;
-}
+void BoardWidget::focusInEvent(QFocusEvent*) {}
+
+void BoardWidget::focusOutEvent(QFocusEvent*) {}
 
 void BoardWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) SendMouse(MessageKind::LeftButtonDown, event);

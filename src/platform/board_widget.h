@@ -5,37 +5,40 @@
 
 #include <QBasicTimer>
 #include <QFrame>
+#include <QRegion>
 #include <QSize>
 #include <map>
+#include <vector>
 
 #include "platform/host.h"
 #include "platform/picture_zoom.h"
-#include "platform/screen_area.h"
 #include "platform/window_message.h"
 
 namespace morva {
 
 // Mouse presses, releases and moves of the left button (a double click's second press as
 // LeftButtonDoubleClick) reach the client only over the client area, as the mouse is not
-// captured; timer ticks reach it whatever happens. The window keeps its picture in a
-// frame of its own: Present writes there and shows it at once, and a paint request asks
-// the client to PaintWindow into it first.
+// captured; timer ticks reach it whatever happens. The window keeps no picture of its
+// own: it paints from the surfaces the client presents, each rectangle from the surface
+// last presented there, and repaints only the rectangles presented. A repaint request
+// asks the client to PaintWindow, soon after the message being handled.
 //
 // The picture has the game's own pixel size. It is shown at the zoom the player chose,
 // or the one that follows the screen, on whole screen pixels; a larger widget shows it
-// centred at the largest zoom that fits, on the surround colour. Mouse positions come to
-// the client in picture pixels, so nothing above knows the zoom. Until a picture size is
-// set, the picture is as large as the client area and shown unzoomed.
+// centred at the largest zoom that fits, on the surround colour, which also shows where
+// nothing was presented. Mouse positions come to the client in picture pixels, so
+// nothing above knows the zoom. Until a picture size is set, the picture is as large as
+// the client area in device pixels and shown unzoomed.
 class BoardWidget final : public QFrame, public Host {
 public:
-    // ScreenSize() reports the size that `screen` gives, in device pixels.
-    explicit BoardWidget(ScreenAreaSource screen = PrimaryScreenArea, QWidget* parent = nullptr);
+    explicit BoardWidget(QWidget* parent = nullptr);
     ~BoardWidget() override;
 
-    // The client must outlive the widget, or be detached with nullptr first.
+    // The client must outlive the widget, or be detached with nullptr first. A new client
+    // is asked to paint.
     void SetClient(WindowClient* client);
 
-    // A new, blank picture of that size, which the client paints at once.
+    // The picture's size; what was presented stays where it stands.
     void SetPictureSize(QSize picture);
     QSize PictureSize() const;
     // The colour around a picture smaller than the widget.
@@ -55,14 +58,13 @@ public:
     void ShowMessageBox(std::string_view caption, std::string_view text,
                         MessageBoxIcon icon) override;
     void Pause(int milliseconds) override;
-    void Present(const Surface& source, const Rect& sourceRect, int x, int y) override;
+    using Host::Present;
+    void Present(const Surface& source, std::span<const Rect> changed, int x, int y) override;
     void RequestRepaint() override;
-    Size ScreenSize() const override;
     void DiscardPendingInput() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -71,24 +73,41 @@ protected:
     // The keys of keyboard play; any other key, and any key with Alt, Ctrl or Meta, goes on
     // to the window's shortcuts and parents.
     void keyPressEvent(QKeyEvent* event) override;
+    // The board draws no focus mark: gaining or losing the keyboard repaints nothing.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // A region of the picture and the surface it shows, whose corner stands at Origin.
+    struct ShownArea {
+        const Surface* Source;
+        QPoint Origin;
+        QRegion Area;
+    };
+
     QSize ContentsDeviceSize() const;
-    // The widget rectangle that shows a rectangle of the picture.
-    QRect WidgetRectShowing(const QRect& pictureRect) const;
+    // The widget region that shows a region of the picture.
+    QRegion WidgetRegionShowing(const QRegion& pictureRegion) const;
+    // The area now shows `source` standing at `origin`, whatever showed there before.
+    void Show(const Surface& source, QPoint origin, const QRegion& area);
+    // The client's PaintWindow, its presents gathered into one region.
+    QRegion CollectPaint();
+    void PaintRequested();
+    void PaintPicture(QPainter& painter, const QRegion& exposed);
     void SendMouse(MessageKind kind, QMouseEvent* event);
     void Send(const WindowMessage& message);
 
-    ScreenAreaSource Screen;
     WindowClient* Client = nullptr;
     std::map<int, QBasicTimer> Timers;  // by our timer id
-    Surface Picture;                    // the client area as shown, unzoomed
+    std::vector<ShownArea> Shown;       // disjoint areas, in picture pixels
+    QSize Picture;                      // once set
     bool PictureFollowsContents = true;
     Rgb Surround = 0;
     int Choice = 0;
-    bool Painting = false;        // inside PaintWindow: Present only writes the picture
-    bool PresentingOnly = false;  // a Present's own repaint: no PaintWindow
-    bool RepaintRequested = false;
+    bool Collecting = false;  // inside CollectPaint: Present only gathers its region
+    QRegion Collected;
+    bool RepaintRequested = false;  // PaintWindow is due
+    bool PaintQueued = false;       // the call that makes it is on its way
 };
 
 }  // namespace morva

@@ -5,7 +5,7 @@
 
 namespace morva {
 
-FakeHost::FakeHost(Size screen) : Screen(screen), Picture(screen.Width, screen.Height) {}
+FakeHost::FakeHost(Size window) : Picture(window.Width, window.Height) {}
 
 void FakeHost::Attach(WindowClient& client) { Client = &client; }
 
@@ -64,10 +64,25 @@ void FakeHost::Pause(int milliseconds) {
     if (WhilePaused) WhilePaused(milliseconds);
 }
 
-void FakeHost::Present(const Surface& source, const Rect& sourceRect, int x, int y) {
-    Picture.Copy(source, sourceRect, x, y);
-    Presents.push_back({&source, sourceRect, x, y});
+void FakeHost::Present(const Surface& source, std::span<const Rect> changed, int x, int y) {
+    for (const Rect& rect : changed) Picture.Copy(source, rect, x + rect.Left, y + rect.Top);
+    const auto placed = std::find_if(Placements.begin(), Placements.end(),
+                                     [&](const Placed& p) { return p.Source == &source; });
+    if (placed == Placements.end()) {
+        Placements.push_back({&source, x, y});
+    } else {
+        *placed = {&source, x, y};
+    }
+    Presents.push_back({&source, {changed.begin(), changed.end()}, x, y});
     if (AfterPresent) AfterPresent(Presents.back());
+}
+
+Surface FakeHost::RepaintedWindow() const {
+    Surface window(Picture.Width(), Picture.Height());
+    for (const Placed& placed : Placements) {
+        window.Copy(*placed.Source, placed.Source->Bounds(), placed.X, placed.Y);
+    }
+    return window;
 }
 
 void FakeHost::RequestRepaint() {

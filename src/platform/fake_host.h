@@ -1,8 +1,7 @@
 // fake_host.h: a Host for tests and tools that runs in virtual time — timer ticks come
 // only when time is advanced, message boxes and pauses are written down and return at
-// once, the screen size is whatever the test sets — and keeps the window's picture. Input
-// that a test queues while the window is held comes after the message being handled,
-// unless the client discards it first.
+// once — and keeps the window's picture. Input that a test queues while the window is
+// held comes after the message being handled, unless the client discards it first.
 #pragma once
 
 #include <cstdint>
@@ -26,13 +25,13 @@ public:
 
     struct PresentRecord {
         const Surface* Source;
-        Rect SourceRect;
-        int X;
+        std::vector<Rect> Changed;  // of the source
+        int X;                      // where the source's corner stands
         int Y;
     };
 
-    // The window's client area starts as large as the screen.
-    explicit FakeHost(Size screen = {1280, 1024});
+    // The window's client area, black at first.
+    explicit FakeHost(Size window = {1280, 1024});
 
     // A new, blank client area.
     void SetWindowSize(Size size) { Picture = Surface(size.Width, size.Height); }
@@ -62,6 +61,10 @@ public:
     int TimerPeriod(int id) const;
 
     const Surface& Window() const { return Picture; }
+    // The window as a repaint of every surface presented so far would show it: each one
+    // whole where it was last presented, in the order they were first presented. A window
+    // whose presents missed a change differs from it.
+    Surface RepaintedWindow() const;
 
     std::vector<MessageBoxRecord> MessageBoxes;
     std::vector<int> Pauses;  // pauses take no virtual time
@@ -80,9 +83,9 @@ public:
     void ShowMessageBox(std::string_view caption, std::string_view text,
                         MessageBoxIcon icon) override;
     void Pause(int milliseconds) override;
-    void Present(const Surface& source, const Rect& sourceRect, int x, int y) override;
+    using Host::Present;
+    void Present(const Surface& source, std::span<const Rect> changed, int x, int y) override;
     void RequestRepaint() override;
-    Size ScreenSize() const override { return Screen; }
     void DiscardPendingInput() override;
 
 private:
@@ -91,13 +94,18 @@ private:
         int64_t Due;
     };
 
-    Size Screen;
     WindowClient* Client = nullptr;
     Surface Picture;
     std::map<int, Timer> Timers;
     int64_t NowMilliseconds = 0;
     bool RepaintPending = false;
     std::vector<WindowMessage> Queued;
+    struct Placed {
+        const Surface* Source;
+        int X;
+        int Y;
+    };
+    std::vector<Placed> Placements;
 };
 
 }  // namespace morva

@@ -1,9 +1,10 @@
 // host.h: what a board window needs from the desktop — timers by id, modal message boxes,
-// pauses, immediate presentation of a surface, repaint requests, the screen size, and
+// pauses, immediate presentation of what changed on a surface, repaint requests, and
 // dropping the input that came while the window was held.
 // BoardWidget implements it on Qt; FakeHost implements it in virtual time for tests.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "platform/surface.h"
@@ -30,13 +31,19 @@ public:
                                 MessageBoxIcon icon) = 0;
     // Holds the thread; nothing else is handled meanwhile.
     virtual void Pause(int milliseconds) = 0;
-    // Copies a rectangle of `source` into the window at (x, y) and shows it before
-    // returning, outside the paint cycle.
-    virtual void Present(const Surface& source, const Rect& sourceRect, int x, int y) = 0;
-    // Marks the whole window for painting, without erasing it; PaintWindow follows once
-    // the current message has been handled.
+    // Shows the rectangles `changed` of `source`, whose top-left corner stands at (x, y)
+    // of the window, before returning, outside the paint cycle. From then on the window
+    // shows those rectangles as `source` holds them, until something else is presented
+    // there: the host may paint from the surface itself, which must stay alive as long
+    // as the client is attached.
+    virtual void Present(const Surface& source, std::span<const Rect> changed, int x, int y) = 0;
+    // Shows one rectangle of `source` with its top-left corner at (x, y).
+    void Present(const Surface& source, const Rect& sourceRect, int x, int y) {
+        Present(source, std::span(&sourceRect, 1), x - sourceRect.Left, y - sourceRect.Top);
+    }
+    // Asks for PaintWindow once the current message has been handled, in which the client
+    // presents what it has drawn since; the window keeps showing what was presented.
     virtual void RequestRepaint() = 0;
-    virtual Size ScreenSize() const = 0;
     // Drops the presses, releases and keys that came while the window was held by pauses
     // and are still waiting, so that the player's input counts only against a board he has
     // seen; mouse moves and timer ticks still come.

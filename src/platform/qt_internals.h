@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -11,6 +12,7 @@ namespace morva {
 struct Surface::Impl {
     QImage Image;
     Rgb BackgroundColour = 0xFFFFFF;  // of the last fill, behind text; white until then
+    std::vector<Rect> Changes;        // drawn on since the changes were last taken
 };
 
 struct Font::Impl {

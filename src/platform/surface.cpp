@@ -31,6 +31,37 @@ void FillClipped(QImage& image, const Rect& rect, Rgb colour) {
     }
 }
 
+// Beyond this many separate rectangles the changes are kept as their bounding box: a
+// picture redrawn piece by piece is shown in one go.
+constexpr size_t MaxChanges = 16;
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&
+           inner.Bottom <= outer.Bottom;
+}
+
+Rect Bounding(const Rect& a, const Rect& b) {
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+            std::max(a.Bottom, b.Bottom)};
+}
+
+void NoteChange(Surface::Impl& surface, const Rect& drawn) {
+    const Rect rect = Clip(drawn, surface.Image.width(), surface.Image.height());
+    if (rect.Width() <= 0 || rect.Height() <= 0) return;
+    std::vector<Rect>& changes = surface.Changes;
+    for (const Rect& change : changes) {
+        if (Inside(rect, change)) return;
+    }
+    std::erase_if(changes, [&](const Rect& change) { return Inside(change, rect); });
+    if (changes.size() < MaxChanges) {
+        changes.push_back(rect);
+        return;
+    }
+    Rect all = rect;
+    for (const Rect& change : changes) all = Bounding(all, change);
+    changes.assign(1, all);
+}
+
 void PutPixel(QImage& image, int x, int y, Rgb colour) {
     if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) return;
     reinterpret_cast<uint32_t*>(image.scanLine(y))[x] = Opaque | colour;
@@ -68,6 +99,12 @@ Surface::Surface(int width, int height) : Surface() {
     Data->Image.fill(Qt::black);
 }
 
+Surface Surface::Unfilled(int width, int height) {
+    Surface surface;
+    surface.Data->Image = QImage(width, height, QImage::Format_RGB32);
+    return surface;
+}
+
 Surface::~Surface() = default;
 Surface::Surface(Surface&&) noexcept = default;
 Surface& Surface::operator=(Surface&&) noexcept = default;
@@ -92,8 +129,21 @@ Rgb Surface::Pixel(int x, int y) const {
     return reinterpret_cast<const uint32_t*>(Data->Image.constScanLine(y))[x] & 0xFFFFFFu;
 }
 
+bool Surface::operator==(const Surface& other) const {
+    if (Width() != other.Width() || Height() != other.Height()) return false;
+    for (int y = 0; y < Height(); ++y) {
+        const auto* mine = reinterpret_cast<const uint32_t*>(Data->Image.constScanLine(y));
+        const auto* theirs = reinterpret_cast<const uint32_t*>(other.Data->Image.constScanLine(y));
+        for (int x = 0; x < Width(); ++x) {
+            if (((mine[x] ^ theirs[x]) & 0xFFFFFFu) != 0) return false;
+        }
+    }
+    return true;
+}
+
 void Surface::Fill(const Rect& rect, Rgb colour) {
     FillClipped(Data->Image, rect, colour);
+    NoteChange(*Data, rect);
     Data->BackgroundColour = colour;
 }
 
@@ -103,9 +153,12 @@ void Surface::Frame(const Rect& rect, Rgb colour) {
     FillClipped(Data->Image, {rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom}, colour);
     FillClipped(Data->Image, {rect.Left, rect.Top, rect.Left + 1, rect.Bottom}, colour);
     FillClipped(Data->Image, {rect.Right - 1, rect.Top, rect.Right, rect.Bottom}, colour);
+    NoteChange(*Data, rect);
 }
 
 void Surface::Line(int x0, int y0, int x1, int y1, Rgb colour) {
+    NoteChange(*Data,
+               {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1});
     // Bresenham, leaving out the end point.
     const int dx = std::abs(x1 - x0);
     const int dy = -std::abs(y1 - y0);
@@ -133,8 +186,9 @@ void Surface::DrawText(int x, int y, std::string_view utf8, const Font& font, Rg
     const QString text = ToQString(utf8);
     const QFont& qtFont = font.Internals().Qt;
     const QFontMetrics metrics(qtFont);
-    FillClipped(Data->Image, {x, y, x + metrics.horizontalAdvance(text), y + font.CellHeight()},
-                Data->BackgroundColour);
+    const Rect box{x, y, x + metrics.horizontalAdvance(text), y + font.CellHeight()};
+    FillClipped(Data->Image, box, Data->BackgroundColour);
+    NoteChange(*Data, box);
     QPainter painter(&Data->Image);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setFont(qtFont);
@@ -160,11 +214,18 @@ void Surface::Copy(const Surface& source, const Rect& sourceRect, int x, int y) 
     const int width = std::min(src.Width(), to.width() - destX);
     const int height = std::min(src.Height(), to.height() - destY);
     if (width <= 0 || height <= 0) return;
+    NoteChange(*Data, {destX, destY, destX + width, destY + height});
     for (int row = 0; row < height; ++row) {
         const auto* in = reinterpret_cast<const uint32_t*>(from.constScanLine(src.Top + row));
         auto* out = reinterpret_cast<uint32_t*>(to.scanLine(destY + row));
         std::copy(in + src.Left, in + src.Left + width, out + destX);
     }
+}
+
+std::vector<Rect> Surface::TakeChanges() {
+    std::vector<Rect> changes;
+    changes.swap(Data->Changes);
+    return changes;
 }
 
 }  // namespace morva

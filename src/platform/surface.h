@@ -53,11 +53,15 @@ private:
 };
 
 // An RGB picture. Every operation clips to the picture; a default-constructed surface is
-// empty and ignores all drawing.
+// empty and ignores all drawing. The surface notes where it was drawn on, so that only
+// the changed rectangles need be shown.
 class Surface {
 public:
     Surface();
     Surface(int width, int height);  // black, as a new off-screen bitmap is
+    // A surface whose pixels are undefined until drawn: for one that is drawn whole before
+    // it is first shown, which need not be filled twice.
+    static Surface Unfilled(int width, int height);
     ~Surface();
     Surface(Surface&&) noexcept;
     Surface& operator=(Surface&&) noexcept;
@@ -69,6 +73,8 @@ public:
     int Height() const;
     Rect Bounds() const { return {0, 0, Width(), Height()}; }
     Rgb Pixel(int x, int y) const;
+    // The same size and the same pixels.
+    bool operator==(const Surface& other) const;
 
     // Solid fill; its colour becomes the background of the text drawn afterwards.
     void Fill(const Rect& rect, Rgb colour);
@@ -81,6 +87,10 @@ public:
     void DrawText(int x, int y, std::string_view utf8, const Font& font, Rgb colour);
     // Copies the source rectangle of `source` with its top-left corner to (x, y).
     void Copy(const Surface& source, const Rect& sourceRect, int x, int y);
+
+    // The rectangles drawn on since the last call, clipped to the picture, none inside
+    // another; nothing has been drawn on a new surface.
+    std::vector<Rect> TakeChanges();
 
     struct Impl;
     const Impl& Internals() const { return *Data; }

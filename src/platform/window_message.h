@@ -46,7 +46,8 @@ public:
     // Sees every message of the window before dispatch, which always follows: the board
     // window translates nothing itself.
     virtual void PreTranslateMessage(const WindowMessage& message) = 0;
-    // Paints the whole window by presenting its surfaces; a paint request calls it.
+    // Presents what changed on its surfaces since they were last presented, the whole of
+    // each the first time; a repaint request calls it.
     virtual void PaintWindow() = 0;
 };
 

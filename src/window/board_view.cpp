@@ -30,7 +30,6 @@ Size ContentSizeNeeded(int panelSize) {
 CBoardView::CBoardView(GameSettings& settings, Random& random, const Clock& clock, Host& host)
     : Settings(settings),
       Platform(host),
-      Screen(host.ScreenSize()),
       CaptionFont(10),
       InfoFont(12),
       Controller(settings, random, clock, *this) {
@@ -51,9 +50,13 @@ CBoardView::CBoardView(GameSettings& settings, Random& random, const Clock& cloc
 }
 
 void CBoardView::CreateSurfaces() {
-    BoardSurface = Surface(Screen.Width, Screen.Height);
-    NextPanelSurface = Surface(SideWidth, NextPanelHeight);
-    InfoSurface = Surface(SideWidth, Screen.Height);
+    // As large as the largest board needs, whatever the screen; every board leaves the
+    // rest of its window to the host's surround, which is the background too. Each is
+    // drawn whole before it is first shown.
+    const Size largest = ContentSizeNeeded(MaxBoardSide);
+    BoardSurface = Surface::Unfilled(largest.Width - SideWidth, largest.Height);
+    NextPanelSurface = Surface::Unfilled(SideWidth, NextPanelHeight);
+    InfoSurface = Surface::Unfilled(SideWidth, largest.Height - NextPanelHeight);
     Cursor = {Settings.PanelSize / 2, Settings.PanelSize / 2};
     NewGame();
 }
@@ -130,13 +133,18 @@ void CBoardView::PositionSettled(const TurnController&) {
 }
 
 void CBoardView::PaintWindow() {
-    Platform.Present(BoardSurface, {0, 0, Screen.Width, Screen.Height}, SideWidth, 0);
-    Platform.Present(NextPanelSurface, {0, 0, SideWidth, NextPanelHeight}, 0, 0);
-    Platform.Present(InfoSurface, {0, 0, SideWidth, Screen.Height}, 0, NextPanelHeight);
+    ShowBoard();
+    PresentNextPanel();
+    PresentInfoPanel();
+}
+
+void CBoardView::PresentChanges(Surface& surface, int x, int y) {
+    const std::vector<Rect> changes = surface.TakeChanges();
+    if (!changes.empty()) Platform.Present(surface, changes, x, y);
 }
 
 void CBoardView::ClearBoardSurface() {
-    BoardSurface.Fill({0, 0, Screen.Width, Screen.Height}, ColourBackground);
+    BoardSurface.Fill(BoardSurface.Bounds(), ColourBackground);
     const int side = Settings.PanelSize;
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
@@ -155,7 +163,7 @@ void CBoardView::ClearBoardSurface() {
 
 void CBoardView::DrawGrid() {
     const int side = Settings.PanelSize;
-    BoardSurface.Fill({0, 0, Screen.Width, Screen.Height}, ColourBackground);
+    BoardSurface.Fill(BoardSurface.Bounds(), ColourBackground);
     const int far = CellPitch * side;
     for (int i = 0; i <= side; ++i) {
         BoardSurface.Line(GridLeft + CellPitch * i, GridTop, GridLeft + CellPitch * i,
@@ -172,9 +180,7 @@ void CBoardView::DrawCellImage(int x, int y, const Die& die) {
     BoardSurface.Copy(image, image.Bounds(), CellRect[x][y].Left, CellRect[x][y].Top);
 }
 
-void CBoardView::ShowBoard() {
-    Platform.Present(BoardSurface, {0, 0, Screen.Width, Screen.Height}, SideWidth, 0);
-}
+void CBoardView::ShowBoard() { PresentChanges(BoardSurface, SideWidth, 0); }
 
 void CBoardView::Pause(int milliseconds) {
     // The engine pauses only while it shows placed and captured dice turning.

@@ -60,7 +60,8 @@ class CBoardView final : public TurnWindow, private TurnObserver, public WindowC
 public:
     CBoardView(GameSettings& settings, Random& random, const Clock& clock, Host& host);
 
-    // Creates the three surfaces, sized to the screen once, and starts the first game.
+    // Creates the three surfaces, sized for the largest board once, and starts the first
+    // game.
     void CreateSurfaces();
     // Drops the game in progress uncounted and sets up the next; see TurnController.
     void NewGame();
@@ -93,7 +94,7 @@ public:
 
     // Every message goes to the turn controller, then on to dispatch.
     void PreTranslateMessage(const WindowMessage& message) override;
-    // The three surfaces, nothing else.
+    // What changed on the three surfaces, nothing else.
     void PaintWindow() override;
 
     const TurnController& Turns() const { return Controller; }
@@ -155,6 +156,8 @@ private:
     void PressSpinButton(int j);  // 0 left (counter-clockwise), 1 right (clockwise)
     void ClickSideFace(int k);    // 0 north, 1 west, 2 south, 3 east
     void PresentNextPanel();
+    // Presents the surface's changes since it was last presented, where it stands.
+    void PresentChanges(Surface& surface, int x, int y);
 
     // Check and info panels.
     void ShowCheckPanel(int x, int y) override;
@@ -175,7 +178,6 @@ private:
 
     GameSettings& Settings;
     Host& Platform;
-    const Size Screen;
     Font CaptionFont;
     Font InfoFont;
     TurnController Controller;

@@ -94,8 +94,6 @@ void CBoardView::ClickSideFace(int k) {
     PresentNextPanel();
 }
 
-void CBoardView::PresentNextPanel() {
-    Platform.Present(NextPanelSurface, {0, 0, SideWidth, NextPanelHeight}, 0, 0);
-}
+void CBoardView::PresentNextPanel() { PresentChanges(NextPanelSurface, 0, 0); }
 
 }  // namespace morva

@@ -130,9 +130,7 @@ void CBoardView::DrawPreviewText() {
     }
 }
 
-void CBoardView::PresentInfoPanel() {
-    Platform.Present(InfoSurface, {0, 0, SideWidth, Screen.Height}, 0, NextPanelHeight);
-}
+void CBoardView::PresentInfoPanel() { PresentChanges(InfoSurface, 0, NextPanelHeight); }
 
 void CBoardView::HandleKey(BoardKey key) {
     // The computer's turn takes no keys, as it takes no presses.

@@ -40,7 +40,7 @@ void CBoardView::HideCheckPanel() {
 }
 
 void CBoardView::DrawInfoPanel() {
-    InfoSurface.Fill({0, 0, SideWidth, Screen.Height}, ColourBackground);
+    InfoSurface.Fill(InfoSurface.Bounds(), ColourBackground);
     for (const PanelLine& line : InfoPanelLines(State(), Settings)) {
         InfoSurface.DrawText(line.X, line.Y, line.Text, InfoFont, ColourWhite);
     }

@@ -200,29 +200,41 @@ TEST_F(BoardPicture, BlinkFillsTheInnerRectangle) {
     EXPECT_TRUE(FilledWith(ShownBoard(), inner, ColourBackground));
 }
 
-TEST_F(BoardPicture, PaintCopiesTheThreeSurfacesAndNothingElse) {
+TEST_F(BoardPicture, TheFirstPaintShowsTheThreeSurfacesWholeAndLaterOnesWhatChanged) {
     Start();
-    Host.Presents.clear();
-    View->PaintWindow();
-    ASSERT_EQ(Host.Presents.size(), 3u);
-    // The board surface and the info panel's are as large as the screen.
+    // Each surface as large as the largest board needs, whatever the screen, and shown
+    // whole where it stands.
+    const Size largest = ContentSizeNeeded(MaxBoardSide);
     const struct {
-        Rect From;
+        Rect Bounds;
         int X, Y;
     } expected[] = {
-        {{0, 0, 1280, 1024}, 128, 0},
-        {{0, 0, 128, 280}, 0, 0},
-        {{0, 0, 128, 1024}, 0, 280},
+        {{0, 0, largest.Width - SideWidth, largest.Height}, SideWidth, 0},
+        {{0, 0, SideWidth, NextPanelHeight}, 0, 0},
+        {{0, 0, SideWidth, largest.Height - NextPanelHeight}, 0, NextPanelHeight},
     };
+    ASSERT_EQ(Host.Presents.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(Host.Presents[i].Source->Bounds(), expected[i].From) << i;
-        EXPECT_EQ(Host.Presents[i].SourceRect, expected[i].From) << i;
-        EXPECT_EQ(Host.Presents[i].X, expected[i].X) << i;
-        EXPECT_EQ(Host.Presents[i].Y, expected[i].Y) << i;
+        const FakeHost::PresentRecord& present = Host.Presents[i];
+        EXPECT_EQ(present.Source->Bounds(), expected[i].Bounds) << i;
+        EXPECT_EQ(present.Changed, std::vector<Rect>{expected[i].Bounds}) << i;
+        EXPECT_EQ(present.X, expected[i].X) << i;
+        EXPECT_EQ(present.Y, expected[i].Y) << i;
     }
     EXPECT_EQ(Host.Window().Pixel(128 + 4, 12), ColourGrid);
     EXPECT_EQ(Host.Window().Pixel(4, 12), ColourWhite);  // the next-dice panel's frame
     EXPECT_TRUE(ShowsText(ShownInfo(), 4, 6, "あなたは 白 で 先攻", 12));
+
+    // Nothing has changed since: a paint presents nothing.
+    Host.Presents.clear();
+    Repaint();
+    EXPECT_TRUE(Host.Presents.empty());
+
+    // A blink step presents the cell's inner rectangle, and only that.
+    Window().BlinkCell(7, 1, true);
+    Repaint();
+    ASSERT_EQ(Host.Presents.size(), 1u);
+    EXPECT_EQ(Host.Presents[0].Changed, std::vector<Rect>{HoverFrameOf({7, 1})});
 }
 
 }  // namespace

@@ -145,7 +145,8 @@ TEST_F(NextPanel, PressesTurnTheDieOnlyOnTheControlsOffered) {
             << where;
         // The panel is shown at once, with the button released again.
         if (c.Expected != Turn::None) {
-            EXPECT_EQ(Host.Presents.back().SourceRect, (Rect{0, 0, SideWidth, NextPanelHeight}))
+            EXPECT_EQ(Host.Presents.back().Source->Bounds(),
+                      (Rect{0, 0, SideWidth, NextPanelHeight}))
                 << where;
             EXPECT_TRUE(ShowsImage(Host.Window(), 9, 22, View->SpinImage(0))) << where;
         }

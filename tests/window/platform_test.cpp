@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
+#include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +18,12 @@
 #include "platform/surface.h"
 
 namespace morva {
+
+void PrintTo(const Rect& rect, std::ostream* out) {
+    *out << "{" << rect.Left << ", " << rect.Top << ", " << rect.Right << ", " << rect.Bottom
+         << "}";
+}
+
 namespace {
 
 constexpr Rgb Green = MakeRgb(0, 80, 0);
@@ -117,6 +125,63 @@ TEST(Surface, CopyClipsToSourceAndDestination) {
         target.Copy(source, c.From, c.X, c.Y);
         EXPECT_EQ(PixelsOf(target, target.Bounds(), Yellow), c.YellowPixels) << c.X << "," << c.Y;
         EXPECT_EQ(PixelsOf(target, target.Bounds(), White), c.WhitePixels) << c.X << "," << c.Y;
+    }
+}
+
+TEST(Surface, NotesEveryRectangleDrawnOnOnceAndClipped) {
+    const Font font(12);
+    struct Case {
+        const char* What;
+        std::function<void(Surface&)> Draw;
+        std::vector<Rect> Expected;
+    };
+    const Case cases[] = {
+        {"nothing", [](Surface&) {}, {}},
+        {"a fill, clipped",
+         [](Surface& s) {
+             s.Fill({-5, 90, 10, 120}, Green);
+         },
+         {{0, 90, 10, 100}}},
+        {"a frame, whole",
+         [](Surface& s) {
+             s.Frame({10, 10, 40, 40}, Green);
+         },
+         {{10, 10, 40, 40}}},
+        {"a line, both ends", [](Surface& s) { s.Line(30, 5, 10, 8, Green); }, {{10, 5, 31, 9}}},
+        {"a copy, clipped",
+         [](Surface& s) {
+             const Surface image(32, 32);
+             s.Copy(image, image.Bounds(), 180, -10);
+         },
+         {{180, 0, 200, 22}}},
+        {"text over its box",
+         [&](Surface& s) { s.DrawText(4, 6, "待ち時間", font, White); },
+         {{4, 6, 4 + font.TextWidth("待ち時間"), 18}}},
+        {"a rectangle inside one already noted",
+         [](Surface& s) {
+             s.Fill({0, 0, 50, 50}, Green);
+             s.Fill({10, 10, 20, 20}, White);
+         },
+         {{0, 0, 50, 50}}},
+        {"one that holds those noted before",
+         [](Surface& s) {
+             s.Fill({10, 10, 20, 20}, White);
+             s.Fill({30, 30, 40, 40}, White);
+             s.Fill({60, 60, 70, 70}, White);
+             s.Fill({0, 0, 50, 50}, Green);
+         },
+         {{60, 60, 70, 70}, {0, 0, 50, 50}}},
+        {"beyond sixteen, their bounding box",
+         [](Surface& s) {
+             for (int i = 0; i < 17; ++i) s.Fill({10 * i, 2 * i, 10 * i + 5, 2 * i + 5}, Green);
+         },
+         {{0, 0, 165, 37}}},
+    };
+    for (const Case& c : cases) {
+        Surface surface(200, 100);
+        c.Draw(surface);
+        EXPECT_EQ(surface.TakeChanges(), c.Expected) << c.What;
+        EXPECT_TRUE(surface.TakeChanges().empty()) << c.What << ": taken once";
     }
 }
 
@@ -271,7 +336,10 @@ TEST(FakeHost, PresentWritesTheWindowPicture) {
     EXPECT_EQ(PixelsOf(host.Window(), host.Window().Bounds(), Yellow), Points({{18, 9}, {19, 9}}));
     ASSERT_EQ(host.Presents.size(), 1u);
     EXPECT_EQ(host.Presents[0].Source, &source);
-    EXPECT_EQ(host.Presents[0].SourceRect, (Rect{1, 1, 3, 3}));
+    EXPECT_EQ(host.Presents[0].Changed, std::vector<Rect>{(Rect{1, 1, 3, 3})});
+    // The rectangle's corner lands on (18, 9): the source's own corner stands at (17, 8).
+    EXPECT_EQ(host.Presents[0].X, 17);
+    EXPECT_EQ(host.Presents[0].Y, 8);
 }
 
 TEST(FakeHost, InputQueuedDuringAPauseComesAfterTheMessageUnlessDiscarded) {
@@ -406,6 +474,89 @@ TEST_F(BoardWidgetTest, PresentOutsidePaintShowsInThePicture) {
     EXPECT_NE(shown.pixel(edge + QPoint(35, 45)) & 0xFFFFFFu, Yellow);
 }
 
+// Handles what is posted, and what that posts in turn: a queued paint request, then the
+// update it makes.
+void Settle() {
+    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+}
+
+// Records the region of every paint the widget gets.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget& widget) { widget.installEventFilter(this); }
+    std::vector<QRegion> Regions;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            Regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        }
+        return false;
+    }
+};
+
+TEST_F(BoardWidgetTest, RepaintsOnlyWhatIsPresentedAndPaintsItFromTheSurface) {
+    Surface picture(200, 150);
+    picture.Fill(picture.Bounds(), Green);
+    client.OnPaint = [&] { widget.Present(picture, picture.Bounds(), 0, 0); };
+    widget.RequestRepaint();
+    Settle();
+    const QPoint edge = widget.contentsRect().topLeft();
+
+    PaintRecorder recorder(widget);
+    picture.TakeChanges();
+    picture.Fill({20, 30, 50, 60}, Yellow);
+    picture.Fill({100, 100, 130, 130}, Yellow);
+    const std::vector<Rect> changed = picture.TakeChanges();
+    widget.Present(picture, changed, 0, 0);
+    // One paint, at once, of the two rectangles and a pixel around each for rounding.
+    ASSERT_EQ(recorder.Regions.size(), 1u);
+    const QRegion expected = QRegion(QRect(19, 29, 32, 32).translated(edge)) +
+                             QRegion(QRect(99, 99, 32, 32).translated(edge));
+    EXPECT_EQ(recorder.Regions[0], expected);
+
+    // A request whose paint presents one rectangle repaints that one.
+    recorder.Regions.clear();
+    client.OnPaint = [&] { widget.Present(picture, {60, 10, 70, 20}, 60, 10); };
+    widget.RequestRepaint();
+    Settle();
+    ASSERT_EQ(recorder.Regions.size(), 1u);
+    EXPECT_EQ(recorder.Regions[0], QRegion(QRect(59, 9, 12, 12).translated(edge)));
+
+    // The widget keeps no copy: a paint shows the surface as it is now.
+    picture.Fill({150, 20, 160, 30}, White);
+    const QImage shown = widget.grab().toImage();
+    EXPECT_EQ(shown.pixel(edge + QPoint(150, 20)) & 0xFFFFFFu, White);
+    EXPECT_EQ(shown.pixel(edge + QPoint(20, 30)) & 0xFFFFFFu, Yellow);
+}
+
+TEST_F(BoardWidgetTest, ASurfacePresentedOverAnotherTakesItsPlaceThereOnly) {
+    Surface under(100, 100);
+    under.Fill(under.Bounds(), Green);
+    Surface over(20, 20);
+    over.Fill(over.Bounds(), Yellow);
+    widget.Present(under, under.Bounds(), 0, 0);
+    widget.Present(over, over.Bounds(), 10, 10);
+    // The lower surface presented again where the upper one stands wins back that part.
+    widget.Present(under, {10, 10, 15, 15}, 10, 10);
+    const QImage shown = widget.grab().toImage();
+    const QPoint edge = widget.contentsRect().topLeft();
+    EXPECT_EQ(shown.pixel(edge + QPoint(12, 12)) & 0xFFFFFFu, Green);
+    EXPECT_EQ(shown.pixel(edge + QPoint(16, 16)) & 0xFFFFFFu, Yellow);
+    EXPECT_EQ(shown.pixel(edge + QPoint(50, 50)) & 0xFFFFFFu, Green);
+}
+
+TEST_F(BoardWidgetTest, GainingOrLosingTheKeyboardPaintsNothing) {
+    Settle();
+    PaintRecorder recorder(widget);
+    QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+    QApplication::sendEvent(&widget, &in);
+    QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+    QApplication::sendEvent(&widget, &out);
+    Settle();
+    EXPECT_TRUE(recorder.Regions.empty());
+}
+
 TEST_F(BoardWidgetTest, ShowsAModalBoxWithCaptionTextAndIcon) {
     struct Case {
         MessageBoxIcon Icon;
@@ -483,6 +634,18 @@ TEST_F(ZoomedWidgetTest, ShowsEachPicturePixelAsABlockCentredOnTheSurround) {
         EXPECT_EQ(shown.pixel(Contents(c.At.x(), c.At.y())) & 0xFFFFFFu, c.Colour)
             << c.At.x() << "," << c.At.y();
     }
+}
+
+TEST_F(ZoomedWidgetTest, APresentRepaintsTheZoomedBlockOfItsPixelsOnly) {
+    Surface picture(40, 30);
+    picture.Fill(picture.Bounds(), White);
+    widget.Present(picture, picture.Bounds(), 0, 0);
+    Settle();
+    PaintRecorder recorder(widget);
+    widget.Present(picture, {3, 4, 4, 5}, 3, 4);
+    ASSERT_EQ(recorder.Regions.size(), 1u);
+    // Picture pixel (3, 4) is the 2 x 2 block at (16, 10), with a pixel around it.
+    EXPECT_EQ(recorder.Regions[0], QRegion(QRect(Contents(15, 9), QSize(4, 4))));
 }
 
 TEST_F(ZoomedWidgetTest, MouseReachesTheClientInPicturePixels) {

@@ -155,7 +155,7 @@ TEST_F(InfoPanel, ShowsTheGameAndTheRecordCharacterForCharacter) {
         Host.Idle();
 
         const Font font(12);
-        Surface expected(128, 1024 - NextPanelHeight);
+        Surface expected(128, ContentSizeNeeded(MaxBoardSide).Height - NextPanelHeight);
         expected.Fill(expected.Bounds(), ColourBackground);
         for (int i = 0; i < 6; ++i) {
             expected.DrawText(positions[i].X, positions[i].Y, c.Lines[i], font, ColourWhite);

@@ -111,7 +111,8 @@ protected:
     GameSettings Settings;
     Random Generator;
     FixedClock Time{1'000'000};
-    FakeHost Host;
+    // A window as large as the view's surfaces, which is what the largest board needs.
+    FakeHost Host{ContentSizeNeeded(MaxBoardSide)};
     std::unique_ptr<CBoardView> View;
 
 private:
