@@ -11,16 +11,21 @@ QImage AppIconImage(int size) {
     const PixelArt art = DrawAppIcon(size);
     QImage image(art.Width, art.Height, QImage::Format_ARGB32);
     for (int y = 0; y < art.Height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < art.Width; ++x) {
-            image.setPixel(x, y, art.IsClear(x, y) ? qRgba(0, 0, 0, 0) : art.At(x, y));
+            row[x] = art.IsClear(x, y) ? qRgba(0, 0, 0, 0) : art.At(x, y);
         }
     }
     return image;
 }
 
 QIcon AppIcon() {
-    QIcon icon;
-    for (int size : AppIconSizes) icon.addPixmap(QPixmap::fromImage(AppIconImage(size)));
+    // Drawn once: the application, the main window and the help window all show it.
+    static const QIcon icon = [] {
+        QIcon drawn;
+        for (int size : AppIconSizes) drawn.addPixmap(QPixmap::fromImage(AppIconImage(size)));
+        return drawn;
+    }();
     return icon;
 }
 
