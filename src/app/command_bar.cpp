@@ -51,18 +51,20 @@ void CommandBar::OpenDropDown(QAction* item) {
 
 const QVector<QRect>& CommandBar::ItemRects() const {
     // Measuring the labels means font fallback and shaping: it is done again only when a
-    // label, the font, the style or the height changes.
-    if (LaidOut) return Layout;
-    Layout.clear();
-    const QFontMetrics metrics = fontMetrics();
-    int x = 0;
-    for (const QAction* action : actions()) {
-        const QSize text = metrics.size(Qt::TextShowMnemonic, action->text());
-        const int width = text.width() + 2 * ItemPaddingX;
-        Layout.push_back(QRect(x, 0, width, height()));
-        x += width;
+    // label, the font or the style changes; a new height only stretches the rectangles.
+    if (!Measured) {
+        Layout.clear();
+        const QFontMetrics metrics = fontMetrics();
+        int x = 0;
+        for (const QAction* action : actions()) {
+            const QSize text = metrics.size(Qt::TextShowMnemonic, action->text());
+            const int width = text.width() + 2 * ItemPaddingX;
+            Layout.push_back(QRect(x, 0, width, height()));
+            x += width;
+        }
+        Measured = true;
     }
-    LaidOut = true;
+    for (QRect& rect : Layout) rect.setHeight(height());
     return Layout;
 }
 
@@ -87,22 +89,17 @@ void CommandBar::actionEvent(QActionEvent* event) {
         if (Hovered == event->action()) Hovered = nullptr;
         if (Pressed == event->action()) Pressed = nullptr;
     }
-    LaidOut = false;
+    Measured = false;
     updateGeometry();
     update();
 }
 
 void CommandBar::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        LaidOut = false;
+        Measured = false;
         updateGeometry();
     }
     QWidget::changeEvent(event);
-}
-
-void CommandBar::resizeEvent(QResizeEvent* event) {
-    LaidOut = false;
-    QWidget::resizeEvent(event);
 }
 
 void CommandBar::paintEvent(QPaintEvent* event) {

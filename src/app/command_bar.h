@@ -31,7 +31,6 @@ public:
 protected:
     void actionEvent(QActionEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -40,7 +39,7 @@ protected:
 
 private:
     QAction* ActionAt(const QPoint& point) const;
-    // The items' rectangles, laid out once for the texts, the font and the height.
+    // The items' rectangles, the labels measured once for their texts and the font.
     const QVector<QRect>& ItemRects() const;
     // Repaints the items of these actions, where they are drawn.
     void UpdateItems(std::initializer_list<const QAction*> items);
@@ -49,7 +48,7 @@ private:
     QAction* Pressed = nullptr;
     QAction* Opened = nullptr;  // the item whose drop-down is open
     mutable QVector<QRect> Layout;
-    mutable bool LaidOut = false;
+    mutable bool Measured = false;
 };
 
 }  // namespace morva
