@@ -160,7 +160,7 @@ private:
     ComputerPlayer Reference;
 };
 
-// The boards must have given every part of the choice something to do.
+// The boards must have given every branch of the choice something to do.
 void ExpectEveryKindSeen(const Seen& seen, const std::string& name) {
     EXPECT_GT(seen.Captures, 0) << name;
     EXPECT_GT(seen.Threats, 0) << name;
