@@ -6,6 +6,7 @@
 #include <span>
 
 #include "computer/candidates.h"
+#include "computer/trial_candidates.h"
 #include "engine/game_state.h"
 #include "engine/random.h"
 #include "settings/game_settings.h"
@@ -40,6 +41,12 @@ public:
     Cell ChooseNormal(const GameState& state, const GameSettings& settings, const Die& die);
     Cell ChooseStrong(const GameState& state, const GameSettings& settings, Random& random,
                       Die& die);
+    // The strong level as it reads plainly, one classification for each trial die and one
+    // more for the chosen die. ChooseStrong shares the line walks among the trial dice and
+    // must choose, draw and leave the lists exactly as this does; kept for the test that
+    // holds it to that and for the benchmark that weighs the two.
+    Cell ChooseStrongByClassifying(const GameState& state, const GameSettings& settings,
+                                   Random& random, Die& die);
 
     // From the lists of the last classification. ChooseAmongMax and ChooseWithHumanBonus
     // need a capture (MaxCapture > 0).
@@ -51,7 +58,13 @@ public:
     CandidateLists Candidates;
 
 private:
+    // What follows the trial dice of the strong level, once Candidates holds the lists of
+    // the die it settled on; bestTrial is null when no top value captured.
+    Cell FinishStrong(const GameState& state, const GameSettings& settings, const Die* bestTrial,
+                      Die& die);
+
     CandidateList MaxRecords;  // scratch for ChooseAmongMax, kept like the lists
+    TrialCandidates Trials;    // the strong level's lists of every top value
 };
 
 }  // namespace morva

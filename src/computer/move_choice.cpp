@@ -189,10 +189,42 @@ Cell ComputerPlayer::ChooseNormal(const GameState& state, const GameSettings& se
 
 Cell ComputerPlayer::ChooseStrong(const GameState& state, const GameSettings& settings,
                                   Random& random, Die& die) {
+    // 1. A trial die of every top value, drawn in the order of the plain choice; one
+    // classification serves them all. The lowest value wins equal captures.
+    Die trials[FaceCount];
+    for (int top = 0; top < FaceCount; ++top) {
+        trials[top] = RandomDieWithTop(random, top, state.ComputerColour);
+    }
+    Trials.Classify(state, settings, state.ComputerColour);
+    int bestMax = 0;
+    int bestTop = -1;
+    for (int top = 0; top < FaceCount; ++top) {
+        if (Trials.MaxCapture(top) > bestMax) {
+            bestMax = Trials.MaxCapture(top);
+            bestTop = top;
+        }
+    }
+
+    // 2. The lists of the die kept; a turn's die that the trials do not stand for, another
+    // colour's or one without a face value, is classified by itself.
+    if (bestTop >= 0) {
+        Trials.WriteLists(Candidates, bestTop);
+        return FinishStrong(state, settings, &trials[bestTop], die);
+    }
+    if (Trials.Covers(die)) {
+        Trials.WriteLists(Candidates, die.Top());
+    } else {
+        Candidates.ClassifyCandidates(state, settings, die);
+    }
+    return FinishStrong(state, settings, nullptr, die);
+}
+
+Cell ComputerPlayer::ChooseStrongByClassifying(const GameState& state, const GameSettings& settings,
+                                               Random& random, Die& die) {
     // 1. A trial die of every top value; the lowest value wins equal captures.
     int bestMax = 0;
     Die bestTrial;
-    for (int top = 0; top < 6; ++top) {
+    for (int top = 0; top < FaceCount; ++top) {
         const Die trial = RandomDieWithTop(random, top, state.ComputerColour);
         Candidates.ClassifyCandidates(state, settings, trial);
         if (Candidates.MaxCapture > bestMax) {
@@ -201,18 +233,23 @@ Cell ComputerPlayer::ChooseStrong(const GameState& state, const GameSettings& se
         }
     }
 
-    // 2. No top value captures: the turn's own die, on the latest threat cell if any.
-    if (bestMax == 0) {
-        Candidates.ClassifyCandidates(state, settings, die);
+    // 2. The lists of the die kept.
+    Candidates.ClassifyCandidates(state, settings, bestMax > 0 ? bestTrial : die);
+    return FinishStrong(state, settings, bestMax > 0 ? &bestTrial : nullptr, die);
+}
+
+Cell ComputerPlayer::FinishStrong(const GameState& state, const GameSettings& settings,
+                                  const Die* bestTrial, Die& die) {
+    // 3. No top value captures: the turn's own die, on the latest threat cell if any.
+    if (bestTrial == nullptr) {
         if (!Candidates.ThreatCandidates.empty()) {
             return CellOf(Candidates.ThreatCandidates.back());
         }
         return FallbackCell(*this, state, settings.PanelSize);
     }
 
-    // 3. The best trial die replaces the turn's die.
-    Candidates.ClassifyCandidates(state, settings, bestTrial);
-    die = bestTrial;
+    // 4. The best trial die replaces the turn's die.
+    die = *bestTrial;
     return CellOf(ChooseWithHumanBonus(state, settings));
 }
 
