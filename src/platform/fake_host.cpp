@@ -65,22 +65,24 @@ void FakeHost::Pause(int milliseconds) {
 }
 
 void FakeHost::Present(const Surface& source, std::span<const Rect> changed, int x, int y) {
-    for (const Rect& rect : changed) Picture.Copy(source, rect, x + rect.Left, y + rect.Top);
-    const auto placed = std::find_if(Placements.begin(), Placements.end(),
-                                     [&](const Placed& p) { return p.Source == &source; });
-    if (placed == Placements.end()) {
-        Placements.push_back({&source, x, y});
-    } else {
-        *placed = {&source, x, y};
+    for (const Rect& rect : changed) {
+        Picture.Copy(source, rect, x + rect.Left, y + rect.Top);
+        Presented.push_back(
+            {{x + rect.Left, y + rect.Top, x + rect.Right, y + rect.Bottom}, &source, x, y});
     }
     Presents.push_back({&source, {changed.begin(), changed.end()}, x, y});
     if (AfterPresent) AfterPresent(Presents.back());
 }
 
 Surface FakeHost::RepaintedWindow() const {
+    // In the order presented, so that the latest present of a spot wins.
     Surface window(Picture.Width(), Picture.Height());
-    for (const Placed& placed : Placements) {
-        window.Copy(*placed.Source, placed.Source->Bounds(), placed.X, placed.Y);
+    for (const Shown& shown : Presented) {
+        const Rect& area = shown.Area;
+        window.Copy(
+            *shown.Source,
+            {area.Left - shown.X, area.Top - shown.Y, area.Right - shown.X, area.Bottom - shown.Y},
+            area.Left, area.Top);
     }
     return window;
 }

@@ -61,9 +61,8 @@ public:
     int TimerPeriod(int id) const;
 
     const Surface& Window() const { return Picture; }
-    // The window as a repaint of every surface presented so far would show it: each one
-    // whole where it was last presented, in the order they were first presented. A window
-    // whose presents missed a change differs from it.
+    // The window as a repaint would show it: everything presented so far, from its
+    // surface as the surface is now. A window whose presents missed a change differs.
     Surface RepaintedWindow() const;
 
     std::vector<MessageBoxRecord> MessageBoxes;
@@ -100,12 +99,14 @@ private:
     int64_t NowMilliseconds = 0;
     bool RepaintPending = false;
     std::vector<WindowMessage> Queued;
-    struct Placed {
+    // A rectangle of the window and the surface presented there last, standing at (X, Y).
+    struct Shown {
+        Rect Area;
         const Surface* Source;
         int X;
         int Y;
     };
-    std::vector<Placed> Placements;
+    std::vector<Shown> Presented;
 };
 
 }  // namespace morva

@@ -27,6 +27,16 @@ Size ContentSizeNeeded(int panelSize) {
             std::max(GridTop + grid + GridLeft, InfoBottom + GridLeft)};
 }
 
+namespace {
+
+// The part of the board surface that a board of that side shows.
+Rect BoardAreaOf(int panelSize) {
+    const Size content = ContentSizeNeeded(panelSize);
+    return {0, 0, content.Width - SideWidth, content.Height};
+}
+
+}  // namespace
+
 CBoardView::CBoardView(GameSettings& settings, Random& random, const Clock& clock, Host& host)
     : Settings(settings),
       Platform(host),
@@ -52,7 +62,7 @@ CBoardView::CBoardView(GameSettings& settings, Random& random, const Clock& cloc
 void CBoardView::CreateSurfaces() {
     // As large as the largest board needs, whatever the screen; every board leaves the
     // rest of its window to the host's surround, which is the background too. Each is
-    // drawn whole before it is first shown.
+    // drawn before it is first shown, the board's only as far as the board in play needs.
     const Size largest = ContentSizeNeeded(MaxBoardSide);
     BoardSurface = Surface::Unfilled(largest.Width - SideWidth, largest.Height);
     NextPanelSurface = Surface::Unfilled(SideWidth, NextPanelHeight);
@@ -144,7 +154,12 @@ void CBoardView::PresentChanges(Surface& surface, int x, int y) {
 }
 
 void CBoardView::ClearBoardSurface() {
-    BoardSurface.Fill(BoardSurface.Bounds(), ColourBackground);
+    // What a larger board drew goes too.
+    const Rect area = BoardAreaOf(Settings.PanelSize);
+    BoardSurface.Fill(
+        {0, 0, std::max(area.Right, BoardDrawn.Right), std::max(area.Bottom, BoardDrawn.Bottom)},
+        ColourBackground);
+    BoardDrawn = area;
     const int side = Settings.PanelSize;
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
@@ -163,7 +178,7 @@ void CBoardView::ClearBoardSurface() {
 
 void CBoardView::DrawGrid() {
     const int side = Settings.PanelSize;
-    BoardSurface.Fill(BoardSurface.Bounds(), ColourBackground);
+    BoardSurface.Fill(BoardAreaOf(side), ColourBackground);
     const int far = CellPitch * side;
     for (int i = 0; i <= side; ++i) {
         BoardSurface.Line(GridLeft + CellPitch * i, GridTop, GridLeft + CellPitch * i,

@@ -196,6 +196,7 @@ private:
     Surface FaceImages[48];
     Surface SpinImages[4];
     Surface BoardSurface;
+    Rect BoardDrawn;  // the part of BoardSurface drawn on since it was last cleared
     Surface NextPanelSurface;
     Surface InfoSurface;
 

@@ -203,21 +203,29 @@ TEST_F(BoardPicture, BlinkFillsTheInnerRectangle) {
 TEST_F(BoardPicture, TheFirstPaintShowsTheThreeSurfacesWholeAndLaterOnesWhatChanged) {
     Start();
     // Each surface as large as the largest board needs, whatever the screen, and shown
-    // whole where it stands.
+    // where it stands: the panels whole, the board as far as this board's window needs.
     const Size largest = ContentSizeNeeded(MaxBoardSide);
+    const Size needed = ContentSizeNeeded(Settings.PanelSize);
     const struct {
         Rect Bounds;
+        Rect Shown;
         int X, Y;
     } expected[] = {
-        {{0, 0, largest.Width - SideWidth, largest.Height}, SideWidth, 0},
-        {{0, 0, SideWidth, NextPanelHeight}, 0, 0},
-        {{0, 0, SideWidth, largest.Height - NextPanelHeight}, 0, NextPanelHeight},
+        {{0, 0, largest.Width - SideWidth, largest.Height},
+         {0, 0, needed.Width - SideWidth, needed.Height},
+         SideWidth,
+         0},
+        {{0, 0, SideWidth, NextPanelHeight}, {0, 0, SideWidth, NextPanelHeight}, 0, 0},
+        {{0, 0, SideWidth, largest.Height - NextPanelHeight},
+         {0, 0, SideWidth, largest.Height - NextPanelHeight},
+         0,
+         NextPanelHeight},
     };
     ASSERT_EQ(Host.Presents.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
         const FakeHost::PresentRecord& present = Host.Presents[i];
         EXPECT_EQ(present.Source->Bounds(), expected[i].Bounds) << i;
-        EXPECT_EQ(present.Changed, std::vector<Rect>{expected[i].Bounds}) << i;
+        EXPECT_EQ(present.Changed, std::vector<Rect>{expected[i].Shown}) << i;
         EXPECT_EQ(present.X, expected[i].X) << i;
         EXPECT_EQ(present.Y, expected[i].Y) << i;
     }
