@@ -23,7 +23,9 @@ QIcon AppIcon() {
     // Drawn once: the application, the main window and the help window all show it.
     static const QIcon icon = [] {
         QIcon drawn;
-        for (int size : AppIconSizes) drawn.addPixmap(QPixmap::fromImage(AppIconImage(size)));
+        for (int size : AppIconSizes) {
+            if (size <= WindowIconLargest) drawn.addPixmap(QPixmap::fromImage(AppIconImage(size)));
+        }
         return drawn;
     }();
     return icon;

@@ -8,7 +8,12 @@ namespace morva {
 
 // The icon drawn at one of AppIconSizes (window/face_art.h), its background transparent.
 QImage AppIconImage(int size);
-// Every size, for windows, task bars and the desktop's menus.
+// The sizes a window hands the window manager, for title bars, task bars and switchers;
+// the desktop's menus take the larger ones from the icon theme. Each size goes to the
+// X server with the window, so the 256-pixel one, as large as all the others together
+// four times over, stays out.
+constexpr int WindowIconLargest = 128;
+// Every size up to WindowIconLargest.
 QIcon AppIcon();
 
 }  // namespace morva

@@ -63,11 +63,12 @@ TEST(AppIconImage, EverySizeIsTwoDiceOnTransparency) {
     }
 }
 
-TEST(AppIcon, HandsOutEachSizeAsDrawn) {
+TEST(AppIcon, HandsOutEachWindowSizeAsDrawn) {
     const QIcon icon = AppIcon();
     for (int size : AppIconSizes) {
         SCOPED_TRACE(size);
-        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size)));
+        ASSERT_EQ(icon.availableSizes().contains(QSize(size, size)), size <= WindowIconLargest);
+        if (size > WindowIconLargest) continue;
         EXPECT_EQ(icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32),
                   AppIconImage(size));
     }

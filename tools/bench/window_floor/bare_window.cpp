@@ -1,10 +1,10 @@
 // bare_window.cpp: morva-bare-window, the least a board window of the game must do, for
 // scripts/bench-window to measure the game against: a top-level window of the game's size
-// for a board of 12, 16 or 20 cells a side (the first argument), a menu bar of six items,
-// a column as wide as the game's side panels, and the grid of 32 x 32 images at the
-// game's 33-pixel pitch and colours, with a hover frame that repaints only the cell it
-// leaves and the cell it enters. It prints nothing and quits on SIGTERM or after five
-// minutes.
+// for a board of 12, 16 or 20 cells a side (the first argument), a menu bar of the game's
+// seven Japanese labels, a column as wide as the game's side panels, and the grid of
+// 32 x 32 images at the game's 33-pixel pitch and colours, with a hover frame that
+// repaints only the cell it leaves and the cell it enters. It prints nothing and quits on
+// SIGTERM or after five minutes.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -172,8 +172,11 @@ int main(int argc, char** argv) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     auto* menu = new QMenuBar;
-    for (const char* item : {"Exit", "New", "Scores", "Settings", "About", "Help"}) {
-        menu->addAction(item);
+    // The game's own labels: a Japanese window loads and shapes a Japanese face for them,
+    // as the game does.
+    for (const char* item : {"終了(&X)", "新しいｹﾞｰﾑ(&N)", "スコア(&R)", "設定(&S)",
+                             "ﾊﾞｰｼﾞｮﾝ情報(&A)", "ﾍﾙﾌﾟ(&H)", "ｵﾌﾟｼｮﾝ(&O)"}) {
+        menu->addAction(QString::fromUtf8(item));
     }
     layout->setMenuBar(menu);
     layout->addWidget(new BoardFloor(side));
