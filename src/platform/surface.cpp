@@ -74,7 +74,9 @@ Font::Font(int cellHeight) : Data(std::make_unique<Impl>()) {
     Data->Qt.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP")});
     Data->Qt.setStyleHint(QFont::TypeWriter);
     Data->Qt.setWeight(QFont::Normal);
-    Data->Qt.setStyleStrategy(QFont::NoAntialias);
+    // The face holds every character the panels show: asking the font system for faces to
+    // fall back on would only cost start-up time.
+    Data->Qt.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
     // The em square fills the cell, as in the classic Japanese bitmap faces; an even em
     // keeps half-width characters exactly half as wide as full-width ones.
     Data->Qt.setPixelSize(cellHeight);
