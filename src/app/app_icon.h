@@ -15,5 +15,9 @@ QImage AppIconImage(int size);
 constexpr int WindowIconLargest = 128;
 // Every size up to WindowIconLargest.
 QIcon AppIcon();
+// Gives the application its icon once `shown` has painted its first picture, or after a
+// quarter of a second if it has not by then (a window started minimized paints nothing):
+// drawing the icon and handing it to the window system never hold up that picture.
+void SetApplicationIconAfterFirstPaint(QWidget& shown);
 
 }  // namespace morva

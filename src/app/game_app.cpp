@@ -50,7 +50,6 @@ CGameApp::~CGameApp() = default;
 void CGameApp::InitInstance() {
     // Message boxes of the dialogs carry the application's name as their caption.
     QApplication::setApplicationName(QString::fromUtf8(LoadResourceString(IdsAppName)));
-    QApplication::setWindowIcon(AppIcon());
     SaveRefusal = SaveRefusalFor(Places, ReadSettingsFile(Settings, Places.Load));
     if (!SaveRefusal.empty()) SayOnce(SaveRefusal);
     if (!OptionsFile.isEmpty()) Options = LoadProgramOptions(OptionsFile);
@@ -87,6 +86,7 @@ void CGameApp::InitInstance() {
     Frame->OnCreate();
     ResumeKeptGame();
 
+    SetApplicationIconAfterFirstPaint(Frame->ViewWindow());
     Frame->show();
     Frame->raise();
     Frame->activateWindow();

@@ -9,7 +9,6 @@
 #include <algorithm>
 
 #include "app/about_dlg.h"
-#include "app/app_icon.h"
 #include "app/command_bar.h"
 #include "app/help_window.h"
 #include "app/options_dlg.h"
@@ -47,7 +46,6 @@ CMainFrame::CMainFrame(GameSettings& settings, Random& random, const Clock& cloc
       GameView(settings, random, clock, *ViewWidget),
       CommandMenuBar(new CommandBar) {
     setWindowTitle(QString::fromUtf8(LoadResourceString(IdrMainFrame)));
-    setWindowIcon(AppIcon());
     setMenuWidget(CommandMenuBar);
     setCentralWidget(ViewWidget);
     // Whenever the frame gets the keyboard, the board takes it.

@@ -114,9 +114,10 @@ Surface& Surface::operator=(Surface&&) noexcept = default;
 Surface Surface::FromPixels(int width, int height, const std::vector<uint32_t>& pixels) {
     Surface surface(width, height);
     for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(surface.Data->Image.scanLine(y));
         for (int x = 0; x < width; ++x) {
             const size_t i = static_cast<size_t>(y) * width + x;
-            if (i < pixels.size()) PutPixel(surface.Data->Image, x, y, pixels[i] & 0xFFFFFFu);
+            if (i < pixels.size()) row[x] = Opaque | (pixels[i] & 0xFFFFFFu);
         }
     }
     return surface;

@@ -44,10 +44,6 @@ CBoardView::CBoardView(GameSettings& settings, Random& random, const Clock& cloc
       InfoFont(12),
       Controller(settings, random, clock, *this) {
     Controller.SetObserver(this);
-    for (int i = 0; i < FaceImageCount; ++i) {
-        FaceImages[i] = ToSurface(DrawFaceImage(i / 24, i % 24 / 4, i % 4));
-    }
-    for (int i = 0; i < SpinImageCount; ++i) SpinImages[i] = ToSurface(DrawSpinButtonImage(i));
 
     FaceRect[FaceTop] = {49, 62, 80, 93};
     FaceRect[FaceNorth] = {49, 22, 80, 53};
@@ -57,6 +53,18 @@ CBoardView::CBoardView(GameSettings& settings, Random& random, const Clock& cloc
     FaceRect[FaceBottom] = {89, 102, 120, 133};
     SpinButtonRect[0] = {9, 22, 40, 53};
     SpinButtonRect[1] = {89, 22, 120, 53};
+}
+
+const Surface& CBoardView::FaceImage(int index) const {
+    Surface& image = FaceImages[index];
+    if (image.Width() == 0) image = ToSurface(DrawFaceImage(index / 24, index % 24 / 4, index % 4));
+    return image;
+}
+
+const Surface& CBoardView::SpinImage(int index) const {
+    Surface& image = SpinImages[index];
+    if (image.Width() == 0) image = ToSurface(DrawSpinButtonImage(index));
+    return image;
 }
 
 void CBoardView::CreateSurfaces() {
@@ -191,7 +199,7 @@ void CBoardView::DrawGrid() {
 }
 
 void CBoardView::DrawCellImage(int x, int y, const Die& die) {
-    const Surface& image = FaceImages[FaceImageIndex(die.Owner, die.Top(), die.Dir[FaceTop])];
+    const Surface& image = FaceImage(FaceImageIndex(die.Owner, die.Top(), die.Dir[FaceTop]));
     BoardSurface.Copy(image, image.Bounds(), CellRect[x][y].Left, CellRect[x][y].Top);
 }
 

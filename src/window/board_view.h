@@ -113,8 +113,9 @@ public:
     std::optional<Cell> CellAtPoint(int mx, int my) const override;
     // The 48 die faces by colour * 24 + value * 4 + direction, and the four spin-button
     // states: left normal, left pressed, right normal, right pressed.
-    const Surface& FaceImage(int index) const { return FaceImages[index]; }
-    const Surface& SpinImage(int index) const { return SpinImages[index]; }
+    // Each is drawn when it is first asked for: the first picture needs a dozen of them.
+    const Surface& FaceImage(int index) const;
+    const Surface& SpinImage(int index) const;
 
 private:
     // What the turn controller asks of its window; reached through TurnWindow only.
@@ -193,8 +194,8 @@ private:
     std::optional<Cell> PreviewCell;
     std::optional<CapturePreview> Preview;
 
-    Surface FaceImages[48];
-    Surface SpinImages[4];
+    mutable Surface FaceImages[48];  // empty until drawn
+    mutable Surface SpinImages[4];
     Surface BoardSurface;
     Rect BoardDrawn;  // the part of BoardSurface drawn on since it was last cleared
     Surface NextPanelSurface;

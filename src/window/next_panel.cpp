@@ -36,9 +36,9 @@ void CBoardView::DrawNextPanelFrame() {
         }
     }
     if (Settings.NextDiceTurn != 0) {
-        NextPanelSurface.Copy(SpinImages[0], SpinImages[0].Bounds(), SpinButtonRect[0].Left,
+        NextPanelSurface.Copy(SpinImage(0), SpinImage(0).Bounds(), SpinButtonRect[0].Left,
                               SpinButtonRect[0].Top);
-        NextPanelSurface.Copy(SpinImages[2], SpinImages[2].Bounds(), SpinButtonRect[1].Left,
+        NextPanelSurface.Copy(SpinImage(2), SpinImage(2).Bounds(), SpinButtonRect[1].Left,
                               SpinButtonRect[1].Top);
     }
 }
@@ -47,7 +47,7 @@ void CBoardView::DrawNextDieFaces() {
     const Die& die = State().NextDie;
     for (int i = 0; i < FaceCount; ++i) {
         const Surface& image =
-            FaceImages[FaceImageIndex(State().HumanColour, die.Value[i], die.Dir[i])];
+            FaceImage(FaceImageIndex(State().HumanColour, die.Value[i], die.Dir[i]));
         NextPanelSurface.Copy(image, image.Bounds(), FaceRect[i].Left, FaceRect[i].Top);
     }
 }
@@ -73,8 +73,8 @@ bool CBoardView::HandlePanelClick(int mx, int my) {
 }
 
 void CBoardView::PressSpinButton(int j) {
-    const Surface& pressed = SpinImages[j * 2 + 1];
-    const Surface& normal = SpinImages[j * 2];
+    const Surface& pressed = SpinImage(j * 2 + 1);
+    const Surface& normal = SpinImage(j * 2);
     const Rect& button = SpinButtonRect[j];
     // The pressed button shows with the die as it was; the turned faces come with the
     // released button.

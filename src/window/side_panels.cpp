@@ -25,7 +25,7 @@ void CBoardView::ShowCheckPanel(int x, int y) {
     if (CheckPanelOpen) return;
     const Die& die = State().At(x, y);
     for (int i = 0; i < FaceCount; ++i) {
-        const Surface& image = FaceImages[FaceImageIndex(die.Owner, die.Value[i], die.Dir[i])];
+        const Surface& image = FaceImage(FaceImageIndex(die.Owner, die.Value[i], die.Dir[i]));
         NextPanelSurface.Copy(image, image.Bounds(), CheckFacePos[i][0], CheckFacePos[i][1]);
     }
     PresentNextPanel();

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <QTest>
+#include <QWidget>
 #include <set>
 
 #include "window/face_art.h"
@@ -72,6 +75,32 @@ TEST(AppIcon, HandsOutEachWindowSizeAsDrawn) {
         EXPECT_EQ(icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32),
                   AppIconImage(size));
     }
+}
+
+TEST(AppIcon, TheApplicationGetsItOnceTheWindowHasPaintedOrAtTheLatestAfterAQuarterSecond) {
+    struct Case {
+        const char* Name;
+        bool Shown;
+    };
+    for (const Case c : {Case{"painted", true}, Case{"never painted", false}}) {
+        SCOPED_TRACE(c.Name);
+        QApplication::setWindowIcon(QIcon());
+        QWidget window;
+        window.resize(50, 50);
+        SetApplicationIconAfterFirstPaint(window);
+        EXPECT_TRUE(QApplication::windowIcon().isNull()) << "not before the first picture";
+        if (c.Shown) {
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            // Set from the event loop right after the paint.
+            QApplication::processEvents();
+            EXPECT_FALSE(QApplication::windowIcon().isNull());
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::windowIcon().isNull(); }, 2000));
+        }
+        EXPECT_EQ(QApplication::windowIcon().availableSizes(), AppIcon().availableSizes());
+    }
+    QApplication::setWindowIcon(QIcon());
 }
 
 TEST(AppIconFiles, TheBuildWroteEverySizeForTheIconTheme) {
