@@ -82,7 +82,6 @@ public:
     void ShowMessageBox(std::string_view caption, std::string_view text,
                         MessageBoxIcon icon) override;
     void Pause(int milliseconds) override;
-    using Host::Present;
     void Present(const Surface& source, std::span<const Rect> changed, int x, int y) override;
     void RequestRepaint() override;
     void DiscardPendingInput() override;

@@ -37,10 +37,6 @@ public:
     // there: the host may paint from the surface itself, which must stay alive as long
     // as the client is attached.
     virtual void Present(const Surface& source, std::span<const Rect> changed, int x, int y) = 0;
-    // Shows one rectangle of `source` with its top-left corner at (x, y).
-    void Present(const Surface& source, const Rect& sourceRect, int x, int y) {
-        Present(source, std::span(&sourceRect, 1), x - sourceRect.Left, y - sourceRect.Top);
-    }
     // Asks for PaintWindow once the current message has been handled, in which the client
     // presents what it has drawn since; the window keeps showing what was presented.
     virtual void RequestRepaint() = 0;

@@ -19,16 +19,6 @@ Surface ToSurface(const PixelArt& art) {
     return Surface::FromPixels(art.Width, art.Height, art.Pixels);
 }
 
-}  // namespace
-
-Size ContentSizeNeeded(int panelSize) {
-    const int grid = CellPitch * panelSize + 1;
-    return {SideWidth + GridLeft + grid + GridLeft,
-            std::max(GridTop + grid + GridLeft, InfoBottom + GridLeft)};
-}
-
-namespace {
-
 // The part of the board surface that a board of that side shows.
 Rect BoardAreaOf(int panelSize) {
     const Size content = ContentSizeNeeded(panelSize);
@@ -36,6 +26,12 @@ Rect BoardAreaOf(int panelSize) {
 }
 
 }  // namespace
+
+Size ContentSizeNeeded(int panelSize) {
+    const int grid = CellPitch * panelSize + 1;
+    return {SideWidth + GridLeft + grid + GridLeft,
+            std::max(GridTop + grid + GridLeft, InfoBottom + GridLeft)};
+}
 
 CBoardView::CBoardView(GameSettings& settings, Random& random, const Clock& clock, Host& host)
     : Settings(settings),

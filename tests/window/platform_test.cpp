@@ -10,6 +10,7 @@
 #include <functional>
 #include <ostream>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ namespace {
 constexpr Rgb Green = MakeRgb(0, 80, 0);
 constexpr Rgb Yellow = MakeRgb(255, 255, 0);
 constexpr Rgb White = MakeRgb(255, 255, 255);
+
+// Presents one rectangle of `source` with its top-left corner at (x, y) of the window.
+void PresentRect(Host& host, const Surface& source, const Rect& rect, int x, int y) {
+    host.Present(source, std::span(&rect, 1), x - rect.Left, y - rect.Top);
+}
 
 // The pixels of a surface that have `colour`, as "x,y" strings, within a rectangle.
 std::set<std::string> PixelsOf(const Surface& surface, const Rect& area, Rgb colour) {
@@ -332,7 +338,7 @@ TEST(FakeHost, PresentWritesTheWindowPicture) {
     FakeHost host({20, 10});
     Surface source(4, 4);
     source.Fill(source.Bounds(), Yellow);
-    host.Present(source, {1, 1, 3, 3}, 18, 9);
+    PresentRect(host, source, {1, 1, 3, 3}, 18, 9);
     EXPECT_EQ(PixelsOf(host.Window(), host.Window().Bounds(), Yellow), Points({{18, 9}, {19, 9}}));
     ASSERT_EQ(host.Presents.size(), 1u);
     EXPECT_EQ(host.Presents[0].Source, &source);
@@ -453,8 +459,8 @@ TEST_F(BoardWidgetTest, PaintsWhatTheClientPresents) {
     Surface right(150, 150);
     right.Fill(right.Bounds(), Green);
     client.OnPaint = [&] {
-        widget.Present(left, left.Bounds(), 0, 0);
-        widget.Present(right, right.Bounds(), 50, 0);
+        PresentRect(widget, left, left.Bounds(), 0, 0);
+        PresentRect(widget, right, right.Bounds(), 50, 0);
     };
     const QImage shown = widget.grab().toImage();
     const QPoint edge = widget.contentsRect().topLeft();
@@ -466,7 +472,7 @@ TEST_F(BoardWidgetTest, PaintsWhatTheClientPresents) {
 TEST_F(BoardWidgetTest, PresentOutsidePaintShowsInThePicture) {
     Surface patch(10, 10);
     patch.Fill(patch.Bounds(), Yellow);
-    widget.Present(patch, {0, 0, 5, 5}, 30, 40);
+    PresentRect(widget, patch, {0, 0, 5, 5}, 30, 40);
     const QImage shown = widget.grab().toImage();
     const QPoint edge = widget.contentsRect().topLeft();
     EXPECT_EQ(shown.pixel(edge + QPoint(30, 40)) & 0xFFFFFFu, Yellow);
@@ -498,7 +504,7 @@ protected:
 TEST_F(BoardWidgetTest, RepaintsOnlyWhatIsPresentedAndPaintsItFromTheSurface) {
     Surface picture(200, 150);
     picture.Fill(picture.Bounds(), Green);
-    client.OnPaint = [&] { widget.Present(picture, picture.Bounds(), 0, 0); };
+    client.OnPaint = [&] { PresentRect(widget, picture, picture.Bounds(), 0, 0); };
     widget.RequestRepaint();
     Settle();
     const QPoint edge = widget.contentsRect().topLeft();
@@ -517,7 +523,7 @@ TEST_F(BoardWidgetTest, RepaintsOnlyWhatIsPresentedAndPaintsItFromTheSurface) {
 
     // A request whose paint presents one rectangle repaints that one.
     recorder.Regions.clear();
-    client.OnPaint = [&] { widget.Present(picture, {60, 10, 70, 20}, 60, 10); };
+    client.OnPaint = [&] { PresentRect(widget, picture, {60, 10, 70, 20}, 60, 10); };
     widget.RequestRepaint();
     Settle();
     ASSERT_EQ(recorder.Regions.size(), 1u);
@@ -535,10 +541,10 @@ TEST_F(BoardWidgetTest, ASurfacePresentedOverAnotherTakesItsPlaceThereOnly) {
     under.Fill(under.Bounds(), Green);
     Surface over(20, 20);
     over.Fill(over.Bounds(), Yellow);
-    widget.Present(under, under.Bounds(), 0, 0);
-    widget.Present(over, over.Bounds(), 10, 10);
+    PresentRect(widget, under, under.Bounds(), 0, 0);
+    PresentRect(widget, over, over.Bounds(), 10, 10);
     // The lower surface presented again where the upper one stands wins back that part.
-    widget.Present(under, {10, 10, 15, 15}, 10, 10);
+    PresentRect(widget, under, {10, 10, 15, 15}, 10, 10);
     const QImage shown = widget.grab().toImage();
     const QPoint edge = widget.contentsRect().topLeft();
     EXPECT_EQ(shown.pixel(edge + QPoint(12, 12)) & 0xFFFFFFu, Green);
@@ -617,8 +623,8 @@ TEST_F(ZoomedWidgetTest, ShowsEachPicturePixelAsABlockCentredOnTheSurround) {
     Surface patch(1, 1);
     patch.Fill(patch.Bounds(), Yellow);
     client.OnPaint = [&] {
-        widget.Present(white, white.Bounds(), 0, 0);
-        widget.Present(patch, patch.Bounds(), 3, 4);
+        PresentRect(widget, white, white.Bounds(), 0, 0);
+        PresentRect(widget, patch, patch.Bounds(), 3, 4);
     };
     const QImage shown = widget.grab().toImage();
     struct Case {
@@ -639,10 +645,10 @@ TEST_F(ZoomedWidgetTest, ShowsEachPicturePixelAsABlockCentredOnTheSurround) {
 TEST_F(ZoomedWidgetTest, APresentRepaintsTheZoomedBlockOfItsPixelsOnly) {
     Surface picture(40, 30);
     picture.Fill(picture.Bounds(), White);
-    widget.Present(picture, picture.Bounds(), 0, 0);
+    PresentRect(widget, picture, picture.Bounds(), 0, 0);
     Settle();
     PaintRecorder recorder(widget);
-    widget.Present(picture, {3, 4, 4, 5}, 3, 4);
+    PresentRect(widget, picture, {3, 4, 4, 5}, 3, 4);
     ASSERT_EQ(recorder.Regions.size(), 1u);
     // Picture pixel (3, 4) is the 2 x 2 block at (16, 10), with a pixel around it.
     EXPECT_EQ(recorder.Regions[0], QRegion(QRect(Contents(15, 9), QSize(4, 4))));
