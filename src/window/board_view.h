@@ -50,7 +50,7 @@ Size ContentSizeNeeded(int panelSize);
 
 // Using the view from the shell:
 //   BoardWidget widget;                                  // or any Host
-//   CBoardView view(settings, random, clock, widget);    // loads the 52 images
+//   CBoardView view(settings, random, clock, widget);    // its images are drawn on first use
 //   widget.SetClient(&view);                             // messages and paints reach it
 //   view.CreateSurfaces();                               // ends with the first game
 //   view.OnRecordsChanged = [&] { SaveNow(); };         // after each finished game
