@@ -102,21 +102,21 @@ int ParseSettingsValue(const char* line) {
     return static_cast<int>(value);
 }
 
-void ReadSettings(GameSettings& settings, std::FILE* file) {
+bool ReadSettings(GameSettings& settings, std::FILE* file) {
     char line[SettingsLineSize];
     while (ReadSettingsLine(file, line)) ApplySettingsLine(settings, line);
     // The order and numbering of the score lines in the file do not matter.
     for (auto& table : settings.Score) SortHighScoreTable(table);
+    // A folder opens but cannot be read; an I/O error may stop the reading half way.
+    return std::ferror(file) == 0;
 }
 
 SettingsRead ReadSettingsFile(GameSettings& settings, const std::filesystem::path& path) {
     std::FILE* file = std::fopen(path.c_str(), "r");
     if (file == nullptr) return errno == ENOENT ? SettingsRead::Missing : SettingsRead::Unreadable;
-    ReadSettings(settings, file);
-    // A folder opens but cannot be read; an I/O error may stop the reading half way.
-    const bool failed = std::ferror(file) != 0;
+    const bool read = ReadSettings(settings, file);
     std::fclose(file);
-    return failed ? SettingsRead::Unreadable : SettingsRead::Read;
+    return read ? SettingsRead::Read : SettingsRead::Unreadable;
 }
 
 void LoadSettings(GameSettings& settings, const std::filesystem::path& path) {

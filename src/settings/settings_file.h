@@ -27,8 +27,9 @@ int ParseSettingsValue(const char* line);
 void LoadSettings(GameSettings& settings, const std::filesystem::path& path);
 
 // LoadSettings on a file that is already open, read to its end and left open; the fuzz
-// target hands it inputs from memory through this.
-void ReadSettings(GameSettings& settings, std::FILE* file);
+// target hands it inputs from memory through this. False when a read error ended the
+// reading, perhaps half way through the file.
+bool ReadSettings(GameSettings& settings, std::FILE* file);
 
 // What reading the file came to. A file that could not be read (no permission, a folder,
 // an I/O error) must not be replaced: it may hold records this run never saw.

@@ -1,6 +1,7 @@
 // kept_game_test.cpp: the unfinished game kept beside the options file — kept at exit and
 // resumed by the next start with MORVA.INI's records untouched, left alone with the option
-// off, and set aside with a ".bad" suffix when damaged or played under other settings.
+// off, and set aside with a ".bad" suffix when damaged, impossible or played under other
+// settings.
 #include "app/kept_game.h"
 
 #include <gtest/gtest.h>
@@ -172,6 +173,15 @@ TEST_F(KeptGame, DamagedFilesOrOtherSettingsAreSetAsideAndANewGameStarts) {
     otherSize.PanelSize = 16;
     std::string noise;
     for (int i = 0; i < 3000; ++i) noise += static_cast<char>((i * 131 + 7) % 256);
+    // Games no play leads to: one that has ended, one with a single colour on both sides.
+    SavedGame full = PlayedGame(rules);
+    for (int i = 0; i < 12 * 12; ++i) {
+        Die& cell = full.Game.At(i % 12, i / 12);
+        if (cell.Owner == NoOwner) cell = testing::MakeDie(full.Game.ComputerColour, 1 + i % 6);
+    }
+    full.Game.DiceCount = 12 * 12;
+    SavedGame oneColour = PlayedGame(rules);
+    oneColour.Game.ComputerColour = oneColour.Game.HumanColour;
     struct Case {
         const char* Name;
         std::string Text;
@@ -184,6 +194,8 @@ TEST_F(KeptGame, DamagedFilesOrOtherSettingsAreSetAsideAndANewGameStarts) {
                                     good.substr(good.find('\n', good.find("Random=")))},
         {"another board size", FormatSavedGame(PlayedGame(otherSize))},
         {"another level", FormatSavedGame(PlayedGame(otherLevel))},
+        {"a full board", FormatSavedGame(full)},
+        {"the computer in the human's colour", FormatSavedGame(oneColour)},
         {"far too long", good + std::string(2'000'000, '.')},
     };
     ASSERT_TRUE(LoadKeptGame(GamePath(), rules).has_value() == false) << "no file yet";

@@ -1,7 +1,7 @@
 // expert_player_test.cpp: the searching strength keeps to the strong level's privileges —
 // its dice, the candidate lists' cells, the game's generator drawn from the same way —
-// and reproduces; the hint is always a placement the human's rules accept, with an
-// orientation his panel can reach.
+// and reproduces, and a cancelled search stops at its first look; the hint is always a
+// placement the human's rules accept, with an orientation his panel can reach.
 #include "computer/expert_player.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +140,31 @@ TEST(ExpertPlayer, ACancelledSearchStillGivesAMoveOfItsOwn) {
         lists.ClassifyCandidates(position, settings, move.Placed);
         EXPECT_TRUE(ListsHold(lists, move.Target));
     });
+}
+
+// A cancel set before the playouts start leaves only the first look: no quick game is
+// played, so a new game, an undo or the end of the program waits for no search. Among
+// these boards the playouts change many moves, so a search that played on would show.
+TEST(ExpertPlayer, ACancelledSearchPlaysNoQuickGameForTheComputerOrTheHint) {
+    constexpr ExpertBudget FirstLookAlone{ExpertBudget{}.Finalists, 0};
+    const std::atomic<bool> cancelled{true};
+    int playoutsChangedTheMove = 0;
+    int playoutsChangedTheHint = 0;
+    ForPlayedBoards([&](const GameSettings& settings, const GameState& position, uint32_t seed) {
+        Random random;
+        random.Seed(seed);
+        const StrongDraws draws = DrawStrongDice(random, position.ComputerColour);
+        const ExpertMove firstLook = SearchComputerMove(position, settings, draws, FirstLookAlone);
+        EXPECT_EQ(SearchComputerMove(position, settings, draws, {}, &cancelled), firstLook);
+        playoutsChangedTheMove += SearchComputerMove(position, settings, draws) != firstLook;
+
+        const std::optional<ExpertMove> firstHint =
+            SuggestHumanMove(position, settings, FirstLookAlone);
+        EXPECT_EQ(SuggestHumanMove(position, settings, {}, &cancelled), firstHint);
+        playoutsChangedTheHint += SuggestHumanMove(position, settings) != firstHint;
+    });
+    EXPECT_GT(playoutsChangedTheMove, 0);
+    EXPECT_GT(playoutsChangedTheHint, 0);
 }
 
 // The orientations the panel reaches from a die: spins with 1, spins and tips with 2.

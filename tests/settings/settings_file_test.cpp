@@ -1,11 +1,15 @@
 // settings_file_test.cpp: reading MORVA.INI forgivingly and the text it is written with,
-// line by line. Each test that reads a file works in its own temporary directory.
+// line by line, and whether the whole file could be read. Each test that reads a file
+// works in its own temporary directory.
 #include "settings/settings_file.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -571,13 +575,86 @@ TEST_F(SettingsFileTest, ScrambledFilesLeaveOnlyAdmissibleValues) {
     }
 }
 
-TEST_F(SettingsFileTest, AMissingOrUnreadableFileLeavesTheValues) {
-    const GameSettings start = EveryFieldChanged();
-    GameSettings settings = start;
-    LoadSettings(settings, Dir / "absent.ini");
-    EXPECT_EQ(settings, start);
-    LoadSettings(settings, Dir);  // a directory reads as nothing
-    EXPECT_EQ(settings, start);
+// What the start makes of the file decides whether a save may replace it: only one read
+// to its end, or none at all, may be.
+TEST_F(SettingsFileTest, AMissingOrUnreadableFileLeavesTheValuesAndSaysWhichItWas) {
+    WriteBytes(File, FormatSettings(EveryFieldChanged()));
+    struct Case {
+        const char* Name;
+        fs::path Path;
+        SettingsRead Expected;
+    };
+    const Case cases[] = {
+        {"a file", File, SettingsRead::Read},
+        {"no file", Dir / "absent.ini", SettingsRead::Missing},
+        // A folder opens, and its first read fails.
+        {"a folder", Dir, SettingsRead::Unreadable},
+        // The first page of the address space is never mapped: the first read fails.
+        {"a read error", "/proc/self/mem", SettingsRead::Unreadable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        GameSettings settings;
+        EXPECT_EQ(ReadSettingsFile(settings, c.Path), c.Expected);
+        EXPECT_EQ(settings,
+                  c.Expected == SettingsRead::Read ? EveryFieldChanged() : GameSettings{});
+        const GameSettings start = EveryFieldChanged();
+        settings = start;
+        LoadSettings(settings, c.Path);
+        EXPECT_EQ(settings, start);
+    }
+}
+
+// A stream that gives the text until `FailAt` bytes have been read, then a read error, as
+// a failing disk or a network share would in the middle of a file.
+struct FailingText {
+    std::string Text;
+    size_t FailAt = 0;
+    size_t Position = 0;
+
+    static ssize_t Read(void* cookie, char* buffer, size_t size) {
+        FailingText& source = *static_cast<FailingText*>(cookie);
+        if (source.Position >= source.FailAt) {
+            errno = EIO;
+            return -1;
+        }
+        const size_t end = std::min(source.FailAt, source.Text.size());
+        const size_t count = std::min(size, end - source.Position);
+        source.Text.copy(buffer, count, source.Position);
+        source.Position += count;
+        return static_cast<ssize_t>(count);
+    }
+};
+
+TEST(ReadSettings, AReadErrorAnywhereInTheFileIsReported) {
+    const std::string text = FormatSettings(EveryFieldChanged());
+    const size_t records = text.find("[Records]");
+    struct Case {
+        const char* Name;
+        size_t FailAt;
+        bool Read;
+    };
+    const Case cases[] = {
+        {"at the start", 0, false},
+        {"in a line", 5, false},
+        {"after the first part", records, false},
+        {"before the last line's end", text.size() - 1, false},
+        {"where the file ends", text.size(), false},
+        {"none", SIZE_MAX, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FailingText source{text, c.FailAt};
+        std::FILE* stream =
+            fopencookie(&source, "r", {FailingText::Read, nullptr, nullptr, nullptr});
+        ASSERT_NE(stream, nullptr);
+        GameSettings settings;
+        EXPECT_EQ(ReadSettings(settings, stream), c.Read);
+        std::fclose(stream);
+        if (c.Read) {
+            EXPECT_EQ(settings, EveryFieldChanged());
+        }
+    }
 }
 
 }  // namespace

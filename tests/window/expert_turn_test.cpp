@@ -1,7 +1,8 @@
 // expert_turn_test.cpp: the searching level's turn in virtual time — its move is the
 // search's for the position and the dice drawn, it is found on a worker while the window
 // goes on (the wait bar grows, paints come), its cell blinks once both the wait and the
-// search are done, and a new game, a new position or the window's end drops it.
+// search are done, and a new game, a new position or the window's end drops it, leaving
+// every later search and hint whole.
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -365,6 +366,83 @@ TEST_F(ExpertTurn, ANewGameANewPositionOrTheWindowsEndDropsTheSearch) {
             EXPECT_TRUE(Held.CalledTimes(1));
         }
         EXPECT_TRUE(Host.MessageBoxes.empty());
+    }
+}
+
+// A dropped search leaves no trace on the searches after it: each later move of the
+// computer is the whole search's for its position and draws, and so is each hint, not the
+// first look alone that a search cancelled from its start would give.
+TEST_F(ExpertTurn, AfterADroppedSearchEveryLaterSearchIsWhole) {
+    enum class Drop { NewGame, NewGameComputerOpens, NewPosition, Resume };
+    struct Case {
+        const char* Name;
+        Drop How;
+    };
+    const Case cases[] = {
+        {"new game", Drop::NewGame},
+        {"new game, the computer opens it", Drop::NewGameComputerOpens},
+        {"new position", Drop::NewPosition},
+        {"the game resumed", Drop::Resume},
+    };
+    constexpr int ComputerMoves = 6;
+    constexpr ExpertBudget FirstLookAlone{ExpertBudget{}.Finalists, 0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Settings.GameStart = 0;
+        Generator = Random{};
+        View.reset();
+        Start();
+        HumanMoves();
+        ASSERT_TRUE(View->Turns().Thinking());
+        switch (c.How) {
+            case Drop::NewGame:
+                NewGame();
+                break;
+            case Drop::NewGameComputerOpens:
+                Settings.GameStart = 1;
+                NewGame();
+                break;
+            case Drop::NewPosition:
+                View->SetPosition(View->State());
+                break;
+            case Drop::Resume:
+                View->Resume(View->Turns().Save());
+                break;
+        }
+        int playoutsChangedTheMove = 0;
+        int playoutsChangedTheHint = 0;
+        for (int move = 0; move < ComputerMoves; ++move) {
+            SCOPED_TRACE(move);
+            if (!View->Turns().Busy()) {
+                const GameState before = View->State();
+                const std::optional<ExpertMove> hint = SuggestHumanMove(before, Settings);
+                ASSERT_TRUE(hint.has_value());
+                playoutsChangedTheHint +=
+                    SuggestHumanMove(before, Settings, FirstLookAlone) != hint;
+                View->ShowHint();
+                Host.Idle();
+                EXPECT_EQ(View->State().NextDie, hint->Placed);
+                EXPECT_EQ(View->Turns().HintCell(), hint->Target);
+                HumanMoves();
+            }
+            ASSERT_TRUE(View->Turns().Thinking());
+            // The position and generator the pending search started from, as kept.
+            const SavedGame pending = View->Turns().Save();
+            Random generator;
+            generator.Seed(pending.RandomState);
+            const StrongDraws draws = DrawStrongDice(generator, pending.Game.ComputerColour);
+            const ExpertMove whole = SearchComputerMove(pending.Game, Settings, draws);
+            playoutsChangedTheMove +=
+                SearchComputerMove(pending.Game, Settings, draws, FirstLookAlone) != whole;
+            ASSERT_NO_FATAL_FAILURE(FetchMove());
+            EXPECT_EQ(View->State().TargetCell, whole.Target);
+            EXPECT_EQ(View->State().ComputerDie, whole.Placed);
+            Host.AdvanceTime(1200);
+            ASSERT_FALSE(View->Turns().Busy());
+        }
+        // Else these games could not tell a whole search from a cancelled one.
+        EXPECT_GT(playoutsChangedTheMove, 0);
+        EXPECT_GT(playoutsChangedTheHint, 0);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/board_text.h"
 #include "support/played_positions.h"
 
 namespace morva::testing {
@@ -106,9 +107,28 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
+// The game with every empty cell taken by a die of the computer's.
+SavedGame Filled(SavedGame saved) {
+    const int side = saved.Rules.PanelSize;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            Die& cell = saved.Game.At(x, y);
+            if (cell.Owner == NoOwner) cell = MakeDie(saved.Game.ComputerColour, 1 + (x + y) % 6);
+        }
+    }
+    saved.Game.DiceCount = side * side;
+    return saved;
+}
+
 TEST(SavedGameText, DamagedOrImpossibleTextsAreRefused) {
     const std::string good = FormatSavedGame(PlayedGame(12, 5, 40, SavedTurn::ComputerChosen));
     ASSERT_TRUE(ParseSavedGame(good).Game.has_value());
+    // The human to move, with nothing to take back: nothing else in it can be refused.
+    SavedGame humanToMove = PlayedGame(12, 5, 40, SavedTurn::Human);
+    humanToMove.History.clear();
+    ASSERT_TRUE(ParseSavedGame(FormatSavedGame(humanToMove)).Game.has_value());
+    SavedGame oneColour = humanToMove;
+    oneColour.Game.ComputerColour = oneColour.Game.HumanColour;
     const std::string rows = good.substr(good.find("\nRow=") + 1);
     std::string full = good.substr(0, good.find("\nRow=") + 1);
     for (int y = 0; y < 12; ++y) {
@@ -150,6 +170,7 @@ TEST(SavedGameText, DamagedOrImpossibleTextsAreRefused) {
         {"a level out of range", Replaced(good, "Rules=12 0 2 1 3 ", "Rules=12 0 2 1 4 ")},
         {"a wait out of range", Replaced(good, " 7\nColours", " 100\nColours")},
         {"colours against the rules", Replaced(good, "Colours=1 0", "Colours=0 1")},
+        {"the computer in the human's colour", FormatSavedGame(oneColour)},
         {"a malformed generator", Replaced(good, "Random=", "Random=x")},
         {"an unknown turn", Replaced(good, "Turn=computer-chosen", "Turn=nobody")},
         {"a flag of two", Replaced(good, "Undo=", "Undo=2")},
@@ -162,6 +183,7 @@ TEST(SavedGameText, DamagedOrImpossibleTextsAreRefused) {
         {"a short row", Replaced(good, "Row=", "Row=. ")},
         {"a stray letter in the board", Replaced(good, "Row=.", "Row=X")},
         {"a full board", full},
+        {"a full board, the human to move", FormatSavedGame(Filled(humanToMove))},
         {"something after the history", good + "Row=.\n"},
         {"more steps than the board has cells", Replaced(good, "History=", "History=9")},
         {"a step without its cells", good.substr(0, good.rfind("\nCells=") + 1)},
