@@ -225,6 +225,8 @@ TEST(Surface, TextStandsOnAnOpaqueBoxOfTheLastFillColour) {
         const size_t white = PixelsOf(surface, box, White).size();
         const size_t green = PixelsOf(surface, box, Green).size();
         EXPECT_GT(white, 20u) << c.Text;
+        // The box's colour shows between the strokes: white text on a white box is unread.
+        EXPECT_GT(green, inBox / 2) << c.Text;
         // Without antialiasing every pixel of the box is text or box.
         EXPECT_EQ(white + green, inBox) << c.Text;
         // Nothing outside the box changes.
