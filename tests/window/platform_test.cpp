@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 #include <functional>
 #include <ostream>
@@ -536,6 +537,36 @@ TEST_F(BoardWidgetTest, RepaintsOnlyWhatIsPresentedAndPaintsItFromTheSurface) {
     const QImage shown = widget.grab().toImage();
     EXPECT_EQ(shown.pixel(edge + QPoint(150, 20)) & 0xFFFFFFu, White);
     EXPECT_EQ(shown.pixel(edge + QPoint(20, 30)) & 0xFFFFFFu, Yellow);
+}
+
+// What the window system holds of the widget's window: what the widget last painted,
+// without a paint of its own.
+QImage OnScreen(const QWidget& widget) {
+    return widget.screen()->grabWindow(widget.winId()).toImage();
+}
+
+TEST_F(BoardWidgetTest, AnExposeBeforeARequestedRepaintLeavesNothingOfItStale) {
+    Surface picture(200, 150);
+    picture.Fill(picture.Bounds(), Green);
+    client.OnPaint = [&] { PresentRect(widget, picture, picture.Bounds(), 0, 0); };
+    widget.RequestRepaint();
+    Settle();
+    const QPoint edge = widget.contentsRect().topLeft();
+    ASSERT_EQ(OnScreen(widget).pixel(edge + QPoint(160, 110)) & 0xFFFFFFu, Green);
+
+    picture.Fill({10, 10, 30, 30}, Yellow);
+    picture.Fill({150, 100, 170, 120}, Yellow);
+    const std::vector<Rect> changed = picture.TakeChanges();
+    client.OnPaint = [&] { widget.Present(picture, changed, 0, 0); };
+    widget.RequestRepaint();
+    // The window system exposes the first change's corner before the requested paint runs.
+    widget.repaint(QRect(edge + QPoint(5, 5), QSize(10, 10)));
+    Settle();
+    const QImage shown = OnScreen(widget);
+    EXPECT_EQ(shown.pixel(edge + QPoint(12, 12)) & 0xFFFFFFu, Yellow) << "inside the expose";
+    EXPECT_EQ(shown.pixel(edge + QPoint(25, 25)) & 0xFFFFFFu, Yellow) << "beside the expose";
+    EXPECT_EQ(shown.pixel(edge + QPoint(160, 110)) & 0xFFFFFFu, Yellow) << "far from it";
+    EXPECT_EQ(shown.pixel(edge + QPoint(100, 60)) & 0xFFFFFFu, Green) << "unchanged";
 }
 
 TEST_F(BoardWidgetTest, ASurfacePresentedOverAnotherTakesItsPlaceThereOnly) {
