@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
@@ -439,6 +440,50 @@ TEST_F(BoardWidgetTest, IgnoresTheMouseOutsideTheClientArea) {
     SendMouse(QEvent::MouseMove, QPoint(-3, 40), Qt::LeftButton);
     SendMouse(QEvent::MouseButtonRelease, QPoint(1, 1), Qt::LeftButton);  // on the edge
     EXPECT_TRUE(client.Messages.empty());
+}
+
+TEST_F(BoardWidgetTest, TakesThePlayKeysAloneOrShiftedAndLeavesThoseWithAltCtrlOrMeta) {
+    struct Case {
+        const char* Name;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        BoardKey Expected;  // None: the key goes on to the window's shortcuts
+    };
+    const Case cases[] = {
+        {"Space", Qt::Key_Space, Qt::NoModifier, BoardKey::Place},
+        {"Return", Qt::Key_Return, Qt::NoModifier, BoardKey::Place},
+        {"the keypad's Enter", Qt::Key_Enter, Qt::KeypadModifier, BoardKey::Place},
+        {"the keypad's Left", Qt::Key_Left, Qt::KeypadModifier, BoardKey::CursorLeft},
+        {"Up", Qt::Key_Up, Qt::NoModifier, BoardKey::CursorUp},
+        {"Q", Qt::Key_Q, Qt::NoModifier, BoardKey::SpinLeft},
+        {"Shift+W", Qt::Key_W, Qt::ShiftModifier, BoardKey::TipNorth},
+        {"D", Qt::Key_D, Qt::NoModifier, BoardKey::TipEast},
+        {"Ctrl+Space", Qt::Key_Space, Qt::ControlModifier, BoardKey::None},
+        {"Alt+W", Qt::Key_W, Qt::AltModifier, BoardKey::None},
+        {"Meta+Return", Qt::Key_Return, Qt::MetaModifier, BoardKey::None},
+        {"Alt+the keypad's Enter", Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier,
+         BoardKey::None},
+        {"Ctrl+Left", Qt::Key_Left, Qt::ControlModifier, BoardKey::None},
+        {"Ctrl+Shift+A", Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier, BoardKey::None},
+        {"Alt+Q", Qt::Key_Q, Qt::AltModifier, BoardKey::None},
+        {"Meta+S", Qt::Key_S, Qt::MetaModifier, BoardKey::None},
+        {"Ctrl+E", Qt::Key_E, Qt::ControlModifier, BoardKey::None},
+        {"X, no play key", Qt::Key_X, Qt::NoModifier, BoardKey::None},
+    };
+    for (const Case& c : cases) {
+        client.Messages.clear();
+        QKeyEvent press(QEvent::KeyPress, c.Key, c.Modifiers);
+        QApplication::sendEvent(&widget, &press);
+        if (c.Expected == BoardKey::None) {
+            EXPECT_TRUE(client.Messages.empty()) << c.Name;
+            EXPECT_FALSE(press.isAccepted()) << c.Name << " is kept from the shortcuts";
+        } else {
+            ASSERT_EQ(client.Messages.size(), 1u) << c.Name;
+            EXPECT_EQ(client.Messages[0].Kind, MessageKind::Key) << c.Name;
+            EXPECT_EQ(client.Messages[0].Key, c.Expected) << c.Name;
+            EXPECT_TRUE(press.isAccepted()) << c.Name;
+        }
+    }
 }
 
 TEST_F(BoardWidgetTest, DeliversTimerTicksWithTheirIds) {
