@@ -98,8 +98,23 @@ TEST(CommandLine, EachLineGivesItsActionLanguageStreamAndStatus) {
         {{"--help", "--lang", "fr"}, Misuse, None, Stream::Err, 2, "not 'fr'"},
         {{"-display"}, Misuse, None, Stream::Err, 2, "-display needs a value"},
         {{"--platform"}, Misuse, None, Stream::Err, 2, "--platform needs a value"},
-        // A control character would break the error's one line.
+        // A control character would break the error's one line or steer the terminal;
+        // the rest of the word, UTF-8 included, is quoted as it is.
         {{"--a\nb"}, Misuse, None, Stream::Err, 2, "'--a?b'"},
+        {{"--a\x7f"
+          "b"},
+         Misuse,
+         None,
+         Stream::Err,
+         2,
+         "'--a?b'"},
+        {{"game\x7f.txt"}, Misuse, None, Stream::Err, 2, "argument 'game?.txt'"},
+        {{"--lang", "e\x7f"}, Misuse, None, Stream::Err, 2, "not 'e?'"},
+        {{"--lang=\x7f"}, Misuse, None, Stream::Err, 2, "not '?'"},
+        {{"x\x1b[2J"}, Misuse, None, Stream::Err, 2, "'x?[2J'"},
+        {{"a\tb\rc"}, Misuse, None, Stream::Err, 2, "'a?b?c'"},
+        {{"\x01z\x1f"}, Misuse, None, Stream::Err, 2, "'?z?'"},
+        {{"ゲーム.txt"}, Misuse, None, Stream::Err, 2, "'ゲーム.txt'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Joined(c.Words));
@@ -113,7 +128,10 @@ TEST(CommandLine, EachLineGivesItsActionLanguageStreamAndStatus) {
         if (c.Action != Misuse) continue;
         // One line of the error, then the usage.
         EXPECT_NE(line.Error.find(c.Named), std::string::npos) << line.Error;
-        EXPECT_EQ(line.Error.find('\n'), std::string::npos) << line.Error;
+        EXPECT_TRUE(std::none_of(line.Error.begin(), line.Error.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte < 0x20 || byte == 0x7f;
+        })) << line.Error;
         EXPECT_EQ(reply.Err, "morva: " + line.Error + "\n" + UsageText());
     }
 }

@@ -2,8 +2,9 @@
 # hostile_files_test.sh: the built morva, as an unprivileged user, started and ended with
 # Alt+X over MORVA.INI files and folders that a careless save would destroy or miss:
 # unreadable, read-only, a folder, a link, a dangling link, 100 MB, random bytes, long
-# lines, and a read-only program folder with and without HOME. Each case says what must
-# hold afterwards. Run as root, the program runs as nobody, for whom permissions hold.
+# lines, and a read-only program folder with and without HOME, or with a user folder that
+# cannot be searched. Each case says what must hold afterwards. Run as root, the program
+# runs as nobody, for whom permissions hold.
 # Usage: hostile_files_test.sh MORVA_EXECUTABLE SCREENSHOT_DIRECTORY
 set -euo pipefail
 
@@ -143,4 +144,22 @@ said_not_kept
 grep -q "HOME" "$work/morva.log" || fail "$case_name: the line does not say why"
 [[ ! -e "$work/case/home/.config" ]] || fail "$case_name: something was written"
 chmod 755 "$dir"
+
+# A user folder that may be written but not searched takes no file: it is said at the
+# start, for that reason, and not found out by a failed save.
+case_name="read-only program folder, user folder not searchable"
+dir=$(new_folder)
+printf '%s' "$records" >"$dir/MORVA.INI"
+cp "$program" "$dir/morva"
+user_folder="$work/case/home/.config/morva"
+mkdir -p "$user_folder"
+give "$work/case/home/.config" "$user_folder"
+chmod 600 "$user_folder"
+chmod 555 "$dir"
+run_in "$dir" "${home_env[@]}"
+said_not_kept
+grep -q "$user_folder cannot be made" "$work/morva.log" ||
+  fail "$case_name: not said at the start; log: $(cat "$work/morva.log")"
+chmod 755 "$dir" "$user_folder"
+[[ -z $(ls -A "$user_folder") ]] || fail "$case_name: something was written: $(ls -A "$user_folder")"
 echo "PASS: every hostile MORVA.INI left whole or replaced whole, and said"

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -81,6 +82,11 @@ TEST(FrameGeometry, PlacedOriginCentresOnTheScreenAndKeepsTheWindowInItsAvailabl
         {"panel below, pushed up", {{800, 600}, {0, 0, 800, 560}}, {400, 540}, {200, 20}},
         {"larger than the area", {{800, 600}, {0, 24, 800, 576}}, {812, 724}, {0, 24}},
         {"a wide screen", {{1920, 1080}, {0, 0, 1920, 1080}}, {812, 724}, {554, 178}},
+        // Pushed in, the window's last column is the area's last column.
+        {"panel on the right, pushed left",
+         {{1280, 1024}, {0, 0, 1200, 1024}},
+         {1150, 500},
+         {50, 262}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PlacedOrigin(c.Screen, c.Window), c.Origin) << c.Name;
@@ -518,6 +524,82 @@ TEST_F(FrameTest, ZoomKeysResizeAndRecentreTheWindowAndRefuseWhatTheScreenCannot
         EXPECT_EQ(kept, step.Kept) << step.Name;
     }
     EXPECT_EQ(frame.frameGeometry(), QRect(362, 278, 556, 468)) << "unzoomed as it always was";
+}
+
+TEST(FrameZoom, AZoomWhoseWindowExactlyFillsTheAreaIsTakenAndAPixelLessIsNot) {
+    GameSettings settings;
+    Random random;
+    SystemClock clock;
+    QRect area(0, 0, 4000, 4000);
+    CMainFrame frame(settings, random, clock, [&] { return ScreenArea{{4000, 4000}, area}; });
+    frame.PreCreateWindow();
+    frame.OnCreate();
+    ASSERT_TRUE(frame.SetZoomChoice(2));
+    const QSize zoomTwo = frame.size();
+    struct Case {
+        const char* Name;
+        QSize Area;
+        bool Taken;
+    };
+    const Case cases[] = {
+        {"exactly the window", zoomTwo, true},
+        {"a column less", zoomTwo - QSize(1, 0), false},
+        {"a row less", zoomTwo - QSize(0, 1), false},
+    };
+    for (const Case& c : cases) {
+        // A panel above the area, as on most desktops.
+        area = QRect(QPoint(0, 32), c.Area);
+        ASSERT_TRUE(frame.SetZoomChoice(1)) << c.Name;
+        EXPECT_EQ(frame.SetZoomChoice(2), c.Taken) << c.Name;
+        EXPECT_EQ(frame.ViewWindow().Layout().Zoom, c.Taken ? 2 : 1) << c.Name;
+        if (c.Taken) {
+            EXPECT_EQ(frame.frameGeometry(), area) << c.Name;
+        }
+        // The zoom that follows the screen comes down to one the screen holds.
+        ASSERT_TRUE(frame.SetZoomChoice(0)) << c.Name;
+        EXPECT_EQ(frame.ViewWindow().Layout().Zoom, 1) << c.Name << ": an unscaled screen";
+    }
+}
+
+TEST_F(FrameTest, ABoardSizeOrZoomChosenWhileMaximisedIsTheRestoredWindowsSize) {
+    struct Case {
+        const char* Name;
+        std::function<void()> Change;
+        QRect Restored;
+    };
+    const QSize picture = frame.ViewWindow().PictureSize();
+    const int menuBar = frame.MenuBar().height();
+    const QSize zoomTwo(picture.width() * 2 + 4, picture.height() * 2 + 4 + menuBar);
+    const Case cases[] = {
+        {"a 16 x 16 board",
+         [&] {
+             RunSettings(frame, [](TemplateDialog& d) {
+                 Click(d, 1001);
+                 Click(d, IdOk);
+             });
+         },
+         {298, 214, 684, 596}},
+        {"zoom two",
+         [&] { PressKey(frame, Qt::Key_Plus, Qt::ControlModifier); },
+         {PlacedOrigin(WholeScreen({1280, 1024}), zoomTwo), zoomTwo}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_EQ(frame.frameGeometry(), QRect(362, 278, 556, 468)) << "the 12 x 12 board";
+        frame.showMaximized();
+        const QRect maximised = frame.screen()->availableGeometry();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return frame.isMaximized() && frame.frameGeometry() == maximised; }));
+        c.Change();
+        EXPECT_TRUE(frame.isMaximized()) << "the change undid the maximise";
+        frame.showNormal();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return frame.frameGeometry() == c.Restored; }))
+            << "restored to " << frame.frameGeometry().x() << "," << frame.frameGeometry().y()
+            << " " << frame.frameGeometry().width() << " x " << frame.frameGeometry().height();
+        // Back to the small board at zoom one for the next case.
+        settings.PanelSize = 12;
+        frame.PreCreateWindow();
+    }
 }
 
 TEST_F(FrameTest, AtZoomTwoAClickOnACellsZoomedPlacePlacesTheDieThere) {

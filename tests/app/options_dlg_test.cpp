@@ -7,11 +7,13 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "app/command_bar.h"
 #include "app/game_app.h"
@@ -173,6 +175,41 @@ TEST(OptionsFile, OkWritesTheChoicesAtOnceBesideTheKeptZoomAndTheNextStartReadsT
     next.InitInstance();
     EXPECT_EQ(next.MainFrame()->Options(), (ProgramOptions{2, false, true, true, false}));
     EXPECT_EQ(next.MainFrame()->View().Aids(), (PlayAids{false, true, false}));
+}
+
+TEST(OptionsFile, EachChoiceReadsOnFromTrueOrOneAndOffFromAnythingElse) {
+    const struct {
+        const char* Key;
+        bool ProgramOptions::*Choice;
+    } choices[] = {
+        {"ShowAcceptedCells", &ProgramOptions::ShowAcceptedCells},
+        {"ShowCapturePreview", &ProgramOptions::ShowCapturePreview},
+        {"KeepUnfinishedGame", &ProgramOptions::KeepUnfinishedGame},
+        {"FastAnimation", &ProgramOptions::FastAnimation},
+    };
+    const struct {
+        const char* Value;
+        bool On;
+    } values[] = {
+        {"1", true},      {"true", true}, {"True", true},   {"0", false},
+        {"false", false}, {"yes", false}, {"2", false},     {"", false},
+        {"01", false},    {"on", false},  {"truex", false},
+    };
+    QTemporaryDir directory;
+    const QString options = directory.filePath("options.ini");
+    for (const auto& choice : choices) {
+        for (const auto& value : values) {
+            const std::string line = std::string(choice.Key) + "=" + value.Value;
+            SCOPED_TRACE(line);
+            QFile file(options);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(("[Play]\n" + line + "\n").c_str());
+            file.close();
+            ProgramOptions expected;
+            expected.*choice.Choice = value.On;
+            EXPECT_EQ(LoadProgramOptions(options), expected);
+        }
+    }
 }
 
 }  // namespace

@@ -30,6 +30,11 @@ TEST(PictureZoom, LayoutTakesTheLargestZoomThatFitsAndCentresWhereItFits) {
         {"never above three", {3000, 3000}, 1, {3, {672, 837}}},
         {"asked for two in a small widget", {800, 600}, 2, {2, {0, 0}}},
         {"asked for two, exactly", {1104, 884}, 2, {2, {0, 0}}},
+        {"exactly twice the picture", {1104, 884}, 1, {2, {0, 0}}},
+        {"exactly three times the picture", {1656, 1326}, 1, {3, {0, 0}}},
+        {"a column short of twice", {1103, 884}, 1, {1, {275, 221}}},
+        {"a row short of twice", {1104, 883}, 1, {1, {276, 220}}},
+        {"a column short of three times", {1655, 1326}, 2, {2, {275, 221}}},
         {"odd spare pixel goes right", {555, 443}, 1, {1, {1, 0}}},
         {"requests out of range", {552, 442}, 7, {3, {0, 0}}},
     };

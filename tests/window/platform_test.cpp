@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 #include <functional>
 #include <ostream>
@@ -225,6 +227,8 @@ TEST(Surface, TextStandsOnAnOpaqueBoxOfTheLastFillColour) {
         const size_t white = PixelsOf(surface, box, White).size();
         const size_t green = PixelsOf(surface, box, Green).size();
         EXPECT_GT(white, 20u) << c.Text;
+        // The box's colour shows between the strokes: white text on a white box is unread.
+        EXPECT_GT(green, inBox / 2) << c.Text;
         // Without antialiasing every pixel of the box is text or box.
         EXPECT_EQ(white + green, inBox) << c.Text;
         // Nothing outside the box changes.
@@ -438,6 +442,50 @@ TEST_F(BoardWidgetTest, IgnoresTheMouseOutsideTheClientArea) {
     EXPECT_TRUE(client.Messages.empty());
 }
 
+TEST_F(BoardWidgetTest, TakesThePlayKeysAloneOrShiftedAndLeavesThoseWithAltCtrlOrMeta) {
+    struct Case {
+        const char* Name;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        BoardKey Expected;  // None: the key goes on to the window's shortcuts
+    };
+    const Case cases[] = {
+        {"Space", Qt::Key_Space, Qt::NoModifier, BoardKey::Place},
+        {"Return", Qt::Key_Return, Qt::NoModifier, BoardKey::Place},
+        {"the keypad's Enter", Qt::Key_Enter, Qt::KeypadModifier, BoardKey::Place},
+        {"the keypad's Left", Qt::Key_Left, Qt::KeypadModifier, BoardKey::CursorLeft},
+        {"Up", Qt::Key_Up, Qt::NoModifier, BoardKey::CursorUp},
+        {"Q", Qt::Key_Q, Qt::NoModifier, BoardKey::SpinLeft},
+        {"Shift+W", Qt::Key_W, Qt::ShiftModifier, BoardKey::TipNorth},
+        {"D", Qt::Key_D, Qt::NoModifier, BoardKey::TipEast},
+        {"Ctrl+Space", Qt::Key_Space, Qt::ControlModifier, BoardKey::None},
+        {"Alt+W", Qt::Key_W, Qt::AltModifier, BoardKey::None},
+        {"Meta+Return", Qt::Key_Return, Qt::MetaModifier, BoardKey::None},
+        {"Alt+the keypad's Enter", Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier,
+         BoardKey::None},
+        {"Ctrl+Left", Qt::Key_Left, Qt::ControlModifier, BoardKey::None},
+        {"Ctrl+Shift+A", Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier, BoardKey::None},
+        {"Alt+Q", Qt::Key_Q, Qt::AltModifier, BoardKey::None},
+        {"Meta+S", Qt::Key_S, Qt::MetaModifier, BoardKey::None},
+        {"Ctrl+E", Qt::Key_E, Qt::ControlModifier, BoardKey::None},
+        {"X, no play key", Qt::Key_X, Qt::NoModifier, BoardKey::None},
+    };
+    for (const Case& c : cases) {
+        client.Messages.clear();
+        QKeyEvent press(QEvent::KeyPress, c.Key, c.Modifiers);
+        QApplication::sendEvent(&widget, &press);
+        if (c.Expected == BoardKey::None) {
+            EXPECT_TRUE(client.Messages.empty()) << c.Name;
+            EXPECT_FALSE(press.isAccepted()) << c.Name << " is kept from the shortcuts";
+        } else {
+            ASSERT_EQ(client.Messages.size(), 1u) << c.Name;
+            EXPECT_EQ(client.Messages[0].Kind, MessageKind::Key) << c.Name;
+            EXPECT_EQ(client.Messages[0].Key, c.Expected) << c.Name;
+            EXPECT_TRUE(press.isAccepted()) << c.Name;
+        }
+    }
+}
+
 TEST_F(BoardWidgetTest, DeliversTimerTicksWithTheirIds) {
     QEventLoop loop;
     client.OnMessage = [&](const WindowMessage& message) {
@@ -534,6 +582,36 @@ TEST_F(BoardWidgetTest, RepaintsOnlyWhatIsPresentedAndPaintsItFromTheSurface) {
     const QImage shown = widget.grab().toImage();
     EXPECT_EQ(shown.pixel(edge + QPoint(150, 20)) & 0xFFFFFFu, White);
     EXPECT_EQ(shown.pixel(edge + QPoint(20, 30)) & 0xFFFFFFu, Yellow);
+}
+
+// What the window system holds of the widget's window: what the widget last painted,
+// without a paint of its own.
+QImage OnScreen(const QWidget& widget) {
+    return widget.screen()->grabWindow(widget.winId()).toImage();
+}
+
+TEST_F(BoardWidgetTest, AnExposeBeforeARequestedRepaintLeavesNothingOfItStale) {
+    Surface picture(200, 150);
+    picture.Fill(picture.Bounds(), Green);
+    client.OnPaint = [&] { PresentRect(widget, picture, picture.Bounds(), 0, 0); };
+    widget.RequestRepaint();
+    Settle();
+    const QPoint edge = widget.contentsRect().topLeft();
+    ASSERT_EQ(OnScreen(widget).pixel(edge + QPoint(160, 110)) & 0xFFFFFFu, Green);
+
+    picture.Fill({10, 10, 30, 30}, Yellow);
+    picture.Fill({150, 100, 170, 120}, Yellow);
+    const std::vector<Rect> changed = picture.TakeChanges();
+    client.OnPaint = [&] { widget.Present(picture, changed, 0, 0); };
+    widget.RequestRepaint();
+    // The window system exposes the first change's corner before the requested paint runs.
+    widget.repaint(QRect(edge + QPoint(5, 5), QSize(10, 10)));
+    Settle();
+    const QImage shown = OnScreen(widget);
+    EXPECT_EQ(shown.pixel(edge + QPoint(12, 12)) & 0xFFFFFFu, Yellow) << "inside the expose";
+    EXPECT_EQ(shown.pixel(edge + QPoint(25, 25)) & 0xFFFFFFu, Yellow) << "beside the expose";
+    EXPECT_EQ(shown.pixel(edge + QPoint(160, 110)) & 0xFFFFFFu, Yellow) << "far from it";
+    EXPECT_EQ(shown.pixel(edge + QPoint(100, 60)) & 0xFFFFFFu, Green) << "unchanged";
 }
 
 TEST_F(BoardWidgetTest, ASurfacePresentedOverAnotherTakesItsPlaceThereOnly) {

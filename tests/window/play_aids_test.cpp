@@ -112,6 +112,39 @@ protected:
         return outlined;
     }
 
+    enum class Ring { None, Solid, Dotted, Other };
+
+    // The outline that the die on `cell` shows around its own image in `colour`: a solid
+    // two-pixel ring, or every other pixel of its outer edge.
+    Ring RingShown(Cell cell, Rgb colour) {
+        const Die& die = View->State().At(cell.X, cell.Y);
+        const Surface& image =
+            View->FaceImage(FaceImageIndex(die.Owner, die.Top(), die.Dir[FaceTop]));
+        const int left = 5 + 33 * cell.X;
+        const int top = 13 + 33 * cell.Y;
+        const auto ringDepth = [](int x, int y) {
+            return std::min({x, y, ArtSize - 1 - x, ArtSize - 1 - y});
+        };
+        bool solid = true;
+        bool dotted = true;
+        bool plain = true;
+        for (int y = 0; y < ArtSize; ++y) {
+            for (int x = 0; x < ArtSize; ++x) {
+                const Rgb shown = BoardPixel(left + x, top + y);
+                const bool own = shown == image.Pixel(x, y);
+                const bool coloured = shown == colour;
+                plain = plain && own;
+                solid = solid && (ringDepth(x, y) < 2 ? coloured : own);
+                const bool dot = ((y == 0 || y == ArtSize - 1) && x % 2 == 0) ||
+                                 ((x == 0 || x == ArtSize - 1) && y % 2 == 0);
+                dotted = dotted && (dot ? coloured : own);
+            }
+        }
+        if (plain) return Ring::None;
+        if (solid) return Ring::Solid;
+        return dotted ? Ring::Dotted : Ring::Other;
+    }
+
     Surface WholeWindow() const {
         Surface copy(Host.Window().Width(), Host.Window().Height());
         copy.Copy(Host.Window(), Host.Window().Bounds(), 0, 0);
@@ -263,16 +296,18 @@ TEST_F(AidsTest, PreviewCountsAndOutlinesWhatThePlacementThenTurnsOnEveryCell) {
                 }
                 EXPECT_EQ(static_cast<int>(changed.size()), turned);
                 EXPECT_EQ(OutlinedShown(), changed);
-                // Solid rings on the die's own lines, dotted ones on its chains.
+                // Solid rings on what the die's own lines turn, which is all it turns
+                // without chains; dotted ones on what only its chains reach.
+                GameSettings withoutChains = Settings;
+                withoutChains.AutoTurn = 0;
+                auto runOnly = std::make_unique<GameState>(position);
+                PlaceDie(*runOnly, withoutChains, quiet, x, y, position.NextDie);
                 const Rgb colour = position.HumanColour == White ? ColourWhite : ColourRed;
-                for (const Cell& run : preview.RunDice) {
-                    EXPECT_EQ(BoardPixel(5 + 33 * run.X + 1, 13 + 33 * run.Y + 1), colour);
-                    EXPECT_TRUE(run.X == x || run.Y == y);
-                }
-                for (const Cell& chained : preview.ChainedDice) {
-                    EXPECT_EQ(BoardPixel(5 + 33 * chained.X, 13 + 33 * chained.Y), colour);
-                    EXPECT_NE(BoardPixel(5 + 33 * chained.X + 1, 13 + 33 * chained.Y + 1), colour);
-                    sawChain = true;
+                for (const Cell& die : changed) {
+                    const bool ofTheRun = !(runOnly->At(die.X, die.Y) == position.At(die.X, die.Y));
+                    EXPECT_EQ(RingShown(die, colour), ofTheRun ? Ring::Solid : Ring::Dotted)
+                        << "the die at " << die.X << "," << die.Y;
+                    sawChain = sawChain || !ofTheRun;
                 }
                 char count[48];
                 std::snprintf(count, sizeof count, "返せるｻｲｺﾛ：%d個", turned);
@@ -452,6 +487,26 @@ TEST_F(AidsTest, NoKeyActsDuringTheComputersTurn) {
         EXPECT_EQ(View->State().DiceCount, before.DiceCount);
     }
     EXPECT_TRUE(Host.MessageBoxes.empty());
+}
+
+TEST_F(AidsTest, TheKeyCursorsFrameLeavesItsDieWhenTheComputersTurnBegins) {
+    Settings.WaitTime = 2;
+    Start();
+    PutBoard({"W1 R1 ."}, 5, 5);
+    SetNextDie(MakeDie(White, 3));  // turns nothing: the red die keeps its image
+    // The mouse rests on a cell that takes the die while the keys frame the red die.
+    Move(CellCentre(7, 5));
+    Host.PressKey(BoardKey::CursorLeft);
+    ASSERT_EQ(View->CursorCell(), (Cell{6, 5}));
+    ASSERT_EQ(OutlinedShown(), (std::vector<Cell>{{6, 5}}));
+    // A press where the mouse stands, with no move before it, places there.
+    Click(CellCentre(7, 5));
+    ASSERT_EQ(View->State().At(7, 5).Owner, White);
+    ASSERT_TRUE(View->Turns().Busy());
+    EXPECT_TRUE(OutlinedShown().empty()) << "the frame stays while the computer moves";
+    Host.AdvanceTime(2 * WaitTimerPeriod + 4 * BlinkTimerPeriod);
+    ASSERT_FALSE(View->Turns().Busy());
+    EXPECT_TRUE(OutlinedShown().empty()) << "the frame comes back with no key pressed";
 }
 
 TEST_F(AidsTest, FastAnimationQuartersTheCapturePausesAndTheBlinkOnly) {

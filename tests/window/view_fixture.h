@@ -150,7 +150,8 @@ inline ::testing::AssertionResult FilledWith(const Surface& surface, const Rect&
     return ::testing::AssertionSuccess();
 }
 
-// Whether `surface` shows exactly the text over the background where it is drawn.
+// Whether `surface` shows exactly the text over the background where it is drawn, white
+// strokes on the board's colour.
 inline ::testing::AssertionResult ShowsText(const Surface& surface, int x, int y, const char* text,
                                             int cellHeight) {
     const Font font(cellHeight);
@@ -158,13 +159,21 @@ inline ::testing::AssertionResult ShowsText(const Surface& surface, int x, int y
     expected.Fill(expected.Bounds(), ColourBackground);
     expected.DrawText(x, y, text, font, ColourWhite);
     const Rect box{x, y, x + font.TextWidth(text), y + cellHeight};
+    int background = 0;
     for (int py = box.Top; py < box.Bottom; ++py) {
         for (int px = box.Left; px < box.Right; ++px) {
             if (surface.Pixel(px, py) != expected.Pixel(px, py)) {
                 return ::testing::AssertionFailure()
                        << "\"" << text << "\" differs at " << px << "," << py;
             }
+            background += surface.Pixel(px, py) == ColourBackground;
         }
+    }
+    // Most of a line of text is the space between its strokes; without the board's colour
+    // there the white text cannot be read.
+    if (2 * background < box.Width() * box.Height()) {
+        return ::testing::AssertionFailure()
+               << "\"" << text << "\" does not stand on the board's colour";
     }
     return ::testing::AssertionSuccess();
 }
