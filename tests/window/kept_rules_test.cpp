@@ -1,7 +1,10 @@
 // kept_rules_test.cpp: the rules of a kept game — texts in the form the game writes them
-// read back rule by rule and written again byte for byte.
+// read back rule by rule and written again byte for byte, every value a rule admits kept in
+// that rule, and a value it refuses refused.
 #include <gtest/gtest.h>
 
+#include "support/played_positions.h"
+#include "support/rule_values.h"
 #include "window/saved_game.h"
 
 namespace morva::testing {
@@ -120,6 +123,50 @@ TEST(KeptRules, KeptTextsReadBackRuleByRuleAndAreWrittenAgainByteForByte) {
         EXPECT_EQ(game.Game.DiceCount, c.Dice);
         EXPECT_EQ(game.History.size(), c.Steps);
         EXPECT_EQ(FormatSavedGame(game), c.Text);
+    }
+}
+
+// A game under the rules, a few moves in, the human to move.
+SavedGame GameUnder(const GameSettings& rules) {
+    SavedGame saved;
+    saved.Rules = rules;
+    saved.Game = PlayedPosition(rules, 3, 4);
+    // Played positions open with the human; the kept game says who opened by the rules.
+    saved.Game.ComputerFirst = rules.GameStart == 1 ? 1 : 0;
+    return saved;
+}
+
+TEST(KeptRules, EveryValueOfEveryRuleIsKeptInThatRuleAlone) {
+    for (const RuleSetting& rule : RuleSettings()) {
+        for (int32_t value : AdmittedValues(rule)) {
+            SCOPED_TRACE(std::string(rule.Written) + "=" + std::to_string(value));
+            GameSettings rules;
+            rules.*rule.Field = value;
+            const ParsedGame parsed = ParseSavedGame(FormatSavedGame(GameUnder(rules)));
+            ASSERT_TRUE(parsed.Game.has_value()) << parsed.Problem;
+            EXPECT_EQ(parsed.Game->Rules, rules);
+        }
+    }
+}
+
+// The text with the number at `place` on its Rules line replaced by `value`.
+std::string WithRulesNumber(const std::string& text, int place, int32_t value) {
+    size_t from = text.find("\nRules=") + 7;
+    for (int i = 0; i < place; ++i) from = text.find(' ', from) + 1;
+    const size_t end = text.find_first_of(" \n", from);
+    return text.substr(0, from) + std::to_string(value) + text.substr(end);
+}
+
+TEST(KeptRules, AValueARuleRefusesIsRefused) {
+    const std::string good = FormatSavedGame(GameUnder(GameSettings{}));
+    ASSERT_TRUE(ParseSavedGame(good).Game.has_value());
+    for (const RuleSetting& rule : RuleSettings()) {
+        for (int32_t value : RefusedValues(rule)) {
+            SCOPED_TRACE(std::string(rule.Written) + "=" + std::to_string(value));
+            const ParsedGame parsed = ParseSavedGame(WithRulesNumber(good, rule.KeptPlace, value));
+            EXPECT_FALSE(parsed.Game.has_value());
+            EXPECT_EQ(parsed.Problem, "rules out of range");
+        }
     }
 }
 
