@@ -178,9 +178,9 @@ void CMainFrame::ShowScores() {
 
 void CMainFrame::ApplySettings() {
     CSettingsDlg dialog(this);
-    dialog.Values = ValuesFromSettings(Settings);
+    dialog.Values = Settings;
     if (RunModal(dialog) != IdOk) return;
-    const int newSize = BoardSizeOfChoice(dialog.Values.BoardChoice, Settings.PanelSize);
+    const int newSize = dialog.Values.PanelSize;
     StorePlaySettings(dialog.Values, Settings);
     // The window moves only for a new board size; otherwise it stays where the user left it.
     if (newSize != Settings.PanelSize) PlaceWindow(newSize);

@@ -1,74 +1,75 @@
-// settings_dlg.cpp: the settings dialog's data exchange and its mapping to GameSettings.
+// settings_dlg.cpp: the settings dialog's data exchange, a control for each rule that shows
+// and reads the values the rule admits, and the storing of the rules it chose.
 #include "app/settings_dlg.h"
 
 #include "app/resources.h"
+#include "settings/settings_keys.h"
 
 namespace morva {
 
 namespace {
 
-constexpr int BoardSizes[] = {12, 16, 20};
-constexpr unsigned MaxWaitTime = 99;
+// For a rule of a few choices, the first button of its radio group, a button a choice in
+// the rule's order; for a rule of a range, its number field.
+struct RuleControl {
+    int Id;
+    const RuleSetting& Rule;
+};
 
-}  // namespace
+constexpr RuleControl RuleControls[] = {
+    {IdcBoardSize, RuleOf(&GameSettings::PanelSize)},
+    {IdcNextDiceTurn, RuleOf(&GameSettings::NextDiceTurn)},
+    {IdcComputerLevel, RuleOf(&GameSettings::ComputerLevel)},
+    {IdcAutoTurn, RuleOf(&GameSettings::AutoTurn)},
+    {IdcSetDiceTurn, RuleOf(&GameSettings::SetDiceTurn)},
+    {IdcStartType, RuleOf(&GameSettings::StartType)},
+    {IdcUserColor, RuleOf(&GameSettings::UserColor)},
+    {IdcGameStart, RuleOf(&GameSettings::GameStart)},
+    {IdcWaitTime, RuleOf(&GameSettings::WaitTime)},
+};
 
-int BoardChoiceOfSize(int panelSize) {
-    for (int choice = 0; choice < 3; ++choice) {
-        if (BoardSizes[choice] == panelSize) return choice;
+constexpr const RuleSetting& WaitRule = RuleOf(&GameSettings::WaitTime);
+
+// The button of a value: its index among the rule's choices, -1 for none.
+int ChoiceOf(const RuleSetting& rule, int32_t value) {
+    for (size_t i = 0; i < rule.Choices.size(); ++i) {
+        if (rule.Choices[i] == value) return static_cast<int>(i);
     }
     return -1;
 }
 
-int BoardSizeOfChoice(int boardChoice, int currentSize) {
-    return boardChoice >= 0 && boardChoice < 3 ? BoardSizes[boardChoice] : currentSize;
-}
+}  // namespace
 
-SettingsDlgValues ValuesFromSettings(const GameSettings& settings) {
-    SettingsDlgValues values;
-    values.BoardChoice = BoardChoiceOfSize(settings.PanelSize);
-    values.NextDiceTurn = settings.NextDiceTurn;
-    values.ComputerLevel = settings.ComputerLevel;
-    values.AutoTurn = settings.AutoTurn;
-    values.SetDiceTurn = settings.SetDiceTurn;
-    values.StartType = settings.StartType;
-    values.UserColor = settings.UserColor;
-    values.GameStart = settings.GameStart;
-    values.WaitTime = static_cast<unsigned>(settings.WaitTime);
-    return values;
-}
-
-void StorePlaySettings(const SettingsDlgValues& values, GameSettings& settings) {
-    // A group left without a choice keeps its setting rather than storing -1.
-    auto store = [](int value, int32_t& field) {
-        if (value >= 0) field = value;
-    };
-    store(values.ComputerLevel, settings.ComputerLevel);
-    store(values.NextDiceTurn, settings.NextDiceTurn);
-    store(values.AutoTurn, settings.AutoTurn);
-    store(values.SetDiceTurn, settings.SetDiceTurn);
-    store(values.StartType, settings.StartType);
-    store(values.UserColor, settings.UserColor);
-    store(values.GameStart, settings.GameStart);
-    settings.WaitTime = static_cast<int32_t>(values.WaitTime);
+void StorePlaySettings(const GameSettings& chosen, GameSettings& settings) {
+    for (const RuleSetting& rule : RuleSettings()) {
+        if (rule.Field != &GameSettings::PanelSize) settings.*rule.Field = chosen.*rule.Field;
+    }
 }
 
 CSettingsDlg::CSettingsDlg(QWidget* owner)
     : TemplateDialog(*FindDialogTemplate(IddSettings), owner) {
-    SetSpinRange(IdcWaitSpin, 0, MaxWaitTime);
+    SetSpinRange(IdcWaitSpin, WaitRule.Low, WaitRule.High);
 }
 
 void CSettingsDlg::DoDataExchange(DataExchange& dx) {
     // Read into a copy, so that a refused wait time leaves every value as it was.
-    SettingsDlgValues values = Values;
-    dx.Radio(IdcBoardSize, values.BoardChoice);
-    dx.Radio(IdcNextDiceTurn, values.NextDiceTurn);
-    dx.Radio(IdcComputerLevel, values.ComputerLevel);
-    dx.Radio(IdcAutoTurn, values.AutoTurn);
-    dx.Radio(IdcSetDiceTurn, values.SetDiceTurn);
-    dx.Radio(IdcStartType, values.StartType);
-    dx.Radio(IdcUserColor, values.UserColor);
-    dx.Radio(IdcGameStart, values.GameStart);
-    dx.UnsignedNumber(IdcWaitTime, values.WaitTime, 0, MaxWaitTime);
+    GameSettings values = Values;
+    for (const RuleControl& control : RuleControls) {
+        const RuleSetting& rule = control.Rule;
+        int32_t& value = values.*rule.Field;
+        if (rule.Choices.empty()) {
+            auto number = static_cast<unsigned>(value);
+            dx.UnsignedNumber(control.Id, number, rule.Low, rule.High);
+            value = static_cast<int32_t>(number);
+            continue;
+        }
+        // A group left without a choice keeps its rule's value.
+        int choice = ChoiceOf(rule, value);
+        dx.Radio(control.Id, choice);
+        if (choice >= 0 && choice < static_cast<int>(rule.Choices.size())) {
+            value = rule.Choices[choice];
+        }
+    }
     if (!dx.Failed()) Values = values;
 }
 

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <span>
 
 #include "settings/settings_keys.h"
 
@@ -16,6 +15,9 @@ namespace {
 // White space as the C library's conversions skip it.
 constexpr bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr char Lowered(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // Long digit runs saturate here, far outside an int and far from overflowing a long long.
 constexpr long long SaturatedMagnitude = 1LL << 40;
@@ -68,12 +70,28 @@ void ApplyScoreLine(GameSettings& settings, const char* line) {
     settings.Score[table][entry - 1] = {human, cells - human};
 }
 
+// Whether a lower-cased line begins with the key.
+bool BeginsWithKey(const char* line, const SettingsKey& key) {
+    for (const char* written = key.Written; *written != '\0'; ++written, ++line) {
+        if (*line != Lowered(*written)) return false;
+    }
+    return true;
+}
+
+// A line of that key sets its field when the key admits the value; true for such a line.
+bool ApplyKeyLine(GameSettings& settings, const char* line, const SettingsKey& key) {
+    if (!BeginsWithKey(line, key)) return false;
+    const int value = ParseSettingsValue(line);
+    if (key.Admits(value)) settings.*key.Field = value;
+    return true;
+}
+
 void ApplySettingsLine(GameSettings& settings, const char* line) {
-    for (const SettingsKey& key : SettingsKeys()) {
-        if (std::strncmp(line, key.Key, std::strlen(key.Key)) != 0) continue;
-        const int value = ParseSettingsValue(line);
-        if (key.Accepts(value)) settings.*key.Field = value;
-        return;
+    for (const SettingsKey& key : RuleSettings()) {
+        if (ApplyKeyLine(settings, line, key)) return;
+    }
+    for (const SettingsKey& key : RecordKeys()) {
+        if (ApplyKeyLine(settings, line, key)) return;
     }
     if (std::strncmp(line, "score", 5) == 0) ApplyScoreLine(settings, line);
 }
@@ -86,7 +104,7 @@ int ReadSettingsLine(std::FILE* file, char (&line)[SettingsLineSize]) {
     for (int in = 0; line[in] != '\0' && line[in] != '\r' && line[in] != '\n'; ++in) {
         const char c = line[in];
         if (c == ' ') continue;
-        line[out++] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        line[out++] = Lowered(c);
     }
     line[out] = '\0';
     return 1;
@@ -131,10 +149,9 @@ std::string FormatSettings(const GameSettings& settings) {
         text += std::to_string(settings.*key.Field);
         text += '\n';
     };
-    const std::span<const SettingsKey> keys = SettingsKeys();
-    for (const SettingsKey& key : keys.first(EnvironKeyCount)) appendKey(key);
+    for (const SettingsKey& key : RuleSettings()) appendKey(key);
     text += "\n[Records]\n";
-    for (const SettingsKey& key : keys.subspan(EnvironKeyCount)) appendKey(key);
+    for (const SettingsKey& key : RecordKeys()) appendKey(key);
     // Every real entry is kept, also a game in which the human owned every cell.
     for (int table = 0; table < ScoreTableCount; ++table) {
         for (int entry = 0; entry < ScoreTableSize; ++entry) {

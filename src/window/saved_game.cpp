@@ -6,6 +6,8 @@
 #include <charconv>
 #include <vector>
 
+#include "settings/settings_keys.h"
+
 namespace morva {
 namespace {
 
@@ -149,22 +151,10 @@ private:
 };
 
 void ReadRules(Reader& reader, GameSettings& rules) {
-    const std::vector<int32_t> n = reader.Numbers("Rules", 9);
-    rules.PanelSize = n[0];
-    rules.StartType = n[1];
-    rules.GameStart = n[2];
-    rules.UserColor = n[3];
-    rules.ComputerLevel = n[4];
-    rules.NextDiceTurn = n[5];
-    rules.SetDiceTurn = n[6];
-    rules.AutoTurn = n[7];
-    rules.WaitTime = n[8];
-    const bool sized = rules.PanelSize == 12 || rules.PanelSize == 16 || rules.PanelSize == 20;
-    if (!sized || !InRange(rules.StartType, 0, 1) || !InRange(rules.GameStart, 0, 2) ||
-        !InRange(rules.UserColor, 0, 1) || !InRange(rules.ComputerLevel, 0, MaxComputerLevel) ||
-        !InRange(rules.NextDiceTurn, 0, 2) || !InRange(rules.SetDiceTurn, 0, 1) ||
-        !InRange(rules.AutoTurn, 0, 1) || !InRange(rules.WaitTime, 0, 99)) {
-        reader.Fail("rules out of range");
+    const std::vector<int32_t> n = reader.Numbers("Rules", RuleCount);
+    for (const RuleSetting& rule : RuleSettings()) {
+        rules.*rule.Field = n[rule.KeptPlace];
+        if (!rule.Admits(rules.*rule.Field)) reader.Fail("rules out of range");
     }
 }
 
@@ -263,10 +253,10 @@ void ReadHistory(Reader& reader, int side, SavedGame& saved) {
 }  // namespace
 
 bool SameRules(const GameSettings& a, const GameSettings& b) {
-    return a.PanelSize == b.PanelSize && a.StartType == b.StartType && a.GameStart == b.GameStart &&
-           a.UserColor == b.UserColor && a.ComputerLevel == b.ComputerLevel &&
-           a.NextDiceTurn == b.NextDiceTurn && a.SetDiceTurn == b.SetDiceTurn &&
-           a.AutoTurn == b.AutoTurn && a.WaitTime == b.WaitTime;
+    for (const RuleSetting& rule : RuleSettings()) {
+        if (a.*rule.Field != b.*rule.Field) return false;
+    }
+    return true;
 }
 
 std::string FormatSavedGame(const SavedGame& saved) {
@@ -274,11 +264,10 @@ std::string FormatSavedGame(const SavedGame& saved) {
     const GameState& g = saved.Game;
     std::string text(Heading);
     text += "\nVersion=" + std::to_string(SavedGameVersion);
+    int32_t rules[RuleCount] = {};
+    for (const RuleSetting& rule : RuleSettings()) rules[rule.KeptPlace] = r.*rule.Field;
     text += "\nRules=";
-    for (int32_t n : {r.PanelSize, r.StartType, r.GameStart, r.UserColor, r.ComputerLevel,
-                      r.NextDiceTurn, r.SetDiceTurn, r.AutoTurn, r.WaitTime}) {
-        text += std::to_string(n) + ' ';
-    }
+    for (int32_t n : rules) text += std::to_string(n) + ' ';
     text.pop_back();
     text += "\nColours=" + std::to_string(g.HumanColour) + ' ' + std::to_string(g.ComputerColour) +
             ' ' + std::to_string(g.ComputerFirst);

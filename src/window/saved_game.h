@@ -29,8 +29,7 @@ struct UndoStep {
 };
 
 struct SavedGame {
-    // Only the rule fields are kept: PanelSize, StartType, GameStart, UserColor,
-    // ComputerLevel, NextDiceTurn, SetDiceTurn, AutoTurn and WaitTime.
+    // Only the fields of the rules (RuleSettings) are kept.
     GameSettings Rules;
     GameState Game;
     uint32_t RandomState = 1;

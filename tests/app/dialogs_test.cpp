@@ -22,6 +22,8 @@
 #include "app/score_dlg.h"
 #include "app/settings_dlg.h"
 #include "modal_helpers.h"
+#include "settings/settings_keys.h"
+#include "support/rule_values.h"
 
 QT_BEGIN_NAMESPACE
 // Failed comparisons show a QString as its text.
@@ -73,7 +75,7 @@ void ShowActive(QWidget& dialog) {
 
 TEST(SettingsDialog, ShowsTheDefaultsSelected) {
     CSettingsDlg dialog;
-    dialog.Values = ValuesFromSettings(GameSettings{});
+    dialog.Values = GameSettings{};
     dialog.InitDialog();
 
     const std::vector<int> expectedChecked = {1000, 1008, 1019, 1015, 1005, 1012, 1007, 1010};
@@ -88,31 +90,132 @@ TEST(SettingsDialog, ShowsTheDefaultsSelected) {
     EXPECT_EQ(Button(dialog, IdOk)->text(), "新しい設定でNew Game");
 }
 
+// Every rule at -1, which none of them admits, so that a rule the dialog does not read back
+// shows.
+GameSettings NoRules() {
+    GameSettings settings;
+    for (const RuleSetting& rule : RuleSettings()) settings.*rule.Field = -1;
+    return settings;
+}
+
 TEST(SettingsDialog, ValuesRoundTripThroughTheControls) {
     struct Case {
         const char* Name;
-        SettingsDlgValues Values;
+        GameSettings Values;
     };
     const Case cases[] = {
-        {"all first", {0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"all last", {2, 2, 3, 1, 1, 1, 1, 2, 99}},
-        {"mixed", {1, 2, 0, 1, 0, 1, 0, 1, 7}},
-        {"strong", {0, 1, 2, 0, 1, 0, 1, 0, 3}},
+        {"all first",
+         {.PanelSize = 12,
+          .ComputerLevel = 0,
+          .AutoTurn = 0,
+          .NextDiceTurn = 0,
+          .SetDiceTurn = 0,
+          .StartType = 0,
+          .UserColor = 0,
+          .GameStart = 0,
+          .WaitTime = 0}},
+        {"all last",
+         {.PanelSize = 20,
+          .ComputerLevel = 3,
+          .AutoTurn = 1,
+          .NextDiceTurn = 2,
+          .SetDiceTurn = 1,
+          .StartType = 1,
+          .UserColor = 1,
+          .GameStart = 2,
+          .WaitTime = 99}},
+        {"mixed",
+         {.PanelSize = 16,
+          .ComputerLevel = 0,
+          .AutoTurn = 1,
+          .NextDiceTurn = 2,
+          .SetDiceTurn = 0,
+          .StartType = 1,
+          .UserColor = 0,
+          .GameStart = 1,
+          .WaitTime = 7}},
+        {"strong",
+         {.PanelSize = 12,
+          .ComputerLevel = 2,
+          .AutoTurn = 0,
+          .NextDiceTurn = 1,
+          .SetDiceTurn = 1,
+          .StartType = 0,
+          .UserColor = 1,
+          .GameStart = 0,
+          .WaitTime = 3}},
     };
     for (const Case& c : cases) {
         CSettingsDlg dialog;
         dialog.Values = c.Values;
         dialog.InitDialog();
-        dialog.Values = {};
+        dialog.Values = NoRules();
         dialog.OnOK();
         EXPECT_EQ(dialog.result(), IdOk) << c.Name;
         EXPECT_EQ(dialog.Values, c.Values) << c.Name;
     }
 }
 
+// Every value a rule admits has its button, or for a range its ends fit the field.
+TEST(SettingsDialog, EveryValueOfEveryRuleRoundTripsThroughItsControl) {
+    for (const RuleSetting& rule : RuleSettings()) {
+        for (int32_t value : testing::AdmittedValues(rule)) {
+            SCOPED_TRACE(std::string(rule.Written) + "=" + std::to_string(value));
+            CSettingsDlg dialog;
+            dialog.Values.*rule.Field = value;
+            dialog.InitDialog();
+            dialog.Values = NoRules();
+            dialog.OnOK();
+            EXPECT_EQ(dialog.result(), IdOk);
+            EXPECT_EQ(dialog.Values.*rule.Field, value);
+        }
+    }
+}
+
+// A click on each button sets its own rule to its own value, and no other rule.
+TEST(SettingsDialog, EachButtonSetsItsOwnRuleAndNoOther) {
+    struct Case {
+        int Button;
+        int32_t GameSettings::*Field;
+        int32_t Value;
+    };
+    const Case cases[] = {
+        {1000, &GameSettings::PanelSize, 12},
+        {1001, &GameSettings::PanelSize, 16},
+        {1002, &GameSettings::PanelSize, 20},
+        {1008, &GameSettings::StartType, 0},
+        {1014, &GameSettings::StartType, 1},
+        {1017, &GameSettings::GameStart, 0},
+        {1018, &GameSettings::GameStart, 1},
+        {1019, &GameSettings::GameStart, 2},
+        {1015, &GameSettings::UserColor, 0},
+        {1016, &GameSettings::UserColor, 1},
+        {1004, &GameSettings::ComputerLevel, 0},
+        {1005, &GameSettings::ComputerLevel, 1},
+        {1006, &GameSettings::ComputerLevel, 2},
+        {IdcComputerLevelExpert, &GameSettings::ComputerLevel, 3},
+        {1011, &GameSettings::NextDiceTurn, 0},
+        {1012, &GameSettings::NextDiceTurn, 1},
+        {1013, &GameSettings::NextDiceTurn, 2},
+        {1003, &GameSettings::SetDiceTurn, 0},
+        {1007, &GameSettings::SetDiceTurn, 1},
+        {1009, &GameSettings::AutoTurn, 0},
+        {1010, &GameSettings::AutoTurn, 1},
+    };
+    for (const Case& c : cases) {
+        CSettingsDlg dialog;
+        dialog.InitDialog();
+        Button(dialog, c.Button)->click();
+        dialog.OnOK();
+        GameSettings expected;
+        expected.*c.Field = c.Value;
+        EXPECT_EQ(dialog.Values, expected) << c.Button;
+    }
+}
+
 TEST(SettingsDialog, NoValueSelectsNoButtonAndReadsBackAsMinusOne) {
     CSettingsDlg dialog;
-    dialog.Values = ValuesFromSettings(GameSettings{});
+    dialog.Values = GameSettings{};
     dialog.Values.ComputerLevel = -1;
     dialog.InitDialog();
     for (int id : RadioGroups.at(IdcComputerLevel)) EXPECT_FALSE(Button(dialog, id)->isChecked());
@@ -122,7 +225,7 @@ TEST(SettingsDialog, NoValueSelectsNoButtonAndReadsBackAsMinusOne) {
 
 TEST(SettingsDialog, ClickedChoicesAreReadOnOk) {
     CSettingsDlg dialog;
-    dialog.Values = ValuesFromSettings(GameSettings{});
+    dialog.Values = GameSettings{};
     ShowActive(dialog);
     dialog.InitDialog();
     QTest::mouseClick(Button(dialog, 1002), Qt::LeftButton);
@@ -133,10 +236,10 @@ TEST(SettingsDialog, ClickedChoicesAreReadOnOk) {
 
     EXPECT_EQ(dialog.result(), IdOk);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.Values.BoardChoice, 2);
+    EXPECT_EQ(dialog.Values.PanelSize, 20);
     EXPECT_EQ(dialog.Values.ComputerLevel, 2);
     EXPECT_EQ(dialog.Values.UserColor, 1);
-    EXPECT_EQ(dialog.Values.WaitTime, 99u);
+    EXPECT_EQ(dialog.Values.WaitTime, 99);
     // A click moves the choice within its group only.
     EXPECT_FALSE(Button(dialog, 1000)->isChecked());
     EXPECT_TRUE(Button(dialog, 1008)->isChecked());
@@ -146,7 +249,7 @@ TEST(SettingsDialog, EachStrengthIsReadAsItsLevelAndTheArrowKeyReachesTheFourth)
     const std::vector<int>& buttons = RadioGroups.at(IdcComputerLevel);
     for (int level = 0; level < int(buttons.size()); ++level) {
         CSettingsDlg dialog;
-        dialog.Values = ValuesFromSettings(GameSettings{});
+        dialog.Values = GameSettings{};
         ShowActive(dialog);
         dialog.InitDialog();
         QTest::mouseClick(Button(dialog, buttons[level]), Qt::LeftButton);
@@ -154,7 +257,7 @@ TEST(SettingsDialog, EachStrengthIsReadAsItsLevelAndTheArrowKeyReachesTheFourth)
         EXPECT_EQ(dialog.Values.ComputerLevel, level) << buttons[level];
     }
     CSettingsDlg dialog;
-    dialog.Values = ValuesFromSettings(GameSettings{});
+    dialog.Values = GameSettings{};
     dialog.Values.ComputerLevel = 2;
     ShowActive(dialog);
     dialog.InitDialog();
@@ -178,12 +281,12 @@ TEST(SettingsDialog, RefusesAWaitTimeThatIsNoWholeNumberFromZeroToNinetyNine) {
     };
     for (const Case& c : cases) {
         CSettingsDlg dialog;
-        dialog.Values = ValuesFromSettings(GameSettings{});
+        dialog.Values = GameSettings{};
         ShowActive(dialog);
         dialog.InitDialog();
         QTest::mouseClick(Button(dialog, 1001), Qt::LeftButton);
         WaitField(dialog)->setText(c.Text);
-        const SettingsDlgValues before = dialog.Values;
+        const GameSettings before = dialog.Values;
         {
             MessageBoxAnswerer answer;
             dialog.OnOK();
@@ -205,8 +308,8 @@ TEST(SettingsDialog, RefusesAWaitTimeThatIsNoWholeNumberFromZeroToNinetyNine) {
 TEST(SettingsDialog, CancelAndEscapeKeepTheValues) {
     for (const bool escape : {false, true}) {
         CSettingsDlg dialog;
-        dialog.Values = ValuesFromSettings(GameSettings{});
-        const SettingsDlgValues before = dialog.Values;
+        dialog.Values = GameSettings{};
+        const GameSettings before = dialog.Values;
         ModalDriver drive([&](QWidget*) {
             QTest::mouseClick(Button(dialog, 1002), Qt::LeftButton);
             QTest::mouseClick(Button(dialog, 1004), Qt::LeftButton);
@@ -235,7 +338,7 @@ TEST(SettingsDialog, EnterPressesOkUnlessAnotherButtonHasTheFocus) {
     };
     for (const Case& c : cases) {
         CSettingsDlg dialog;
-        dialog.Values = ValuesFromSettings(GameSettings{});
+        dialog.Values = GameSettings{};
         ModalDriver drive([&](QWidget*) {
             dialog.Control(c.FocusId)->setFocus(Qt::TabFocusReason);
             QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
@@ -246,7 +349,7 @@ TEST(SettingsDialog, EnterPressesOkUnlessAnotherButtonHasTheFocus) {
 
 TEST(SettingsDialog, TabFollowsTheTemplateOrderGroupByGroup) {
     CSettingsDlg dialog;
-    dialog.Values = ValuesFromSettings(GameSettings{});
+    dialog.Values = GameSettings{};
     dialog.Values.GameStart = 1;
     ShowActive(dialog);
     dialog.InitDialog();
@@ -301,7 +404,7 @@ TEST(OptionsDialog, TabVisitsTheBoxesTheSpeedTheLanguageAndTheButtonsInOrderAndS
 
 TEST(SettingsDialog, ArrowKeysMoveTheChoiceWithinItsGroup) {
     CSettingsDlg dialog;
-    dialog.Values = ValuesFromSettings(GameSettings{});
+    dialog.Values = GameSettings{};
     ShowActive(dialog);
     dialog.InitDialog();
     Button(dialog, 1004)->setChecked(true);

@@ -2,6 +2,7 @@
 // really takes, and describes each kind of line a real log holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -80,6 +81,44 @@ TEST(ArenaHelp, NamesEveryOptionWithTheDefaultItTakes) {
         std::vector<std::string> words = {c.Option};
         if (c.Default) words.push_back(*c.Default == "none" ? "0" : *c.Default);
         testing::OptionsOf(words);
+    }
+}
+
+// The values a help line gives, written "12|16|20" or "0..3".
+std::vector<int> ValuesIn(const std::string& word) {
+    std::vector<int> values;
+    if (const size_t dots = word.find(".."); dots != std::string::npos) {
+        for (int value = std::stoi(word.substr(0, dots)); value <= std::stoi(word.substr(dots + 2));
+             ++value) {
+            values.push_back(value);
+        }
+        return values;
+    }
+    std::istringstream choices(word);
+    for (std::string choice; std::getline(choices, choice, '|');)
+        values.push_back(std::stoi(choice));
+    return values;
+}
+
+// What the help gives as an option's values is what the option takes, and the numbers
+// around them it refuses.
+TEST(ArenaHelp, GivesEachNumberedOptionTheValuesItTakes) {
+    for (const std::string option :
+         {"--size", "--level", "--auto-turn", "--set-dice-turn", "--next-dice-turn", "--start-type",
+          "--user-color", "--game-start", "--human-level"}) {
+        const std::vector<std::string> words = WordsOf(DescriptionOf(option));
+        ASSERT_GE(words.size(), 2u) << option;
+        const std::vector<int> listed = ValuesIn(words[1]);
+        ASSERT_FALSE(listed.empty()) << words[1];
+        for (int value = listed.front() - 1; value <= listed.back() + 1; ++value) {
+            const std::string text = std::to_string(value);
+            const std::vector<const char*> argv = {"morva-arena", option.c_str(), text.c_str()};
+            ArenaOptions options;
+            std::string error;
+            const bool listedHere = std::find(listed.begin(), listed.end(), value) != listed.end();
+            EXPECT_EQ(ParseArenaOptions(3, argv.data(), options, error), listedHere)
+                << option << " " << value;
+        }
     }
 }
 

@@ -125,6 +125,30 @@ TEST(ParseArenaOptions, RefusesABadOptionNamingIt) {
     }
 }
 
+// A refused setting's line lists every value the option takes.
+TEST(ParseArenaOptions, ARefusedSettingNamesTheValuesItTakes) {
+    struct Case {
+        std::vector<std::string> Words;
+        std::string Error;
+    };
+    const Case cases[] = {
+        {{"--size", "13"}, "--size must be 12, 16 or 20, not '13'"},
+        {{"--size", "4294967308"}, "--size must be 12, 16 or 20, not '4294967308'"},
+        {{"--level", "4"}, "--level must be 0, 1, 2 or 3, not '4'"},
+        {{"--next-dice-turn", "x"}, "--next-dice-turn must be 0, 1 or 2, not 'x'"},
+        {{"--auto-turn", "2"}, "--auto-turn must be 0 or 1, not '2'"},
+        {{"--human-level", "4"}, "--human-level must be a whole number from 0 to 3, not '4'"},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> argv = {"morva-arena"};
+        for (const std::string& word : c.Words) argv.push_back(word.c_str());
+        ArenaOptions options;
+        std::string error;
+        EXPECT_FALSE(ParseArenaOptions(static_cast<int>(argv.size()), argv.data(), options, error));
+        EXPECT_EQ(error, c.Error);
+    }
+}
+
 TEST(MorvaArena, ExitsWithTwoAndOneLineOnStandardErrorForABadOption) {
     for (const std::string arguments : {"--size 14", "--wait-time 3", "--games"}) {
         const ProgramResult result = RunProgram(arguments, "2>&1 >/dev/null");

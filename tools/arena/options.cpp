@@ -1,34 +1,42 @@
 // options.cpp: parsing morva-arena's command line, and its help text.
 #include "arena/options.h"
 
+#include <algorithm>
 #include <charconv>
-#include <initializer_list>
+#include <span>
+
+#include "settings/settings_keys.h"
 
 namespace morva {
 namespace {
 
+// The rules the options set; each takes the values that its rule admits.
 struct SettingOption {
     std::string_view Name;
-    int32_t GameSettings::*Field;
-    std::initializer_list<int> Values;
-    std::string_view Allowed;
+    const RuleSetting& Rule;
 };
 
-const SettingOption SettingOptions[] = {
-    {"--size", &GameSettings::PanelSize, {12, 16, 20}, "12, 16 or 20"},
-    {"--level", &GameSettings::ComputerLevel, {0, 1, 2, 3}, "0, 1, 2 or 3"},
-    {"--auto-turn", &GameSettings::AutoTurn, {0, 1}, "0 or 1"},
-    {"--set-dice-turn", &GameSettings::SetDiceTurn, {0, 1}, "0 or 1"},
-    {"--next-dice-turn", &GameSettings::NextDiceTurn, {0, 1, 2}, "0, 1 or 2"},
-    {"--start-type", &GameSettings::StartType, {0, 1}, "0 or 1"},
-    {"--user-color", &GameSettings::UserColor, {0, 1}, "0 or 1"},
-    {"--game-start", &GameSettings::GameStart, {0, 1, 2}, "0, 1 or 2"},
+constexpr SettingOption SettingOptions[] = {
+    {"--size", RuleOf(&GameSettings::PanelSize)},
+    {"--level", RuleOf(&GameSettings::ComputerLevel)},
+    {"--auto-turn", RuleOf(&GameSettings::AutoTurn)},
+    {"--set-dice-turn", RuleOf(&GameSettings::SetDiceTurn)},
+    {"--next-dice-turn", RuleOf(&GameSettings::NextDiceTurn)},
+    {"--start-type", RuleOf(&GameSettings::StartType)},
+    {"--user-color", RuleOf(&GameSettings::UserColor)},
+    {"--game-start", RuleOf(&GameSettings::GameStart)},
 };
+// An option's error names its rule's choices, so every such rule has some.
+static_assert(std::ranges::none_of(SettingOptions, [](const SettingOption& option) {
+    return option.Rule.Choices.empty();
+}));
+
+// --human-level names the computer's levels.
+constexpr std::span<const int32_t> Levels = RuleOf(&GameSettings::ComputerLevel).Choices;
 
 constexpr int64_t MaxGames = 2147483647;
 // The generator takes a 32-bit seed.
 constexpr int64_t MaxClock = 4294967295;
-constexpr int64_t HighestLevel = 3;
 
 // The whole text as a decimal number, or false.
 bool ParseWhole(std::string_view text, int64_t& value) {
@@ -45,20 +53,25 @@ bool ParseRange(std::string_view name, std::string_view text, int64_t low, int64
     return false;
 }
 
+// "12, 16 or 20".
+std::string ChoicesInWords(std::span<const int32_t> choices) {
+    std::string words;
+    for (size_t i = 0; i < choices.size(); ++i) {
+        if (i > 0) words += i + 1 == choices.size() ? " or " : ", ";
+        words += std::to_string(choices[i]);
+    }
+    return words;
+}
+
 bool ParseSetting(const SettingOption& setting, std::string_view text, GameSettings& settings,
                   std::string& error) {
     int64_t value = 0;
-    bool allowed = ParseWhole(text, value);
-    if (allowed) {
-        allowed = false;
-        for (int choice : setting.Values) allowed = allowed || choice == value;
-    }
-    if (!allowed) {
-        error = std::string(setting.Name) + " must be " + std::string(setting.Allowed) + ", not '" +
-                std::string(text) + "'";
+    if (!ParseWhole(text, value) || !setting.Rule.Admits(value)) {
+        error = std::string(setting.Name) + " must be " + ChoicesInWords(setting.Rule.Choices) +
+                ", not '" + std::string(text) + "'";
         return false;
     }
-    settings.*setting.Field = static_cast<int32_t>(value);
+    settings.*setting.Rule.Field = static_cast<int32_t>(value);
     return true;
 }
 
@@ -81,7 +94,7 @@ bool ParseRunOption(std::string_view name, std::string_view text, ArenaOptions& 
         return true;
     }
     if (name == "--human-level") {
-        if (!ParseRange(name, text, 0, HighestLevel, value, error)) return false;
+        if (!ParseRange(name, text, Levels.front(), Levels.back(), value, error)) return false;
         options.HumanLevel = static_cast<int>(value);
         return true;
     }

@@ -1,4 +1,4 @@
-// admissible_settings.cpp: the admissible values come from the key table and the cell
+// admissible_settings.cpp: the admissible values come from the key tables and the cell
 // counts that the reader itself uses, so these checks follow any change to either.
 #include "admissible_settings.h"
 
@@ -20,12 +20,21 @@ bool IsProperEntry(const HighScoreEntry& score, int cells) {
     return score.Human > 0 && score.Human <= cells && score.Computer == cells - score.Human;
 }
 
+// Empty when the key admits its field's value.
+std::string InadmissibleValue(const GameSettings& settings, const SettingsKey& key) {
+    const int value = settings.*key.Field;
+    return key.Admits(value) ? std::string()
+                             : std::string(key.Written) + " = " + std::to_string(value);
+}
+
 }  // namespace
 
 std::string FindInadmissible(const GameSettings& settings) {
-    for (const SettingsKey& key : SettingsKeys()) {
-        const int value = settings.*key.Field;
-        if (!key.Accepts(value)) return std::string(key.Written) + " = " + std::to_string(value);
+    for (const SettingsKey& key : RuleSettings()) {
+        if (std::string found = InadmissibleValue(settings, key); !found.empty()) return found;
+    }
+    for (const SettingsKey& key : RecordKeys()) {
+        if (std::string found = InadmissibleValue(settings, key); !found.empty()) return found;
     }
     for (int table = 0; table < ScoreTableCount; ++table) {
         const int cells = CellCountOfTable(table);
