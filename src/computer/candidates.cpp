@@ -1,16 +1,13 @@
 // candidates.cpp: classifying the empty cells row by row into the five candidate lists.
 #include "computer/candidates.h"
 
+#include "computer/neighbour_dice.h"
 #include "engine/captures.h"
 
 namespace morva {
 namespace {
 
 constexpr int BoardCells = MaxBoardSide * MaxBoardSide;
-
-// (dx, dy) with dy counted downward.
-constexpr int OrthogonalOffsets[4][2] = {{0, -1}, {-1, 0}, {1, 0}, {0, 1}};
-constexpr int DiagonalOffsets[4][2] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
 
 int EdgeDistance(int coordinate, int side) {
     return coordinate < side / 2 ? coordinate : side - 1 - coordinate;
@@ -19,25 +16,17 @@ int EdgeDistance(int coordinate, int side) {
 }  // namespace
 
 int OrthogonalContact(const GameState& state, int side, int x, int y) {
-    bool anyDie = false;
-    for (const auto& offset : OrthogonalOffsets) {
-        const int nx = x + offset[0];
-        const int ny = y + offset[1];
-        if (!InsideBoard(nx, ny, side)) continue;
-        const int owner = state.At(nx, ny).Owner;
-        if (owner == state.HumanColour) return HumanContact;
-        if (owner == state.ComputerColour) anyDie = true;
-    }
-    return anyDie ? ComputerContactOnly : NoContact;
+    // One look around: a human die settles it; computer dice count only without one.
+    bool computer = false;
+    const bool human = HasNeighbour(state, side, x, y, OrthogonalOffsets, [&](int owner) {
+        computer |= owner == state.ComputerColour;
+        return owner == state.HumanColour;
+    });
+    return human ? HumanContact : computer ? ComputerContactOnly : NoContact;
 }
 
 bool DiagonalContact(const GameState& state, int side, int x, int y) {
-    for (const auto& offset : DiagonalOffsets) {
-        const int nx = x + offset[0];
-        const int ny = y + offset[1];
-        if (InsideBoard(nx, ny, side) && state.At(nx, ny).Owner == state.HumanColour) return true;
-    }
-    return false;
+    return HasDiagonalDieOf(state, side, x, y, state.HumanColour);
 }
 
 void AddCandidate(CandidateList& list, int side, int x, int y, int count) {

@@ -56,6 +56,16 @@ bool ComputerPlayer::ChooseComputerMove(GameState& state, const GameSettings& se
     // 1. Nothing to choose on a full board.
     if (BoardIsFull(state, side)) return false;
 
+    // The expert draws what the strong level draws, the turn's own die first, and searches;
+    // it opens an empty board as every level does.
+    if (settings.ComputerLevel == ExpertLevel && state.DiceCount > 0) {
+        const ExpertMove move =
+            SearchComputerMove(state, settings, DrawStrongDice(random, state.ComputerColour));
+        state.ComputerDie = move.Placed;
+        state.TargetCell = move.Target;
+        return true;
+    }
+
     // 2. The turn's own die.
     Die die = RandomDie(random, state.ComputerColour);
     Cell cell;
@@ -68,17 +78,8 @@ bool ComputerPlayer::ChooseComputerMove(GameState& state, const GameSettings& se
         cell = ChooseWeak(state, settings, die);
     } else if (settings.ComputerLevel == 1) {
         cell = ChooseNormal(state, settings, die);
-    } else if (settings.ComputerLevel == 2) {
-        cell = ChooseStrong(state, settings, random, die);
     } else {
-        // The expert draws what the strong level draws, and searches.
-        StrongDraws draws{die, {}};
-        for (int top = 0; top < FaceCount; ++top) {
-            draws.Trials[top] = RandomDieWithTop(random, top, state.ComputerColour);
-        }
-        const ExpertMove move = SearchComputerMove(state, settings, draws);
-        die = move.Placed;
-        cell = move.Target;
+        cell = ChooseStrong(state, settings, random, die);
     }
 
     // 5. Keep the chosen die and cell for the placement that follows.
