@@ -30,11 +30,16 @@ constexpr const char* Options =
     "  -platform NAME  the Qt platform to start instead of $QT_QPA_PLATFORM; morva\n"
     "                  needs X (xcb)\n";
 
-// Control characters in a word would break the error's single line.
+// Control characters in a word would break the error's single line or steer the
+// terminal: C0, DEL, and the C1 controls that UTF-8 writes as C2 80..C2 9F (C2 9B is a CSI).
 std::string Printable(std::string_view word) {
-    std::string text(word);
-    for (char& c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    std::string text;
+    for (size_t i = 0; i < word.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(word[i]);
+        const bool c1 = byte == 0xC2 && i + 1 < word.size() &&
+                        (static_cast<unsigned char>(word[i + 1]) & 0xE0) == 0x80;
+        if (c1) ++i;
+        text += byte < 0x20 || byte == 0x7f || c1 ? '?' : word[i];
     }
     return text;
 }

@@ -115,6 +115,17 @@ TEST(CommandLine, EachLineGivesItsActionLanguageStreamAndStatus) {
         {{"a\tb\rc"}, Misuse, None, Stream::Err, 2, "'a?b?c'"},
         {{"\x01z\x1f"}, Misuse, None, Stream::Err, 2, "'?z?'"},
         {{"ゲーム.txt"}, Misuse, None, Stream::Err, 2, "'ゲーム.txt'"},
+        // C1 controls in UTF-8 (U+009B is a CSI to many terminals); their neighbours stay.
+        {{"x\xc2\x9b"
+          "2J"},
+         Misuse,
+         None,
+         Stream::Err,
+         2,
+         "'x?2J'"},
+        {{"\xc2\x80z\xc2\x9f"}, Misuse, None, Stream::Err, 2, "'?z?'"},
+        {{"\xc2\xa0\xc2\xa9"}, Misuse, None, Stream::Err, 2, "'\xc2\xa0\xc2\xa9'"},
+        {{"a\xc2"}, Misuse, None, Stream::Err, 2, "'a\xc2'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Joined(c.Words));
@@ -132,6 +143,7 @@ TEST(CommandLine, EachLineGivesItsActionLanguageStreamAndStatus) {
             const auto byte = static_cast<unsigned char>(c);
             return byte < 0x20 || byte == 0x7f;
         })) << line.Error;
+        EXPECT_EQ(line.Error.find("\xc2\x9b"), std::string::npos) << line.Error;
         EXPECT_EQ(reply.Err, "morva: " + line.Error + "\n" + UsageText());
     }
 }
