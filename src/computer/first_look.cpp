@@ -37,8 +37,7 @@ int BitCount(int bits) {
 
 }  // namespace
 
-FirstLook::FirstLook(const GameSettings& settings)
-    : Settings(settings), Side(settings.PanelSize) {
+FirstLook::FirstLook(const GameSettings& settings) : Settings(settings), Side(settings.PanelSize) {
     Cells.reserve(MaxBoardSide * MaxBoardSide);
 }
 

@@ -91,8 +91,8 @@ TEST(ComputerReaches, TheCellsTheCandidateListsHold) {
                         if (state.At(x, y).Owner != NoOwner) continue;
                         EXPECT_EQ(ComputerReaches(state, side, x, y, state.ComputerColour),
                                   listed[y][x])
-                            << "side " << side << ", " << plies << " plies, human "
-                            << humanColour << ", at " << x << "," << y;
+                            << "side " << side << ", " << plies << " plies, human " << humanColour
+                            << ", at " << x << "," << y;
                     }
                 }
             }
