@@ -23,19 +23,69 @@ kept="$XDG_CONFIG_HOME/morva/unfinished-game.txt"
 board_size=$((33 * 12 + 1))
 
 
-# The board area of the screen, with the pointer away from the cells so that no hover
-# frame shows.
+# How many empty cells of a board picture show the hover frame: the ring of a cell's
+# inner area yellow round an inside that is not. Dice show yellow in their arrows, never
+# as a whole ring.
+hover_frames() {
+  convert "$1" -fill black -opaque white -fill white -opaque '#FFFF00' -fill black +opaque white \
+    -colorspace gray -depth 8 -compress none pgm:- |
+    awk '{ for (i = 1; i <= NF; i++) value[n++] = $i }
+      END {
+        width = value[1]
+        for (p = 0; p < width * value[2]; p++) {
+          x = p % width % 33
+          y = int(p / width) % 33
+          if (!value[p + 4] || x < 2 || x > 31 || y < 2 || y > 31) continue
+          cell = int(p % width / 33) " " int(p / width / 33)
+          yellow[cell]++
+          if (x == 2 || x == 31 || y == 2 || y == 31) ring[cell]++
+        }
+        for (cell in ring) if (ring[cell] == 116 && yellow[cell] < 900) found++
+        print found + 0
+      }'
+}
+
+# The board area of the screen, once the pointer has left the cells and no hover frame
+# shows.
 board_picture() {
   xdotool mousemove $((grid_x - 60)) $((grid_y + 320))
-  sleep 0.3
-  import -window root "$work/screen.png"
-  convert "$work/screen.png" -crop "${board_size}x${board_size}+${grid_x}+${grid_y}" +repage "$1"
+  unframed() {
+    import -window root "$work/screen.png"
+    convert "$work/screen.png" -crop "${board_size}x${board_size}+${grid_x}+${grid_y}" +repage "$1"
+    (($(hover_frames "$1") == 0))
+  }
+  wait_for 30 unframed "$1" || fail "the hover frame stayed after the pointer left the board"
 }
 
 # How many pixels of the board are neither background nor grid: the dice.
 dice_pixels() {
   convert "$1" -fill black -opaque '#005000' -fill black -opaque '#00FF00' -fill white \
     +opaque black -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# The cell of the computer's reply, as "X Y", once the kept game records it: the human to
+# move and a second die on the board beside the human's at (3, 3).
+kept_reply_cell() {
+  [[ -s "$kept" ]] || return 1
+  awk -F= '$1 == "Turn" { turn = $2 }
+    $1 == "Row" {
+      n = split($2, token, " ")
+      for (x = 1; x <= n; x++) {
+        if (token[x] == ".") continue
+        dice++
+        if (x != 4 || row != 3) cell = (x - 1) " " row
+      }
+      row++
+    }
+    END { if (turn != "human" || dice != 2 || cell == "") exit 1; print cell }' "$kept"
+}
+
+# How many pixels of the image of cell (X, Y) in a board picture are neither background
+# nor yellow: most of a die's, none of a blinking cell's.
+cell_die_pixels() {
+  convert "$1" -crop "32x32+$((33 * $2 + 1))+$((33 * $3 + 1))" +repage \
+    -fill '#005000' -opaque '#FFFF00' -fill white +opaque '#005000' -fill black -opaque '#005000' \
+    -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
 start_morva_and_find_grid "$program"
@@ -46,9 +96,14 @@ play_on_cell_3_3() {
     "$work/one.png"
   one_die=$(dice_pixels "$work/one.png")
   ((one_die > 500)) || fail "the human's die shows only $one_die pixels"
+  # The kept game records the reply once it is placed; until the board shows its die, the
+  # cell may still hold the blink's yellow square, which would pass for a die.
   replied() {
+    local reply
+    reply=$(kept_reply_cell) || return 1
     board_picture "$work/before.png"
-    (($(dice_pixels "$work/before.png") >= 2 * one_die - 20))
+    (($(cell_die_pixels "$work/before.png" $reply) >= 512)) &&
+      (($(dice_pixels "$work/before.png") >= 2 * one_die - 20))
   }
   wait_for 20 replied || fail "the computer placed no die"
 }
