@@ -73,7 +73,7 @@ void ReleaseMessages() {
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
     const DisplaySettings settings = ReadDisplaySettings(argc, argv);
     ProblemLine = DisplayProblem(settings);
-    if (NamesNoDisplay(settings) || WaylandCannotConnect(settings)) {
+    if (NamesNoDisplay(settings)) {
         std::fputs(ProblemLine.c_str(), stderr);
         return nullptr;
     }

@@ -33,44 +33,24 @@ std::string Shown(const DisplaySetting& setting) {
     return setting.Source + (IsOption(setting) ? " " : "=") + Printable(setting.Value);
 }
 
-// Whether the list of platforms asked for ("wayland;xcb", each maybe with ":arguments")
-// names one that the test accepts.
-template <typename Test>
-bool NamesPlatform(const DisplaySetting& platform, Test accepts) {
-    std::string_view rest = platform.Value;
+// Whether Qt tries its X platform, xcb: by default, or when the list of platforms asked
+// for ("wayland;xcb", each maybe with ":arguments") names it.
+bool TriesX(const std::optional<DisplaySetting>& platform) {
+    if (!platform) return true;
+    std::string_view rest = platform->Value;
     while (!rest.empty()) {
         const std::string_view entry = rest.substr(0, rest.find(';'));
-        if (accepts(entry.substr(0, entry.find(':')))) return true;
+        if (entry.substr(0, entry.find(':')) == "xcb") return true;
         rest.remove_prefix(std::min(rest.size(), entry.size() + 1));
     }
     return false;
-}
-
-// Whether Qt tries its X platform, xcb: by default, or when the list names it.
-bool TriesX(const std::optional<DisplaySetting>& platform) {
-    return !platform ||
-           NamesPlatform(*platform, [](std::string_view name) { return name == "xcb"; });
-}
-
-// Qt's Wayland platforms: "wayland", "wayland-egl" and their kin.
-bool TriesWayland(const std::optional<DisplaySetting>& platform) {
-    return platform && NamesPlatform(*platform, [](std::string_view name) {
-               return name.starts_with("wayland");
-           });
-}
-
-// libwayland finds a socket named by an absolute WAYLAND_DISPLAY itself; any other name,
-// "wayland-0" by default, it looks for in XDG_RUNTIME_DIR, which must be absolute.
-bool WaylandNeedsRuntimeDir(const DisplaySettings& settings) {
-    return !settings.WaylandDisplay || !settings.WaylandDisplay->Value.starts_with('/');
 }
 
 }  // namespace
 
 DisplaySettings ReadDisplaySettings(int argc, const char* const* argv) {
     DisplaySettings settings{FromEnvironment("DISPLAY"), FromEnvironment("WAYLAND_DISPLAY"),
-                             FromEnvironment("QT_QPA_PLATFORM"),
-                             FromEnvironment("XDG_RUNTIME_DIR")};
+                             FromEnvironment("QT_QPA_PLATFORM")};
     // Qt takes "--platform" for "-platform", and the last of several.
     for (int i = 1; i + 1 < argc; ++i) {
         std::string_view option = argv[i];
@@ -89,27 +69,15 @@ bool NamesNoDisplay(const DisplaySettings& settings) {
     return !settings.XDisplay && !settings.WaylandDisplay && !settings.Platform;
 }
 
-bool WaylandCannotConnect(const DisplaySettings& settings) {
-    return !TriesX(settings.Platform) && TriesWayland(settings.Platform) &&
-           WaylandNeedsRuntimeDir(settings) &&
-           (!settings.RuntimeDir || !settings.RuntimeDir->Value.starts_with('/'));
-}
-
 std::string DisplayProblem(const DisplaySettings& settings) {
     std::string line = "morva: ";
     if (!TriesX(settings.Platform)) {
         const DisplaySetting& platform = *settings.Platform;
         const std::string drop =
             IsOption(platform) ? "leave out " + Shown(platform) : "unset " + platform.Source;
-        std::string why;
-        if (WaylandCannotConnect(settings)) {
-            why = settings.RuntimeDir
-                      ? ": " + Shown(*settings.RuntimeDir) + " is not an absolute folder"
-                      : ": XDG_RUNTIME_DIR is not set";
-            why += ", where Wayland looks for its socket";
-        }
-        line += "the Qt platform " + Shown(platform) + " asks for cannot start here" + why +
-                "; morva needs X (an X server or XWayland): " + drop + " and " + RunElsewhere;
+        line += "the Qt platform " + Shown(platform) +
+                " asks for cannot start here; morva needs X (an X server or XWayland): " + drop +
+                " and " + RunElsewhere;
     } else if (settings.XDisplay) {
         line += "cannot open the X display " + Printable(settings.XDisplay->Value) + " (" +
                 Shown(*settings.XDisplay) + "): no X server there accepts the connection; " +

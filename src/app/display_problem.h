@@ -20,7 +20,6 @@ struct DisplaySettings {
     std::optional<DisplaySetting> XDisplay;        // DISPLAY or -display
     std::optional<DisplaySetting> WaylandDisplay;  // WAYLAND_DISPLAY
     std::optional<DisplaySetting> Platform;        // QT_QPA_PLATFORM or -platform
-    std::optional<DisplaySetting> RuntimeDir;      // XDG_RUNTIME_DIR, where Wayland's sockets are
 };
 
 // The settings of this process: its environment and its command line.
@@ -28,11 +27,6 @@ DisplaySettings ReadDisplaySettings(int argc, const char* const* argv);
 
 // True when nothing names a display or a Qt platform, so Qt cannot even try one.
 bool NamesNoDisplay(const DisplaySettings& settings);
-
-// True when the only platforms asked for are Wayland's and Wayland cannot look for its
-// socket, having no absolute XDG_RUNTIME_DIR: libwayland would print a line of its own
-// before Qt gives up, so the program does not try.
-bool WaylandCannotConnect(const DisplaySettings& settings);
 
 // The line, "morva: " and a newline included, that tells why Qt could not open the
 // platform these settings ask for and how to run the program instead.
