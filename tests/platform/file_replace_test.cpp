@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "scratch_directory.h"
+#include "unprivileged_rerun.h"
 
 namespace morva {
 namespace {
@@ -125,10 +126,10 @@ TEST_F(FileReplace, AFailedWriteLeavesThePreviousFileByteForByte) {
 }
 
 TEST_F(FileReplace, AReplaceInAnUnwritableDirectoryFails) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "running as root, which may write into any directory; the failed "
-                        "replacement itself is covered by the target-is-a-directory and "
-                        "failed-write tests";
+    // Root may write into any directory.
+    if (test::RunningAsRoot()) {
+        EXPECT_TRUE(test::PassesAsUnprivilegedUser());
+        return;
     }
     WriteBytes(File, "previous\n");
     ASSERT_EQ(::chmod(Dir.c_str(), 0555), 0);

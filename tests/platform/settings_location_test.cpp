@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <map>
 #include <optional>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "scratch_directory.h"
+#include "unprivileged_rerun.h"
 
 namespace morva {
 namespace {
@@ -103,14 +103,15 @@ TEST(ChooseSettingsPlaces, ReadsTheNewestRecordsAndKeepsThemInTheFirstWritablePl
 using SettingsLocation = test::ScratchDirectoryTest;
 
 TEST_F(SettingsLocation, TheRealChecksSeeTheActualDirectory) {
+    // For root every directory is writable.
+    if (test::RunningAsRoot()) {
+        EXPECT_TRUE(test::PassesAsUnprivilegedUser());
+        return;
+    }
     EXPECT_TRUE(IsDirectoryWritable(Dir));
     EXPECT_FALSE(IsDirectoryWritable(Dir / "absent"));
     EXPECT_EQ(ResolveSettingsPlaces(Dir / "morva").Save, File);
     EXPECT_TRUE(CanBeMadeWritable(Dir / "absent" / "deeper"));
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "running as root, for whom every directory is writable; the fallback "
-                        "itself is covered through an injected check";
-    }
     ASSERT_EQ(::chmod(Dir.c_str(), 0555), 0);
     EXPECT_FALSE(IsDirectoryWritable(Dir));
 }
