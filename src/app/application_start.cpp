@@ -1,6 +1,7 @@
 // application_start.cpp: the QApplication built under a message handler that holds back
 // Qt's messages until the platform is open, and turns Qt's fatal platform error into the
-// program's own line.
+// program's own line; Wayland platforms with no session to reach are not tried at all, as
+// libwayland would say so on standard error itself.
 #include "app/application_start.h"
 
 #include <cstdio>
@@ -68,6 +69,18 @@ void ReleaseMessages() {
     }
 }
 
+// Has Qt try these platforms: as the value of the -platform option that Qt reads, or else
+// as QT_QPA_PLATFORM. Qt reads argv after this returns, so the text stays.
+void AskQtFor(const std::string& platforms, const DisplaySettings& settings, char** argv) {
+    static std::string kept;
+    kept = platforms;
+    if (settings.PlatformArgument > 0) {
+        argv[settings.PlatformArgument] = kept.data();
+    } else {
+        ::setenv("QT_QPA_PLATFORM", kept.c_str(), 1);
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
@@ -76,6 +89,13 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
     if (NamesNoDisplay(settings)) {
         std::fputs(ProblemLine.c_str(), stderr);
         return nullptr;
+    }
+    if (const std::optional<std::string> rest = PlatformsWithoutUnreachableWayland(settings)) {
+        if (rest->empty()) {
+            std::fputs(ProblemLine.c_str(), stderr);
+            return nullptr;
+        }
+        AskQtFor(*rest, settings, argv);
     }
     Holding = true;
     PreviousHandler = qInstallMessageHandler(HoldMessage);

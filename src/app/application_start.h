@@ -8,8 +8,10 @@
 namespace morva {
 
 // The application for argc and argv; Qt keeps the reference to argc. When nothing names a
-// display it prints the problem and gives nothing. When Qt cannot open the platform it
-// prints the problem instead of Qt's messages and ends the process with status 1.
+// display, or only Wayland platforms with no session to reach are asked for, it prints the
+// problem and gives nothing; other platforms asked for beside such a Wayland are tried
+// without it. When Qt cannot open the platform it prints the problem instead of Qt's
+// messages and ends the process with status 1.
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv);
 
 }  // namespace morva

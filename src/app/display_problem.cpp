@@ -3,6 +3,7 @@
 #include "app/display_problem.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <string_view>
 
@@ -33,15 +34,35 @@ std::string Shown(const DisplaySetting& setting) {
     return setting.Source + (IsOption(setting) ? " " : "=") + Printable(setting.Value);
 }
 
+// A platform list as Qt reads it: "wayland;xcb", each entry maybe with ":arguments".
+std::vector<std::string> Entries(std::string_view list) {
+    std::vector<std::string> entries;
+    while (!list.empty()) {
+        const std::string_view entry = list.substr(0, list.find(';'));
+        if (!entry.empty()) entries.emplace_back(entry);
+        list.remove_prefix(std::min(list.size(), entry.size() + 1));
+    }
+    return entries;
+}
+
+std::string_view PlatformName(std::string_view entry) { return entry.substr(0, entry.find(':')); }
+
+// wayland, wayland-egl and the like; Qt's plugin names ignore case.
+bool IsWayland(std::string_view entry) {
+    const std::string_view name = PlatformName(entry);
+    constexpr std::string_view Wayland = "wayland";
+    return name.size() >= Wayland.size() &&
+           std::equal(Wayland.begin(), Wayland.end(), name.begin(), [](char a, char b) {
+               return a == std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
 // Whether Qt tries its X platform, xcb: by default, or when the list of platforms asked
-// for ("wayland;xcb", each maybe with ":arguments") names it.
+// for names it.
 bool TriesX(const std::optional<DisplaySetting>& platform) {
     if (!platform) return true;
-    std::string_view rest = platform->Value;
-    while (!rest.empty()) {
-        const std::string_view entry = rest.substr(0, rest.find(';'));
-        if (entry.substr(0, entry.find(':')) == "xcb") return true;
-        rest.remove_prefix(std::min(rest.size(), entry.size() + 1));
+    for (const std::string& entry : Entries(platform->Value)) {
+        if (PlatformName(entry) == "xcb") return true;
     }
     return false;
 }
@@ -49,8 +70,16 @@ bool TriesX(const std::optional<DisplaySetting>& platform) {
 }  // namespace
 
 DisplaySettings ReadDisplaySettings(int argc, const char* const* argv) {
-    DisplaySettings settings{FromEnvironment("DISPLAY"), FromEnvironment("WAYLAND_DISPLAY"),
-                             FromEnvironment("QT_QPA_PLATFORM")};
+    DisplaySettings settings;
+    settings.XDisplay = FromEnvironment("DISPLAY");
+    settings.WaylandDisplay = FromEnvironment("WAYLAND_DISPLAY");
+    settings.Platform = FromEnvironment("QT_QPA_PLATFORM");
+    settings.RuntimeFolder = FromEnvironment("XDG_RUNTIME_DIR");
+    settings.WaylandSocketGiven = FromEnvironment("WAYLAND_SOCKET").has_value();
+    // Later Qt versions than Debian 12's go to X first on GNOME, as leaving out a Wayland
+    // that cannot be reached does; so either way Wayland counts as first.
+    const std::optional<DisplaySetting> session = FromEnvironment("XDG_SESSION_TYPE");
+    settings.WaylandSessionFirst = session && session->Value == "wayland";
     // Qt takes "--platform" for "-platform", and the last of several.
     for (int i = 1; i + 1 < argc; ++i) {
         std::string_view option = argv[i];
@@ -60,7 +89,9 @@ DisplaySettings ReadDisplaySettings(int argc, const char* const* argv) {
                                                                        : nullptr;
         if (target == nullptr) continue;
         const char* value = argv[++i];
-        if (*value != '\0') *target = DisplaySetting{value, std::string(option)};
+        if (*value == '\0') continue;
+        *target = DisplaySetting{value, std::string(option)};
+        if (target == &settings.Platform) settings.PlatformArgument = i;
     }
     return settings;
 }
@@ -75,9 +106,13 @@ std::string DisplayProblem(const DisplaySettings& settings) {
         const DisplaySetting& platform = *settings.Platform;
         const std::string drop =
             IsOption(platform) ? "leave out " + Shown(platform) : "unset " + platform.Source;
-        line += "the Qt platform " + Shown(platform) +
-                " asks for cannot start here; morva needs X (an X server or XWayland): " + drop +
-                " and " + RunElsewhere;
+        line += "the Qt platform " + Shown(platform) + " asks for cannot start here";
+        const std::vector<std::string> tried = Entries(platform.Value);
+        const std::string unreachable = WaylandUnreachable(settings);
+        if (!unreachable.empty() && std::any_of(tried.begin(), tried.end(), IsWayland)) {
+            line += ": " + unreachable + ", so no Wayland session can be found";
+        }
+        line += "; morva needs X (an X server or XWayland): " + drop + " and " + RunElsewhere;
     } else if (settings.XDisplay) {
         line += "cannot open the X display " + Printable(settings.XDisplay->Value) + " (" +
                 Shown(*settings.XDisplay) + "): no X server there accepts the connection; " +
@@ -92,6 +127,37 @@ std::string DisplayProblem(const DisplaySettings& settings) {
         line += std::string("; ") + RunElsewhere;
     }
     return line + "\n";
+}
+
+std::vector<std::string> PlatformsTried(const DisplaySettings& settings) {
+    if (settings.Platform) return Entries(settings.Platform->Value);
+    if (settings.WaylandSessionFirst) return {"wayland", "xcb"};
+    return {"xcb"};
+}
+
+std::string WaylandUnreachable(const DisplaySettings& settings) {
+    if (settings.WaylandSocketGiven) return "";
+    if (settings.WaylandDisplay && settings.WaylandDisplay->Value.starts_with('/')) return "";
+    if (!settings.RuntimeFolder) return "XDG_RUNTIME_DIR is not set";
+    if (!settings.RuntimeFolder->Value.starts_with('/')) {
+        return Shown(*settings.RuntimeFolder) + " is not an absolute path";
+    }
+    return "";
+}
+
+std::optional<std::string> PlatformsWithoutUnreachableWayland(const DisplaySettings& settings) {
+    const std::vector<std::string> tried = PlatformsTried(settings);
+    if (WaylandUnreachable(settings).empty() ||
+        std::none_of(tried.begin(), tried.end(), IsWayland)) {
+        return std::nullopt;
+    }
+    std::string rest;
+    for (const std::string& entry : tried) {
+        if (IsWayland(entry)) continue;
+        if (!rest.empty()) rest += ';';
+        rest += entry;
+    }
+    return rest;
 }
 
 }  // namespace morva

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # display_startup_test.sh: the built morva started where it cannot show a window — an X
 # display nobody serves, no display at all, Wayland without X, a platform that cannot
-# start — must print one line of its own and exit with 1, never Qt's abort; on Qt's
-# offscreen platform it must start and pass on what Qt logged while starting.
+# start, Wayland with no session to reach — must print one line of its own and exit with
+# 1, never Qt's abort nor libwayland's own line (where Qt's Wayland plugin is installed);
+# on Qt's offscreen platform it must start and pass on what Qt logged while starting.
 # Usage: display_startup_test.sh MORVA_EXECUTABLE
 set -euo pipefail
 
@@ -40,7 +41,12 @@ cases=(
   "no display to open: DISPLAY is not set;||"
   "WAYLAND_DISPLAY=wayland-77 names a Wayland session|WAYLAND_DISPLAY=wayland-77 XDG_RUNTIME_DIR=$work/runtime|"
   "DISPLAY is not set, which QT_QPA_PLATFORM=xcb needs|QT_QPA_PLATFORM=xcb|"
-  "Qt platform QT_QPA_PLATFORM=wayland asks for cannot start|QT_QPA_PLATFORM=wayland|"
+  "QT_QPA_PLATFORM=wayland asks for cannot start here: XDG_RUNTIME_DIR is not set|QT_QPA_PLATFORM=wayland|"
+  "XDG_RUNTIME_DIR=runtime is not an absolute path|QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=runtime|"
+  "-platform wayland asks for cannot start here: XDG_RUNTIME_DIR|DISPLAY=:$free|-platform wayland"
+  "QT_QPA_PLATFORM=wayland asks for cannot start here; morva needs X|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-77 XDG_RUNTIME_DIR=$work/runtime|"
+  "cannot open the X display :$free (DISPLAY=:$free)|QT_QPA_PLATFORM=wayland;xcb DISPLAY=:$free|"
+  "cannot open the X display :$free (DISPLAY=:$free)|XDG_SESSION_TYPE=wayland DISPLAY=:$free|"
   "Qt platform -platform no-such-platform asks for|DISPLAY=:$free|-platform no-such-platform"
   "cannot open the X display :$free (-display :$free)||--display :$free"
   "cannot open the X display :$free (DISPLAY=:$free)|DISPLAY=:$free QT_DEBUG_PLUGINS=1|"
