@@ -67,10 +67,11 @@ int FocusedId(TemplateDialog& dialog) {
     return 0;
 }
 
-void ShowActive(QWidget& dialog) {
+::testing::AssertionResult ShowActive(QWidget& dialog) {
     dialog.show();
     dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    if (QTest::qWaitForWindowActive(&dialog)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the dialog never became the active window";
 }
 
 TEST(SettingsDialog, ShowsTheDefaultsSelected) {
@@ -226,7 +227,7 @@ TEST(SettingsDialog, NoValueSelectsNoButtonAndReadsBackAsMinusOne) {
 TEST(SettingsDialog, ClickedChoicesAreReadOnOk) {
     CSettingsDlg dialog;
     dialog.Values = GameSettings{};
-    ShowActive(dialog);
+    ASSERT_TRUE(ShowActive(dialog));
     dialog.InitDialog();
     QTest::mouseClick(Button(dialog, 1002), Qt::LeftButton);
     QTest::mouseClick(Button(dialog, 1006), Qt::LeftButton);
@@ -250,7 +251,7 @@ TEST(SettingsDialog, EachStrengthIsReadAsItsLevelAndTheArrowKeyReachesTheFourth)
     for (int level = 0; level < int(buttons.size()); ++level) {
         CSettingsDlg dialog;
         dialog.Values = GameSettings{};
-        ShowActive(dialog);
+        ASSERT_TRUE(ShowActive(dialog));
         dialog.InitDialog();
         QTest::mouseClick(Button(dialog, buttons[level]), Qt::LeftButton);
         dialog.OnOK();
@@ -259,7 +260,7 @@ TEST(SettingsDialog, EachStrengthIsReadAsItsLevelAndTheArrowKeyReachesTheFourth)
     CSettingsDlg dialog;
     dialog.Values = GameSettings{};
     dialog.Values.ComputerLevel = 2;
-    ShowActive(dialog);
+    ASSERT_TRUE(ShowActive(dialog));
     dialog.InitDialog();
     Button(dialog, 1006)->setFocus();
     QTest::keyClick(Button(dialog, 1006), Qt::Key_Right);
@@ -282,7 +283,7 @@ TEST(SettingsDialog, RefusesAWaitTimeThatIsNoWholeNumberFromZeroToNinetyNine) {
     for (const Case& c : cases) {
         CSettingsDlg dialog;
         dialog.Values = GameSettings{};
-        ShowActive(dialog);
+        ASSERT_TRUE(ShowActive(dialog));
         dialog.InitDialog();
         QTest::mouseClick(Button(dialog, 1001), Qt::LeftButton);
         WaitField(dialog)->setText(c.Text);
@@ -351,7 +352,7 @@ TEST(SettingsDialog, TabFollowsTheTemplateOrderGroupByGroup) {
     CSettingsDlg dialog;
     dialog.Values = GameSettings{};
     dialog.Values.GameStart = 1;
-    ShowActive(dialog);
+    ASSERT_TRUE(ShowActive(dialog));
     dialog.InitDialog();
 
     // Each group is entered at its checked button; after the last group come OK, Cancel
@@ -377,7 +378,7 @@ TEST(OptionsDialog, TabVisitsTheBoxesTheSpeedTheLanguageAndTheButtonsInOrderAndS
     COptionsDlg dialog;
     dialog.Values.FastAnimation = true;
     dialog.Values.TextLanguage = Language::English;
-    ShowActive(dialog);
+    ASSERT_TRUE(ShowActive(dialog));
     dialog.InitDialog();
     // Each group is entered at its checked button: 速い, English.
     const std::vector<int> expected = {IdcShowAcceptedCells,
@@ -405,7 +406,7 @@ TEST(OptionsDialog, TabVisitsTheBoxesTheSpeedTheLanguageAndTheButtonsInOrderAndS
 TEST(SettingsDialog, ArrowKeysMoveTheChoiceWithinItsGroup) {
     CSettingsDlg dialog;
     dialog.Values = GameSettings{};
-    ShowActive(dialog);
+    ASSERT_TRUE(ShowActive(dialog));
     dialog.InitDialog();
     Button(dialog, 1004)->setChecked(true);
     Button(dialog, 1004)->setFocus();
@@ -433,7 +434,7 @@ TEST(SettingsDialog, SpinStepsTheWaitTimeWithinZeroToNinetyNine) {
         EXPECT_EQ(WaitField(dialog)->text(), c.Result) << c.Start.toStdString();
     }
     CSettingsDlg dialog;
-    ShowActive(dialog);
+    ASSERT_TRUE(ShowActive(dialog));
     dialog.InitDialog();
     auto* spin = static_cast<UpDownControl*>(dialog.Control(IdcWaitSpin));
     spin->Step(1);

@@ -400,7 +400,7 @@ TEST_F(FrameTest, CtrlTOrTheDropDownsHintTurnsTheNextDieAsSuggested) {
         const std::optional<ExpertMove> hint = SuggestHumanMove(frame.View().State(), settings);
         ASSERT_TRUE(hint.has_value());
         const int dice = frame.View().State().DiceCount;
-        c.Ask(frame);
+        ASSERT_NO_FATAL_FAILURE(c.Ask(frame));
         EXPECT_EQ(frame.View().State().NextDie, hint->Placed);
         EXPECT_EQ(frame.View().Turns().HintCell(), hint->Target);
         EXPECT_TRUE(frame.View().Turns().Assisted());
@@ -439,7 +439,7 @@ TEST_F(FrameTest, CtrlZOrTheDropDownsUndoTakesBackTheMoveAndTheReply) {
         view.PreTranslateMessage({MessageKind::LeftButtonUp, x, y, 0});
         ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Turns().Busy(); }, 10000));
         ASSERT_EQ(view.State().DiceCount, before.DiceCount + 2);
-        c.Ask(frame);
+        ASSERT_NO_FATAL_FAILURE(c.Ask(frame));
         EXPECT_EQ(view.State().DiceCount, before.DiceCount);
         EXPECT_EQ(view.State().At(cell.X, cell.Y).Owner, NoOwner);
         EXPECT_EQ(view.State().NextDie, before.NextDie);

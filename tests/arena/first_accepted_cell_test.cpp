@@ -122,7 +122,12 @@ TEST(FirstAcceptedCell, AgreesWithTheLiteralSearchThroughWholeGames) {
         options.Clock = 100 * run.Size + run.Level;
         PolicyChecker checker(options.Settings);
         Arena arena(options, checker);
-        for (int game = 0; game < 2; ++game) ASSERT_TRUE(arena.PlayGame()) << arena.Error();
+        // A failed check in the checker ends the test once its game is over.
+        for (int game = 0; game < 2; ++game) {
+            bool played = false;
+            ASSERT_NO_FATAL_FAILURE(played = arena.PlayGame());
+            ASSERT_TRUE(played) << arena.Error();
+        }
         positions += checker.Positions;
     }
     EXPECT_GT(positions, 10000);

@@ -199,7 +199,10 @@ TEST(HumanSidePlayer, ChoosesAsTheComputerWouldWithTheColoursExchanged) {
         options.Clock = 300 + run.Size;
         ExchangeChecker checker(options.Settings);
         Arena arena(options, checker);
-        ASSERT_TRUE(arena.PlayGame()) << arena.Error();
+        // A failed check in the checker ends the test once the game is over.
+        bool played = false;
+        ASSERT_NO_FATAL_FAILURE(played = arena.PlayGame());
+        ASSERT_TRUE(played) << arena.Error();
         EXPECT_GT(checker.Moves, run.Size * run.Size / 3) << "the human's side moved throughout";
     }
 }

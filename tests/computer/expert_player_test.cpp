@@ -57,7 +57,8 @@ void ForPlayedBoards(Check check) {
                 if (BoardIsFull(position, rules.Side)) continue;
                 SCOPED_TRACE(std::string(rules.Name) + ", " + std::to_string(plies) +
                              " plies, seed " + std::to_string(seed));
-                check(settings, position, seed);
+                // A failed check ends the walk: the boards after it would only repeat it.
+                ASSERT_NO_FATAL_FAILURE(check(settings, position, seed));
             }
         }
     }
@@ -89,19 +90,20 @@ TEST(ExpertPlayer, PlacesOneOfTheStrongLevelsDiceOnACellTheCandidateListsHold) {
 }
 
 TEST(ExpertPlayer, DrawsFromTheGameGeneratorExactlyAsTheStrongLevel) {
-    ForPlayedBoards([](const GameSettings& settings, const GameState& position, uint32_t seed) {
-        Random strongRandom;
-        strongRandom.Seed(seed);
-        Random expertRandom = strongRandom;
-        GameSettings strong = settings;
-        strong.ComputerLevel = 2;
-        GameState strongState = position;
-        GameState expertState = position;
-        ComputerPlayer player;
-        ASSERT_TRUE(player.ChooseComputerMove(strongState, strong, strongRandom));
-        ASSERT_TRUE(player.ChooseComputerMove(expertState, settings, expertRandom));
-        EXPECT_EQ(expertRandom.CurrentState(), strongRandom.CurrentState());
-    });
+    ASSERT_NO_FATAL_FAILURE(
+        ForPlayedBoards([](const GameSettings& settings, const GameState& position, uint32_t seed) {
+            Random strongRandom;
+            strongRandom.Seed(seed);
+            Random expertRandom = strongRandom;
+            GameSettings strong = settings;
+            strong.ComputerLevel = 2;
+            GameState strongState = position;
+            GameState expertState = position;
+            ComputerPlayer player;
+            ASSERT_TRUE(player.ChooseComputerMove(strongState, strong, strongRandom));
+            ASSERT_TRUE(player.ChooseComputerMove(expertState, settings, expertRandom));
+            EXPECT_EQ(expertRandom.CurrentState(), strongRandom.CurrentState());
+        }));
     // Opening an empty board, every level draws the same cell.
     GameSettings settings = SettingsOf(RuleSets[0]);
     GameState empty;

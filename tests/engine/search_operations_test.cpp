@@ -52,7 +52,8 @@ void ForPlayedBoards(Check check) {
             for (uint32_t seed = 1; seed <= 4; ++seed) {
                 SCOPED_TRACE(std::string(rules.Name) + ", " + std::to_string(plies) +
                              " plies, seed " + std::to_string(seed));
-                check(settings, PlayedPosition(settings, seed, plies));
+                // A failed check ends the walk: the boards after it would only repeat it.
+                ASSERT_NO_FATAL_FAILURE(check(settings, PlayedPosition(settings, seed, plies)));
             }
         }
     }

@@ -77,8 +77,8 @@ TEST_F(CrashInjection, EveryKillLeavesTheOldOrTheNewTextWhole) {
     ASSERT_TRUE(ReplaceFile(File, OldText()));
     std::mt19937 random(20261220);
     Tally tally;
-    for (int i = 0; i < 240 && !HasFatalFailure(); ++i) {
-        KillOnce(File, random, RLIM_INFINITY, tally);
+    for (int i = 0; i < 240; ++i) {
+        ASSERT_NO_FATAL_FAILURE(KillOnce(File, random, RLIM_INFINITY, tally));
     }
     // Both texts were caught, so the kills fell among whole saves.
     EXPECT_GT(tally.OldSeen, 0);
@@ -91,7 +91,7 @@ TEST_F(CrashInjection, UnderAFileSizeLimitTheSaverIsNeverKilledByItAndTheFileSta
     Tally tally;
     // The old text fits under the limit, the new one never does.
     const rlim_t limit = OldText().size() + 100;
-    for (int i = 0; i < 200 && !HasFatalFailure(); ++i) KillOnce(File, random, limit, tally);
+    for (int i = 0; i < 200; ++i) ASSERT_NO_FATAL_FAILURE(KillOnce(File, random, limit, tally));
     EXPECT_EQ(tally.NewSeen, 0);
 }
 
@@ -112,8 +112,9 @@ TEST_F(CrashInjection, OnAFullTinyFileSystemEveryKillLeavesTheFileWhole) {
     }
     std::mt19937 random(2);
     Tally tally;
-    for (int i = 0; i < 200 && !HasFatalFailure(); ++i) {
-        KillOnce(file, random, RLIM_INFINITY, tally, {"MORVA.INI", "filler"});
+    for (int i = 0; i < 200; ++i) {
+        ASSERT_NO_FATAL_FAILURE(
+            KillOnce(file, random, RLIM_INFINITY, tally, {"MORVA.INI", "filler"}));
     }
     EXPECT_EQ(tally.NewSeen, 0);
     ::umount(mountPoint.c_str());

@@ -39,7 +39,7 @@ const std::string Contents =
     "Win=2\n";
 
 TEST_F(FileReplace, ReplacesThePreviousFileAndKeepsItsPermissions) {
-    WriteBytes(File, "old contents\n");
+    ASSERT_TRUE(WriteBytes(File, "old contents\n"));
     ASSERT_EQ(::chmod(File.c_str(), 0640), 0);
     ASSERT_TRUE(ReplaceFile(File, Contents));
     EXPECT_EQ(ReadBytes(File), Contents);
@@ -60,7 +60,8 @@ TEST_F(FileReplace, WritesTheContentsByteForByte) {
         {"three megabytes", std::string(3 << 20, 'x') + "end"},
     };
     for (const Case& c : cases) {
-        WriteBytes(File, "previous contents that are longer than some of the new ones\n");
+        ASSERT_TRUE(
+            WriteBytes(File, "previous contents that are longer than some of the new ones\n"));
         ASSERT_TRUE(ReplaceFile(File, c.Contents)) << c.Name;
         EXPECT_EQ(ReadBytes(File), c.Contents) << c.Name;
     }
@@ -78,14 +79,14 @@ TEST_F(FileReplace, AFirstReplaceCreatesTheDirectories) {
 TEST_F(FileReplace, AReplaceThatCannotReplaceTheTargetLeavesItAlone) {
     // The target is a directory holding a file: the rename must fail.
     fs::create_directory(File);
-    WriteBytes(File / "inside", "keep me");
+    ASSERT_TRUE(WriteBytes(File / "inside", "keep me"));
     EXPECT_FALSE(ReplaceFile(File, Contents));
     EXPECT_TRUE(fs::is_directory(File));
     EXPECT_EQ(ReadBytes(File / "inside"), "keep me");
     EXPECT_EQ(NamesIn(Dir), std::vector<std::string>{"MORVA.INI"});
 
     // A path through a regular file cannot even hold the temporary file.
-    WriteBytes(Dir / "plain", "not a directory");
+    ASSERT_TRUE(WriteBytes(Dir / "plain", "not a directory"));
     EXPECT_FALSE(ReplaceFile(Dir / "plain" / "MORVA.INI", Contents));
     EXPECT_EQ(ReadBytes(Dir / "plain"), "not a directory");
 }
@@ -113,7 +114,7 @@ private:
 
 TEST_F(FileReplace, AFailedWriteLeavesThePreviousFileByteForByte) {
     const std::string previous = "[Environ]\nPanelSize=12\n\n[Records]\nScore101=99\n";
-    WriteBytes(File, previous);
+    ASSERT_TRUE(WriteBytes(File, previous));
     bool replaced = true;
     {
         const FileSizeLimit limit(20);
@@ -131,7 +132,7 @@ TEST_F(FileReplace, AReplaceInAnUnwritableDirectoryFails) {
         EXPECT_TRUE(test::PassesAsUnprivilegedUser());
         return;
     }
-    WriteBytes(File, "previous\n");
+    ASSERT_TRUE(WriteBytes(File, "previous\n"));
     ASSERT_EQ(::chmod(Dir.c_str(), 0555), 0);
     EXPECT_FALSE(ReplaceFile(File, Contents));
     EXPECT_EQ(ReadBytes(File), "previous\n");
@@ -140,7 +141,7 @@ TEST_F(FileReplace, AReplaceInAnUnwritableDirectoryFails) {
 
 TEST_F(FileReplace, UnderAFileSizeLimitTheSaveFailsInsteadOfKillingTheProgram) {
     const std::string previous = "[Environ]\nPanelSize=12\n";
-    WriteBytes(File, previous);
+    ASSERT_TRUE(WriteBytes(File, previous));
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -167,7 +168,7 @@ TEST_F(FileReplace, AModeThatShutsTheOwnerOutIsNotPassedOn) {
     };
     const Case cases[] = {{0000, 0644}, {0444, 0644}, {0200, 0644}, {0600, 0600}, {0664, 0664}};
     for (const Case& c : cases) {
-        WriteBytes(File, "old\n");
+        ASSERT_TRUE(WriteBytes(File, "old\n"));
         ASSERT_EQ(::chmod(File.c_str(), c.Old), 0);
         ASSERT_TRUE(ReplaceFile(File, Contents));
         struct stat status {};
@@ -180,11 +181,11 @@ TEST_F(FileReplace, AModeThatShutsTheOwnerOutIsNotPassedOn) {
 TEST_F(FileReplace, LeftoversOfKilledSavesGoButASaveUnderWayAndOtherFilesStay) {
     const std::vector<std::string> others = {"MORVA.INI.tmp-abc", "MORVA.INI.tmp-abcdefg",
                                              "OTHER.INI.tmp-abc123", "MORVA.INI.bak"};
-    WriteBytes(Dir / "MORVA.INI.tmp-abc123", "killed half way");
-    WriteBytes(Dir / "MORVA.INI.tmp-Zz9Qq0", "");
-    for (const std::string& name : others) WriteBytes(Dir / name, "not ours");
+    ASSERT_TRUE(WriteBytes(Dir / "MORVA.INI.tmp-abc123", "killed half way"));
+    ASSERT_TRUE(WriteBytes(Dir / "MORVA.INI.tmp-Zz9Qq0", ""));
+    for (const std::string& name : others) ASSERT_TRUE(WriteBytes(Dir / name, "not ours"));
     // Another save of the same file, still writing, holds its lock.
-    WriteBytes(Dir / "MORVA.INI.tmp-held00", "under way");
+    ASSERT_TRUE(WriteBytes(Dir / "MORVA.INI.tmp-held00", "under way"));
     const int held = ::open((Dir / "MORVA.INI.tmp-held00").c_str(), O_RDONLY);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
@@ -217,7 +218,9 @@ TEST_F(FileReplace, ASymbolicLinkIsFollowedAndItsTargetReplacedInItsOwnFolder) {
         SCOPED_TRACE(c.Name);
         fs::remove(File);
         fs::remove(Dir / "chain.ini");
-        if (c.TargetExists) WriteBytes(c.Target, "old records\n");
+        if (c.TargetExists) {
+            ASSERT_TRUE(WriteBytes(c.Target, "old records\n"));
+        }
         if (std::string(c.Name) == "a chain") {
             fs::create_symlink(elsewhere / "end.ini", Dir / "chain.ini");
         }

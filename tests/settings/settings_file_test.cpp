@@ -41,10 +41,11 @@ const std::string DefaultText =
     "Lose=0\n"
     "Even=0\n";
 
-void WriteBytes(const fs::path& path, const std::string& bytes) {
+::testing::AssertionResult WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    ASSERT_TRUE(out.good()) << path;
+    if (out.good()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "could not write " << path;
 }
 
 // Every field holds a value the store admits, and every table is a proper table.
@@ -94,13 +95,13 @@ protected:
     }
 
     GameSettings LoadText(const std::string& bytes, GameSettings start = {}) {
-        WriteBytes(File, bytes);
+        EXPECT_TRUE(WriteBytes(File, bytes));
         LoadSettings(start, File);
         return start;
     }
 
     std::vector<std::string> ReadLines(const std::string& bytes) {
-        WriteBytes(File, bytes);
+        EXPECT_TRUE(WriteBytes(File, bytes));
         std::FILE* file = std::fopen(File.c_str(), "r");
         EXPECT_NE(file, nullptr);
         std::vector<std::string> lines;
@@ -413,7 +414,7 @@ TEST(FormatSettings, EveryFieldAndScoreLineIsWrittenInOrder) {
 
 TEST_F(SettingsFileTest, SavedSettingsLoadBackUnchanged) {
     const GameSettings saved = EveryFieldChanged();
-    WriteBytes(File, FormatSettings(saved));
+    ASSERT_TRUE(WriteBytes(File, FormatSettings(saved)));
     GameSettings loaded;
     LoadSettings(loaded, File);
     EXPECT_EQ(loaded, saved);
@@ -426,7 +427,7 @@ TEST_F(SettingsFileTest, EveryComputerLevelIsWrittenAsItsNumberAndLoadsBack) {
         const std::string text = FormatSettings(saved);
         EXPECT_NE(text.find("\nComputerLevel=" + std::to_string(level) + "\n"), std::string::npos)
             << text;
-        WriteBytes(File, text);
+        ASSERT_TRUE(WriteBytes(File, text));
         GameSettings loaded;
         LoadSettings(loaded, File);
         EXPECT_EQ(loaded, saved) << "level " << level;
@@ -443,7 +444,7 @@ TEST_F(SettingsFileTest, APerfectGameIsKeptAcrossRuns) {
     const std::string text = FormatSettings(settings);
     EXPECT_EQ(text, DefaultText + "Score101=144\nScore102=100\nScore301=400\n");
 
-    WriteBytes(File, text);
+    ASSERT_TRUE(WriteBytes(File, text));
     GameSettings loaded;
     LoadSettings(loaded, File);
     EXPECT_EQ(loaded, settings);

@@ -96,13 +96,16 @@ protected:
     }
 
     // Polls as the search timer does, at the present moment, until the move has come.
-    void FetchMove() {
+    ::testing::AssertionResult FetchMove() {
         const auto deadline = std::chrono::steady_clock::now() + 60s;
         while (View->Turns().Thinking()) {
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the search never answered";
+            if (std::chrono::steady_clock::now() >= deadline) {
+                return ::testing::AssertionFailure() << "the search never answered";
+            }
             std::this_thread::sleep_for(1ms);
             Host.Send({MessageKind::Timer, 0, 0, SearchTimer});
         }
+        return ::testing::AssertionSuccess();
     }
 
     // The human's first accepted cell, clicked; the computer's turn begins.
@@ -145,7 +148,7 @@ TEST_F(ExpertTurn, ItsMoveIsTheSearchsForThePositionAndTheDiceDrawnAfterTheHuman
         EXPECT_TRUE(View->Turns().Busy());
         EXPECT_TRUE(View->Turns().Thinking());
         EXPECT_EQ(Host.TimerPeriod(SearchTimer), SearchTimerPeriod);
-        FetchMove();
+        ASSERT_TRUE(FetchMove());
         EXPECT_FALSE(Host.TimerRunning(SearchTimer));
         EXPECT_EQ(View->State().TargetCell, expected.Target);
         EXPECT_EQ(View->State().ComputerDie, expected.Placed);
@@ -170,7 +173,9 @@ TEST_F(ExpertTurn, OnTheWorkerAGameGoesAsInline) {
         std::vector<std::string>& moves = games[mode == SearchMode::Inline];
         for (int move = 0; move < ComputerMoves; ++move) {
             HumanMoves();
-            if (mode == SearchMode::Worker) FetchMove();
+            if (mode == SearchMode::Worker) {
+                ASSERT_TRUE(FetchMove()) << move;
+            }
             ASSERT_FALSE(View->Turns().Thinking());
             Host.AdvanceTime(1200);
             ASSERT_FALSE(View->Turns().Busy()) << move;
@@ -270,7 +275,7 @@ TEST_F(ExpertTurn, TheCellBlinksOnceBothTheWaitAndTheSearchAreDone) {
         };
         at(c.FoundAt);
         Held.Release();
-        FetchMove();
+        ASSERT_TRUE(FetchMove());
         ASSERT_EQ(Held.Answers.size(), 1u);
         const Cell target = Held.Answers.back().Target;
         EXPECT_EQ(View->State().TargetCell, target);
@@ -347,7 +352,7 @@ TEST_F(ExpertTurn, ANewGameANewPositionOrTheWindowsEndDropsTheSearch) {
             EXPECT_TRUE(View->Turns().Thinking());
             EXPECT_TRUE(Held.CalledTimes(2));
             Held.Release();
-            FetchMove();
+            ASSERT_TRUE(FetchMove());
             ASSERT_EQ(Held.Answers.size(), 2u);
             Host.AdvanceTime(1200);
             EXPECT_EQ(View->State().DiceCount, 5);

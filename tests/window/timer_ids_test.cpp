@@ -40,10 +40,13 @@ public:
 
 // Ticks every running timer until none runs: the wait first, the search's poll as the
 // worker answers, then the blinking.
-void RunTimers(TurnController& controller, RecordingWindow& window) {
+::testing::AssertionResult RunTimers(TurnController& controller, RecordingWindow& window) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!window.Running.empty()) {
-        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return ::testing::AssertionFailure()
+                   << window.Running.size() << " timers still run after a minute";
+        }
         int id = *window.Running.begin();
         if (window.Running.count(SearchTimer) != 0 && id != WaitTimer) {
             id = SearchTimer;
@@ -51,12 +54,14 @@ void RunTimers(TurnController& controller, RecordingWindow& window) {
         }
         controller.PreTranslateMessage({MessageKind::Timer, 0, 0, id});
     }
+    return ::testing::AssertionSuccess();
 }
 
-void HumanMoves(TurnController& controller, const GameSettings& settings) {
+::testing::AssertionResult HumanMoves(TurnController& controller, const GameSettings& settings) {
     const std::optional<Cell> cell = FirstAcceptedCell(controller.State(), settings);
-    ASSERT_TRUE(cell.has_value());
+    if (!cell) return ::testing::AssertionFailure() << "no cell takes the human's die";
     controller.PreTranslateMessage({MessageKind::LeftButtonDown, cell->X, cell->Y, 0});
+    return ::testing::AssertionSuccess();
 }
 
 TEST(TimerIds, OnlyTheWorkersSearchAndTheHintUseMoreThanTheFirstTwo) {
@@ -95,15 +100,15 @@ TEST(TimerIds, OnlyTheWorkersSearchAndTheHintUseMoreThanTheFirstTwo) {
             for (int move = 0; move < 6; ++move) {
                 if (c.Hints) {
                     ASSERT_TRUE(controller.ShowHint());
-                    RunTimers(controller, window);
+                    ASSERT_TRUE(RunTimers(controller, window)) << "hint " << move;
                 }
-                HumanMoves(controller, settings);
-                RunTimers(controller, window);
+                ASSERT_TRUE(HumanMoves(controller, settings)) << "move " << move;
+                ASSERT_TRUE(RunTimers(controller, window)) << "move " << move;
             }
             // A new game and a new position while the computer's turn is pending.
-            HumanMoves(controller, settings);
+            ASSERT_TRUE(HumanMoves(controller, settings));
             controller.NewGame();
-            HumanMoves(controller, settings);
+            ASSERT_TRUE(HumanMoves(controller, settings));
             controller.SetPosition(controller.State());
             EXPECT_EQ(window.Heard, c.Heard) << "wait " << wait;
             EXPECT_TRUE(window.Running.empty()) << "wait " << wait;
