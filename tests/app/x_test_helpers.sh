@@ -13,8 +13,7 @@ xvfb_pid=""
 morva_pid=""
 helper_pids=()
 
-# Ends what the test started and waits for it: an X server still shutting down when the
-# next test's starts can take that one's socket with it.
+# Ends what the test started and waits for it.
 stop_process() {
   [[ -n "$1" ]] || return 0
   kill "$1" 2>/dev/null || true
@@ -52,8 +51,12 @@ wait_for() {
 
 # A private server even when a display exists: the tests press keys and must not send
 # them to someone's desktop. Xvfb picks a free display number and reports it when ready.
+# By default an X server resets when its last client leaves, and the reset drops every
+# connection that has not finished its set-up: a poll (xdpyinfo, xdotool) that comes and
+# goes while the program is still setting up its first connection would end the program
+# with "cannot open the X display". -noreset keeps the server as it is between clients.
 start_private_x() {
-  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   wait_for 30 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   export DISPLAY=":$(head -n 1 "$work/display")"
@@ -72,22 +75,12 @@ start_private_x() {
 }
 
 # Runs a command in folder $1 (the program, and whatever starts it) with its output in
-# $work/morva.log, and sets morva_pid. On a heavily loaded machine a fresh X server has now
-# and then refused the program its first connection; the program then says so and ends,
-# and is started once more.
+# $work/morva.log, and sets morva_pid.
 run_morva_in() {
-  local folder=$1 attempt
+  local folder=$1
   shift
-  for attempt in 1 2; do
-    (cd "$folder" && exec "$@" >"$work/morva.log" 2>&1) &
-    morva_pid=$!
-    shown_or_ended() { [[ -n $(visible_windows) ]] || ! kill -0 "$morva_pid" 2>/dev/null; }
-    wait_for 30 shown_or_ended || return 0
-    kill -0 "$morva_pid" 2>/dev/null && return 0
-    grep -q "cannot open the X display" "$work/morva.log" || return 0
-    wait "$morva_pid" 2>/dev/null || true
-    echo "the X server refused the program's connection; starting it once more" >&2
-  done
+  (cd "$folder" && exec "$@" >"$work/morva.log" 2>&1) &
+  morva_pid=$!
 }
 
 # Starts a copy of the program in $work, where its MORVA.INI lives, with the arguments
