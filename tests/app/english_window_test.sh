@@ -36,8 +36,15 @@ cp "$work/shot.png" "$shots/english_16x16.png"
 xdotool key alt+h
 english_help() { [[ -n $(xdotool search --onlyvisible --name '^MORVA Help$' 2>/dev/null) ]]; }
 wait_for 30 english_help || fail "alt+h opened no English help window"
-sleep 0.5
-import -window root "$shots/english_help.png"
+# The page is painted: the client is mostly white paper with dark text on it.
+help_painted() {
+  client_geometry "$(xdotool search --onlyvisible --name '^MORVA Help$' | head -n 1)"
+  import -window root "$work/help.png"
+  convert "$work/help.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -colorspace gray \
+    -threshold 50% -format '%[fx:mean > 0.5 && mean < 0.99]' info: | grep -qx 1
+}
+wait_for 30 help_painted || fail "the help window shows no page"
+cp "$work/help.png" "$shots/english_help.png"
 xdotool key Escape
 wait_for 30 window_count_is 1 || fail "escape did not close the help window"
 

@@ -30,8 +30,7 @@ board_size=$((33 * 12 + 1))
 
 # The pointer rests on the info panel: the keys go to the window under it, and no mouse
 # move over the board takes the cursor elsewhere.
-xdotool mousemove $((grid_x - 60)) $((grid_y + 320))
-sleep 0.3
+move_pointer $((grid_x - 60)) $((grid_y + 320))
 
 # The colour in the middle of cell (x, y)'s image in a picture.
 cell_colour() { pixel "$1" $((grid_x + 1 + 33 * $2 + 15)) $((grid_y + 1 + 33 * $3 + 15)); }

@@ -27,23 +27,10 @@ board_pixels() {
     -fill black +opaque "$2" -fill white -opaque "$2" -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
-# The pixels of the dice on the board: neither the background, the grid nor a blink.
-dice_pixels() {
-  echo $((board_size * board_size - $(board_pixels "$1" '#005000') - $(board_pixels "$1" '#00FF00') -
-    $(board_pixels "$1" '#FFFF00')))
-}
-
 # The click activates the window and places the human's first die; the computer's
-# searched die follows, as many pixels again.
+# searched die follows.
 place_die_on_cell_3_3 1 "$work/start.png"
-import -window root "$work/now.png"
-one_die=$(dice_pixels "$work/now.png")
-((one_die > 500)) || fail "the human's die shows only $one_die pixels"
-second_die() {
-  import -window root "$work/now.png"
-  (($(dice_pixels "$work/now.png") >= 2 * one_die - 20))
-}
-wait_for 20 second_die || fail "the computer at 最強 placed no die"
+wait_for 60 computer_answered 12 1 || fail "the computer at 最強 placed no die"
 cp "$work/now.png" "$shots/options_expert_answered.png"
 
 # The pointer leaves the board, so that no hover frame is yellow there.
@@ -63,7 +50,7 @@ xdotool mousemove $((DROP_X + 12)) $((DROP_Y - 8)) click 1
 wait_for 30 window_count_is 2 || fail "a click on ｵﾌﾟｼｮﾝ opened no drop-down"
 xdotool click 1
 wait_for 30 window_count_is 1 || fail "a second click on ｵﾌﾟｼｮﾝ did not close the drop-down"
-sleep 0.5
+input_handled || fail "the program took in no key after the second click"
 window_count_is 1 || fail "the second click on ｵﾌﾟｼｮﾝ opened the drop-down again"
 
 # The info panel's mark of an assisted game, right-aligned on the wait's row.

@@ -36,9 +36,8 @@ find_grid() {
 wait_for 30 find_grid || fail "no board grid on the screen"
 # The click both activates the window and places the human's first die.
 place_die_on_cell_3_3 1 "$work/start.png"
-# Let the computer answer (four blinks of 300 ms) before the screenshot.
-sleep 2
-import -window root "$shots/morva_screenshot.png"
+wait_for 30 computer_answered 16 1 || fail "the computer placed no die"
+cp "$work/now.png" "$shots/morva_screenshot.png"
 
 # Each command key acts on its first press: a dialog or the help window opens at once,
 # and Escape closes it again.

@@ -62,17 +62,18 @@ maximised() {
   ((WIDTH == 1280))
 }
 wait_for 30 maximised || fail "the window did not maximise"
-sleep 1.5
-maximised || fail "the maximised window snapped back to ${WIDTH} x ${HEIGHT}"
 # At zoom 2 each grid line is two rows and two columns of the screen.
 wait_for 30 grid_shows "$window" 26 || fail "the maximised window does not show the board at zoom 2"
 cp "$work/shot.png" "$shots/wm_12x12_maximised_zoom2.png"
 
-# A click on cell (3, 3) where zoom 2 shows it.
+# A click on cell (3, 3) where zoom 2 shows it, and the computer's answer.
 find_grid_corner "$work/shot.png" "$WIDTH" "$HEIGHT" "$X" "$Y" || fail "no grid in the maximised window"
 place_die_on_cell_3_3 2 "$work/shot.png"
-sleep 2
-import -window root "$shots/wm_12x12_zoom2_played.png"
+wait_for 30 computer_answered 12 2 || fail "the computer placed no die at zoom 2"
+cp "$work/now.png" "$shots/wm_12x12_zoom2_played.png"
+# Still maximised once the program has handled all that: nothing snapped the window back.
+input_handled || fail "the maximised program took in no key"
+maximised || fail "the maximised window snapped back to ${WIDTH} x ${HEIGHT}"
 
 # Restored: the window has the 12 x 12 board's size again.
 xdotool key ctrl+alt+m

@@ -37,17 +37,18 @@ fail() {
   exit 1
 }
 
-# Polls a condition for up to the given seconds.
+# Polls a condition until it holds or the given seconds have passed, however long each
+# look takes on a busy machine.
 wait_for() {
-  local seconds=$1
+  local deadline=$(($(microseconds_now) + $1 * 1000000))
   shift
-  local tries=$((seconds * 10))
-  while ((tries-- > 0)); do
-    if "$@"; then return 0; fi
+  until "$@"; do
+    (($(microseconds_now) < deadline)) || return 1
     sleep 0.1
   done
-  return 1
 }
+# Some locales write the clock's fraction with a comma.
+microseconds_now() { echo "${EPOCHREALTIME//[.,]/}"; }
 
 # A private server even when a display exists: the tests press keys and must not send
 # them to someone's desktop. Xvfb picks a free display number and reports it when ready.
@@ -91,11 +92,28 @@ start_morva() {
   run_morva_in "$work" ./morva "$@"
 }
 
+# Moves the pointer to X Y and waits until the server has it there, so that the program
+# sees the move before any input sent after it. (xdotool's own --sync waits for its
+# timeout when the pointer is there already.)
+move_pointer() {
+  xdotool mousemove "$1" "$2"
+  pointer_at() { [[ $(xdotool getmouselocation --shell | head -n 2 | tr '\n' ' ') == "X=$1 Y=$2 " ]]; }
+  wait_for 30 pointer_at "$1" "$2" || fail "the pointer did not come to $1, $2"
+}
+
 visible_windows() { xdotool search --onlyvisible --pid "$morva_pid" 2>/dev/null || true; }
 window_count_is() { [[ $(visible_windows | wc -l) -eq $1 ]]; }
 
 # The colour of one pixel of a picture, as #RRGGBB.
 pixel() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-F]\{6\}'; }
+
+# How many pixels of the rectangle W H X Y of a picture show dice: neither the board's
+# background, its grid nor yellow (a blinking cell, the hover frame).
+dice_pixels() {
+  convert "$1" -crop "${2}x${3}+${4}+${5}" +repage -fill '#FF00FF' -opaque '#005000' \
+    -opaque '#00FF00' -opaque '#FFFF00' -fill white +opaque '#FF00FF' -fill black \
+    -opaque '#FF00FF' -format '%[fx:int(mean*w*h+0.5)]' info:
+}
 
 # How many rows (or columns, with "columns") of the rectangle W H X Y of a picture are
 # mostly the grid's pure green: each grid line is one such row per zoomed pixel.
@@ -136,7 +154,8 @@ find_grid_corner() {
 
 # Clicks cell (3, 3) of the grid at (grid_x, grid_y) shown at a zoom (33 pixels a cell, its
 # image one pixel inside the grid, each pixel zoom screen pixels) and waits until a die
-# shows there; sets cell_x and cell_y, the corner of the cell's image.
+# shows there; sets cell_x and cell_y, the corner of the cell's image, and one_die, the
+# pixels of that die alone (the computer's answer may already show beside it).
 place_die_on_cell_3_3() {
   local zoom=$1 screen=$2
   cell_x=$((grid_x + zoom * (1 + 33 * 3)))
@@ -150,6 +169,35 @@ place_die_on_cell_3_3() {
     [[ $(pixel "$work/now.png" $((cell_x + probe)) $((cell_y + probe))) != "#005000" ]]
   }
   wait_for 30 die_placed || fail "the click on cell (3, 3) at zoom $zoom placed no die there"
+  one_die=$(dice_pixels "$work/now.png" $((32 * zoom)) $((32 * zoom)) "$cell_x" "$cell_y")
+  ((one_die > 500 * zoom * zoom)) || fail "the human's die shows only $one_die pixels"
+}
+
+# Whether the board of N x N cells at a zoom shows a second die beside the one on cell
+# (3, 3), a blinking cell not counted; leaves the screenshot in $work/now.png.
+computer_answered() {
+  local size=$(($2 * (33 * $1 + 1)))
+  import -window root "$work/now.png"
+  (($(dice_pixels "$work/now.png" "$size" "$size" "$grid_x" "$grid_y") >= 2 * one_die - 20))
+}
+
+# The user time of each of the program's windows, which Qt sets for every key press its
+# event loop takes in.
+user_times() {
+  local id
+  for id in $(xdotool search --pid "$morva_pid" 2>/dev/null); do
+    echo "$id $(xprop -id "$id" _NET_WM_USER_TIME 2>/dev/null)"
+  done
+}
+
+# Presses Shift, which changes nothing, and waits until the program has taken it in: by
+# then it has handled every input sent before.
+input_handled() {
+  local before
+  before=$(user_times)
+  xdotool key shift
+  user_time_changed() { [[ $(user_times) != "$before" ]]; }
+  wait_for 30 user_time_changed
 }
 
 # Alt+X, and the program must end on it with status 0.

@@ -38,7 +38,7 @@ for zoom in 2 3; do
 done
 # Four times the picture would not fit the screen, and three is the largest zoom anyway.
 xdotool key ctrl+plus
-sleep 0.5
+input_handled || fail "the program took in no key after ctrl+plus at zoom 3"
 shows_zoom 3 || fail "ctrl+plus beyond zoom 3 changed the window"
 
 quit_by_alt_x
