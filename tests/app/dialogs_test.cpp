@@ -447,7 +447,10 @@ TEST(SettingsDialog, SpinStepsTheWaitTimeWithinZeroToNinetyNine) {
 
 TEST(SettingsDialog, IsLaidOutInDialogUnitsOfIpaPGothic) {
     CSettingsDlg dialog;
-    EXPECT_EQ(QFontInfo(dialog.font()).family(), "IPAPGothic");
+    // fontconfig gives the face's name in the language of the locale.
+    const QString family = QFontInfo(dialog.font()).family();
+    EXPECT_TRUE(family == "IPAPGothic" || family == QString::fromUtf8("IPA Pゴシック"))
+        << family.toStdString();
     EXPECT_EQ(QFontInfo(dialog.font()).pointSize(), 9);
     EXPECT_EQ(dialog.size(), dialog.MapDialogRect(0, 0, 295, 261).size());
     EXPECT_EQ(dialog.Control(IdOk)->geometry(), dialog.MapDialogRect(152, 236, 80, 16));

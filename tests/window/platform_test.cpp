@@ -202,8 +202,11 @@ TEST(Surface, FromPixelsDropsAlpha) {
 TEST(Font, ResolvesTheJapaneseGothicFace) {
     for (const int cell : {10, 12}) {
         const Font font(cell);
+        // fontconfig gives the face's name in the language of the locale.
         const std::string family = font.Family();
-        EXPECT_TRUE(family == "IPAGothic" || family == "Noto Sans Mono CJK JP") << family;
+        EXPECT_TRUE(family == "IPAGothic" || family == "IPAゴシック" ||
+                    family == "Noto Sans Mono CJK JP")
+            << family;
         // Fixed pitch: a full-width character is two half-width ones.
         EXPECT_EQ(font.TextWidth("勝"), 2 * font.TextWidth("a")) << cell;
         EXPECT_EQ(font.TextWidth("ｻｲｺﾛ"), 2 * font.TextWidth("サ")) << cell;
