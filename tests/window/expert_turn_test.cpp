@@ -114,6 +114,29 @@ protected:
         Click(CellCentre(human.X, human.Y));
     }
 
+    // The ways a search under way is dropped.
+    enum class Drop { NewGame, NewGameComputerOpens, NewPosition, Resume, WindowEnds };
+    void DropSearch(Drop how) {
+        switch (how) {
+            case Drop::NewGame:
+                NewGame();
+                break;
+            case Drop::NewGameComputerOpens:
+                Settings.GameStart = 1;
+                NewGame();
+                break;
+            case Drop::NewPosition:
+                View->SetPosition(View->State());
+                break;
+            case Drop::Resume:
+                View->Resume(View->Turns().Save());
+                break;
+            case Drop::WindowEnds:
+                View.reset();
+                break;
+        }
+    }
+
     HeldSearch Held;
 };
 
@@ -297,7 +320,6 @@ TEST_F(ExpertTurn, TheCellBlinksOnceBothTheWaitAndTheSearchAreDone) {
 }
 
 TEST_F(ExpertTurn, ANewGameANewPositionOrTheWindowsEndDropsTheSearch) {
-    enum class Drop { NewGame, NewGameComputerOpens, NewPosition, WindowEnds };
     struct Case {
         const char* Name;
         int WaitTime;
@@ -322,21 +344,7 @@ TEST_F(ExpertTurn, ANewGameANewPositionOrTheWindowsEndDropsTheSearch) {
         ASSERT_TRUE(View->Turns().Thinking());
         ASSERT_TRUE(Held.CalledTimes(1));
         const std::string board = BoardToText(View->State(), 12);
-        switch (c.How) {
-            case Drop::NewGame:
-                NewGame();
-                break;
-            case Drop::NewGameComputerOpens:
-                Settings.GameStart = 1;
-                NewGame();
-                break;
-            case Drop::NewPosition:
-                View->SetPosition(View->State());
-                break;
-            case Drop::WindowEnds:
-                View.reset();
-                break;
-        }
+        DropSearch(c.How);
         // The search saw the cancel and has ended; its move was dropped.
         {
             std::lock_guard lock(Held.Mutex);
@@ -378,7 +386,6 @@ TEST_F(ExpertTurn, ANewGameANewPositionOrTheWindowsEndDropsTheSearch) {
 // computer is the whole search's for its position and draws, and so is each hint, not the
 // first look alone that a search cancelled from its start would give.
 TEST_F(ExpertTurn, AfterADroppedSearchEveryLaterSearchIsWhole) {
-    enum class Drop { NewGame, NewGameComputerOpens, NewPosition, Resume };
     struct Case {
         const char* Name;
         Drop How;
@@ -399,21 +406,7 @@ TEST_F(ExpertTurn, AfterADroppedSearchEveryLaterSearchIsWhole) {
         Start();
         HumanMoves();
         ASSERT_TRUE(View->Turns().Thinking());
-        switch (c.How) {
-            case Drop::NewGame:
-                NewGame();
-                break;
-            case Drop::NewGameComputerOpens:
-                Settings.GameStart = 1;
-                NewGame();
-                break;
-            case Drop::NewPosition:
-                View->SetPosition(View->State());
-                break;
-            case Drop::Resume:
-                View->Resume(View->Turns().Save());
-                break;
-        }
+        DropSearch(c.How);
         int playoutsChangedTheMove = 0;
         int playoutsChangedTheHint = 0;
         for (int move = 0; move < ComputerMoves; ++move) {
