@@ -5,9 +5,8 @@
 
 program=$1
 shots=$2
-prefix=$3
 mkdir -p "$shots"
-rm -f "$shots/$prefix"_*.png
+rm -f "$shots/$3"_*.png
 work=$(mktemp -d)
 
 xvfb_pid=""
@@ -34,7 +33,7 @@ fail() {
   if [[ -n "$xvfb_pid" ]] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
     echo "the X server has ended: $(cat "$work/xvfb.log" 2>/dev/null)" >&2
   fi
-  [[ -n "${DISPLAY:-}" ]] && import -window root "$shots/${prefix}_failure.png" 2>/dev/null || true
+  [[ -n "${DISPLAY:-}" ]] && import -window root "$shots/morva_failure.png" 2>/dev/null || true
   exit 1
 }
 
