@@ -40,10 +40,10 @@ void TurnController::SetObserver(TurnObserver* observer) {
 void TurnController::PreTranslateMessage(const WindowMessage& message) {
     switch (message.Kind) {
         case MessageKind::MouseMove:
-            if (!ComputerTurnPending) HandleBoardMouse(MouseAction::Move, message.X, message.Y);
+            if (!Busy()) HandleBoardMouse(MouseAction::Move, message.X, message.Y);
             break;
         case MessageKind::LeftButtonDown:
-            if (!ComputerTurnPending) HandleLeftButtonDown(message.X, message.Y);
+            if (!Busy()) HandleLeftButtonDown(message.X, message.Y);
             break;
         case MessageKind::LeftButtonUp:
             Window.HideCheckPanel();
@@ -56,7 +56,7 @@ void TurnController::PreTranslateMessage(const WindowMessage& message) {
             } else if (message.TimerId == HintTimer) {
                 HintStep();
             } else {
-                BlinkStep(message.TimerId);
+                BlinkStep();
             }
             break;
         case MessageKind::LeftButtonDoubleClick:
@@ -66,17 +66,29 @@ void TurnController::PreTranslateMessage(const WindowMessage& message) {
     }
 }
 
+int TurnController::WaitTicks() const {
+    const auto* waiting = std::get_if<ComputerWaiting>(&Turn.Phase);
+    return waiting != nullptr ? waiting->Ticks : 0;
+}
+
+int TurnController::BlinkTicks() const {
+    const auto* blinking = std::get_if<ComputerBlinking>(&Turn.Phase);
+    return blinking != nullptr ? blinking->Ticks : 0;
+}
+
 void TurnController::NewGame() {
-    EndPendingComputerTurn();
+    DropTurnAndHint();
     HintTaken = false;
     MoveTakenBack = false;
     History.clear();
-    if (::morva::NewGame(Game, Settings, Generator, Time, Window)) StartComputerTurn();
+    if (::morva::NewGame(Game, Settings, Generator, Time, Window)) {
+        BeginComputerTurn(TurnOpening::ChooseNow);
+    }
     Settle();
 }
 
 void TurnController::SetPosition(const GameState& state) {
-    EndPendingComputerTurn();
+    DropTurnAndHint();
     History.clear();
     Game = state;
 }
@@ -101,54 +113,77 @@ SavedGame TurnController::Save() const {
     saved.HintTaken = HintTaken;
     saved.MoveTakenBack = MoveTakenBack;
     saved.History = History;
-    if (ComputerTurnPending && MoveChosen) {
+    const auto* waiting = std::get_if<ComputerWaiting>(&Turn.Phase);
+    if (std::holds_alternative<ComputerBlinking>(Turn.Phase) ||
+        (waiting != nullptr && waiting->MoveChosen)) {
         saved.Turn = SavedTurn::ComputerChosen;
-    } else if (ComputerTurnPending) {
+    } else if (Busy()) {
         // Whatever the choice has drawn so far is drawn again when it starts anew.
         saved.Turn = SavedTurn::Computer;
-        saved.RandomState = TurnStartRandom;
+        saved.RandomState = Turn.StartRandom;
     }
     return saved;
 }
 
 void TurnController::Resume(const SavedGame& game) {
-    EndPendingComputerTurn();
+    DropTurnAndHint();
     History = game.History;
     Game = game.Game;
     Generator.Seed(game.RandomState);
     HintTaken = game.HintTaken;
     MoveTakenBack = game.MoveTakenBack;
     if (game.Turn == SavedTurn::Computer) {
-        StartComputerTurn();
+        BeginComputerTurn(TurnOpening::ChooseNow);
     } else if (game.Turn == SavedTurn::ComputerChosen) {
-        ComputerTurnPending = true;
-        MoveChosen = true;
-        TurnStartRandom = game.RandomState;
-        BlinkWhenReady(false);
+        BeginComputerTurn(TurnOpening::Chosen);
     }
 }
 
 void TurnController::Settle() { Observer->PositionSettled(*this); }
 
-void TurnController::EndPendingComputerTurn() {
-    Window.StopTimer(WaitTimer);
-    Window.StopTimer(BlinkTimer);
-    // The search's and the hint's timers are touched only when they run, so that a window
-    // that never searches or hints (morva-arena) only ever hears of the first two.
-    if (Thinking()) {
-        Window.StopTimer(SearchTimer);
-        AbandonSearch();
-    }
+void TurnController::DropTurnAndHint() {
+    EndComputerTurn();
     if (Hint) {
         // The board is drawn anew by the caller, so the hint's cell is not repainted.
         Window.StopTimer(HintTimer);
         Hint.reset();
     }
-    ComputerTurnPending = false;
-    Waiting = false;
-    MoveChosen = false;
-    WaitTickCount = 0;
-    BlinkTickCount = 0;
+}
+
+void TurnController::BeginComputerTurn(TurnOpening opening) {
+    Turn.StartRandom = Generator.CurrentState();
+    switch (opening) {
+        case TurnOpening::Wait: {
+            Turn.Phase = ComputerWaiting{};
+            Window.StartTimer(WaitTimer, WaitTimerPeriod);
+            Window.RequestRepaint();
+            // The searching level thinks through the wait.
+            if (Mode == SearchMode::Worker && Settings.ComputerLevel == ExpertLevel &&
+                ChooseMove()) {
+                std::get<ComputerWaiting>(Turn.Phase).MoveChosen = true;
+            }
+            break;
+        }
+        case TurnOpening::ChooseNow:
+            Turn.Phase = ComputerThinking{};
+            if (ChooseMove()) StartBlinking(false);
+            break;
+        case TurnOpening::Chosen:
+            StartBlinking(false);
+            break;
+    }
+}
+
+void TurnController::EndComputerTurn() {
+    Window.StopTimer(WaitTimer);
+    Window.StopTimer(BlinkTimer);
+    // The search's timer is touched only when it runs, so that a window that never
+    // searches (morva-arena) only ever hears of the first two.
+    if (Thinking()) {
+        Window.StopTimer(SearchTimer);
+        AbandonSearch();
+    }
+    Turn.Phase = NoComputerTurn{};
 }
 
 void TurnController::AbandonSearch() {
@@ -166,22 +201,10 @@ void TurnController::HandleLeftButtonDown(int mx, int my) {
     EndHint();
     if (BoardIsFull(Game, Settings.PanelSize)) {
         EndGameAndStartNext();
-    } else if (Settings.WaitTime > 0) {
-        ComputerTurnPending = true;
-        TurnStartRandom = Generator.CurrentState();
-        Waiting = true;
-        MoveChosen = false;
-        WaitTickCount = 0;
-        BlinkTickCount = 0;
-        Window.StartTimer(WaitTimer, WaitTimerPeriod);
-        Window.RequestRepaint();
-        // The searching level thinks through the wait.
-        if (Mode == SearchMode::Worker && Settings.ComputerLevel == ExpertLevel) ChooseMove();
-        Settle();
-    } else {
-        StartComputerTurn();
-        Settle();
+        return;
     }
+    BeginComputerTurn(Settings.WaitTime > 0 ? TurnOpening::Wait : TurnOpening::ChooseNow);
+    Settle();
 }
 
 bool TurnController::HandleBoardMouse(MouseAction action, int mx, int my) {
@@ -214,46 +237,33 @@ bool TurnController::HandleBoardMouse(MouseAction action, int mx, int my) {
 }
 
 void TurnController::HandleWaitTick() {
-    const int ticks = WaitTickCount + 1;
+    auto* waiting = std::get_if<ComputerWaiting>(&Turn.Phase);
+    if (waiting == nullptr) return;
+    const int ticks = ++waiting->Ticks;
+    Window.UpdateWaitBar(ticks, Settings.WaitTime);
     if (ticks < Settings.WaitTime) {
-        WaitTickCount = ticks;
-        Window.UpdateWaitBar(ticks, Settings.WaitTime);
         Window.RequestRepaint();
         return;
     }
     Window.StopTimer(WaitTimer);
-    Waiting = false;
-    WaitTickCount = ticks;
-    Window.UpdateWaitBar(ticks, Settings.WaitTime);
-    if (!MoveChosen && !Thinking()) ChooseMove();
-    if (!MoveChosen) {
+    const bool chosen = waiting->MoveChosen || (!Thinking() && ChooseMove());
+    if (!chosen) {
         // Still thinking: the full bar shows until the move comes.
+        Turn.Phase = ComputerThinking{true};
         Window.RequestRepaint();
         return;
     }
     // The first blink step comes with the end of the wait, not a period later.
-    BlinkWhenReady(true);
+    StartBlinking(true);
 }
 
-void TurnController::StartComputerTurn() {
-    ComputerTurnPending = true;
-    TurnStartRandom = Generator.CurrentState();
-    Waiting = false;
-    MoveChosen = false;
-    WaitTickCount = 0;
-    BlinkTickCount = 0;
-    ChooseMove();
-    BlinkWhenReady(false);
-}
-
-void TurnController::ChooseMove() {
+bool TurnController::ChooseMove() {
     // Every path here has tested for a full board or begun a new game, so there is a move.
     // The searching level opens an empty board as every level does, at once.
     if (Mode == SearchMode::Inline || Settings.ComputerLevel != ExpertLevel ||
         Game.DiceCount == 0) {
         Computer.ChooseComputerMove(Game, Settings, Generator);
-        MoveChosen = true;
-        return;
+        return true;
     }
     // Drawn here as ChooseComputerMove draws them, so that a game goes the same inline.
     const StrongDraws draws = DrawStrongDice(Generator, Game.ComputerColour);
@@ -264,6 +274,7 @@ void TurnController::ChooseMove() {
         return search(state, settings, draws, ExpertBudget{}, cancel);
     });
     Window.StartTimer(SearchTimer, SearchTimerPeriod);
+    return false;
 }
 
 void TurnController::HandleSearchTick() {
@@ -273,34 +284,38 @@ void TurnController::HandleSearchTick() {
     const ExpertMove move = Pending.get();
     Game.ComputerDie = move.Placed;
     Game.TargetCell = move.Target;
-    MoveChosen = true;
+    if (auto* waiting = std::get_if<ComputerWaiting>(&Turn.Phase)) {
+        // The cell blinks once the wait is over.
+        waiting->MoveChosen = true;
+        return;
+    }
     // A move that comes after the wait has ended blinks at once, as at the end of a wait.
-    BlinkWhenReady(WaitTickCount > 0);
+    const auto* thinking = std::get_if<ComputerThinking>(&Turn.Phase);
+    StartBlinking(thinking != nullptr && thinking->AfterWait);
 }
 
-void TurnController::BlinkWhenReady(bool firstStepNow) {
-    if (Waiting || !MoveChosen) return;
+void TurnController::StartBlinking(bool firstStepNow) {
+    Turn.Phase = ComputerBlinking{};
     Window.StartTimer(BlinkTimer, BlinkPeriod);
-    if (firstStepNow) BlinkStep(BlinkTimer);
+    if (firstStepNow) BlinkStep();
 }
 
-void TurnController::BlinkStep(int timerId) {
+void TurnController::BlinkStep() {
+    auto* blinking = std::get_if<ComputerBlinking>(&Turn.Phase);
+    if (blinking == nullptr) return;
     // Yellow on the even steps, background on the odd ones.
-    Window.BlinkCell(Game.TargetCell.X, Game.TargetCell.Y, BlinkTickCount % 2 == 0);
-    ++BlinkTickCount;
-    if (BlinkTickCount < BlinkSteps) {
+    Window.BlinkCell(Game.TargetCell.X, Game.TargetCell.Y, blinking->Ticks % 2 == 0);
+    if (++blinking->Ticks < BlinkSteps) {
         Window.RequestRepaint();
         return;
     }
-    FinishComputerTurn(timerId);
+    PlaceComputerDie();
 }
 
-void TurnController::FinishComputerTurn(int timerId) {
-    // The timer stops before the die is placed, so no tick of this turn comes while its
-    // captures run or a verdict is open.
-    Window.StopTimer(timerId);
-    ComputerTurnPending = false;
-    MoveChosen = false;
+void TurnController::PlaceComputerDie() {
+    // The turn's timers stop before the die is placed, so no tick of this turn comes while
+    // its captures run or a verdict is open.
+    EndComputerTurn();
     if (Settings.WaitTime > 0) Window.UpdateWaitBar(WaitBarEmpty, Settings.WaitTime);
     const Cell target = Game.TargetCell;
     const Die placed = Game.ComputerDie;
@@ -326,7 +341,7 @@ void TurnController::EndGameAndStartNext() {
 }
 
 bool TurnController::ShowHint() {
-    if (ComputerTurnPending || BoardIsFull(Game, Settings.PanelSize)) return false;
+    if (Busy() || BoardIsFull(Game, Settings.PanelSize)) return false;
     const std::optional<ExpertMove> hint = SuggestHumanMove(Game, Settings);
     if (!hint) return false;
     EndHint();
@@ -334,8 +349,7 @@ bool TurnController::ShowHint() {
     TurnNextDie(hint->Placed);
     Window.DrawNextDieFaces();
     Window.DrawInfoPanel();
-    Hint = hint->Target;
-    HintTickCount = 0;
+    Hint = HintBlink{hint->Target};
     Window.StartTimer(HintTimer, HintTimerPeriod);
     // The first step shows at once.
     HintStep();
@@ -345,9 +359,9 @@ bool TurnController::ShowHint() {
 void TurnController::HintStep() {
     if (!Hint) return;
     // Yellow on the even steps, background on the odd ones; it ends in the background.
-    Window.BlinkCell(Hint->X, Hint->Y, HintTickCount % 2 == 0);
+    Window.BlinkCell(Hint->At.X, Hint->At.Y, Hint->Ticks % 2 == 0);
     Window.RequestRepaint();
-    if (++HintTickCount < HintSteps) return;
+    if (++Hint->Ticks < HintSteps) return;
     Window.StopTimer(HintTimer);
     Hint.reset();
 }
@@ -356,8 +370,8 @@ void TurnController::EndHint() {
     if (!Hint) return;
     Window.StopTimer(HintTimer);
     // A die placed on the cell covers it already.
-    if (Game.At(Hint->X, Hint->Y).Owner == NoOwner) {
-        Window.BlinkCell(Hint->X, Hint->Y, false);
+    if (Game.At(Hint->At.X, Hint->At.Y).Owner == NoOwner) {
+        Window.BlinkCell(Hint->At.X, Hint->At.Y, false);
         Window.RequestRepaint();
     }
     Hint.reset();

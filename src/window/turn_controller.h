@@ -8,6 +8,7 @@
 #include <future>
 #include <optional>
 #include <utility>
+#include <variant>
 
 #include "computer/computer_player.h"
 #include "computer/expert_player.h"
@@ -92,6 +93,37 @@ public:
 
 enum class MouseAction { Move, Press };
 
+// The computer's turn, one phase at a time, each with its own counters.
+struct NoComputerTurn {};
+// The wait, a tick a second; the searching level thinks through it on its worker and may
+// have its move before the wait is over.
+struct ComputerWaiting {
+    int Ticks = 0;
+    bool MoveChosen = false;
+};
+// The move not chosen yet once the wait is over, or with no wait: the worker searches.
+struct ComputerThinking {
+    bool AfterWait = false;
+};
+// The chosen cell blinks, a step a tick; the last step places the die.
+struct ComputerBlinking {
+    int Ticks = 0;
+};
+using ComputerPhase =
+    std::variant<NoComputerTurn, ComputerWaiting, ComputerThinking, ComputerBlinking>;
+
+struct ComputerTurn {
+    ComputerPhase Phase;
+    // The generator as the turn found it, before it chose its move.
+    uint32_t StartRandom = 0;
+};
+
+// The hint's cell while it blinks, a step a tick.
+struct HintBlink {
+    Cell At;
+    int Ticks = 0;
+};
+
 class TurnController {
 public:
     // The settings, generator, clock and window must outlive the controller.
@@ -126,13 +158,6 @@ public:
     // Replaces the human's next die, as the next-dice panel turns it.
     void TurnNextDie(const Die& die) { Game.NextDie = die; }
 
-    // Chooses the computer's move and starts blinking its cell; the searching level
-    // blinks once its worker has found the move.
-    void StartComputerTurn();
-    void FinishComputerTurn(int timerId);
-    // True only when a press placed the human's die.
-    bool HandleBoardMouse(MouseAction action, int mx, int my);
-
     // On the human's turn (not Busy, the board not full): the next die turns as the hint
     // suggests, the panels are redrawn and the suggested cell blinks; the game is assisted
     // from then on. Returns whether a hint was given.
@@ -143,7 +168,7 @@ public:
     // game is assisted from then on. Returns whether a move was taken back. The caller
     // redraws.
     bool Undo();
-    bool CanUndo() const { return !ComputerTurnPending && !History.empty(); }
+    bool CanUndo() const { return !Busy() && !History.empty(); }
 
     // The game as it stands, to be resumed by Resume: a pending computer turn is kept as
     // one that has chosen its move or one that has yet to choose.
@@ -155,9 +180,11 @@ public:
 
     const GameState& State() const { return Game; }
     // A computer turn is pending (its wait, its search or its blinking): no moves, no presses.
-    bool Busy() const { return ComputerTurnPending; }
-    int WaitTicks() const { return WaitTickCount; }
-    int BlinkTicks() const { return BlinkTickCount; }
+    bool Busy() const { return !std::holds_alternative<NoComputerTurn>(Turn.Phase); }
+    // Seconds of the computer's wait gone, while it waits.
+    int WaitTicks() const;
+    // Steps of the computer's blinking cell shown, while it blinks.
+    int BlinkTicks() const;
     // The searching level's worker is looking for the computer's move.
     bool Thinking() const { return Pending.valid(); }
     // A hint was taken or a move taken back in this game: it counts in the records, not
@@ -166,17 +193,31 @@ public:
     bool HintUsed() const { return HintTaken; }
     bool UndoUsed() const { return MoveTakenBack; }
     // The cell of the hint while it blinks.
-    std::optional<Cell> HintCell() const { return Hint; }
+    std::optional<Cell> HintCell() const {
+        return Hint ? std::optional<Cell>(Hint->At) : std::nullopt;
+    }
 
 private:
+    // How a computer's turn begins: with the wait after the human's move, choosing at
+    // once, or with its move chosen already, as a resumed game may have it.
+    enum class TurnOpening { Wait, ChooseNow, Chosen };
+
     void HandleLeftButtonDown(int mx, int my);
+    // True only when a press placed the human's die.
+    bool HandleBoardMouse(MouseAction action, int mx, int my);
+    void BeginComputerTurn(TurnOpening opening);
+    // Stops the turn's timers and its search; no phase is left.
+    void EndComputerTurn();
     void HandleWaitTick();
     void HandleSearchTick();
-    void ChooseMove();
-    void BlinkWhenReady(bool firstStepNow);
-    void BlinkStep(int timerId);
+    // True when the move was chosen at once, false when the worker is searching for it.
+    bool ChooseMove();
+    void StartBlinking(bool firstStepNow);
+    void BlinkStep();
+    void PlaceComputerDie();
     void AbandonSearch();
-    void EndPendingComputerTurn();
+    // A new game, position or resumed game: the turn and the hint go without a picture.
+    void DropTurnAndHint();
     void EndGameAndStartNext();
     void HintStep();
     void EndHint();
@@ -189,15 +230,9 @@ private:
     TurnObserver* Observer;
     ComputerPlayer Computer;
     GameState Game;
-    bool ComputerTurnPending = false;
-    int WaitTickCount = 0;
-    int BlinkTickCount = 0;
+    ComputerTurn Turn;
     int BlinkPeriod = BlinkTimerPeriod;
 
-    // The computer's turn: its wait, and the choice of its move, which the searching level
-    // makes on its worker through the wait; the cell blinks once both are done.
-    bool Waiting = false;
-    bool MoveChosen = false;
     SearchMode Mode = SearchMode::Worker;
     ComputerSearch Search;
     std::atomic<bool> CancelSearch{false};
@@ -206,12 +241,9 @@ private:
     // The position before each of the human's moves in this game, the latest last.
     std::vector<UndoStep> History;
     bool MoveTakenBack = false;
-    // The generator as the pending computer turn found it, before it chose its move.
-    uint32_t TurnStartRandom = 0;
 
     bool HintTaken = false;
-    std::optional<Cell> Hint;
-    int HintTickCount = 0;
+    std::optional<HintBlink> Hint;
 };
 
 }  // namespace morva
