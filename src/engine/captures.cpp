@@ -1,11 +1,9 @@
 // captures.cpp: walking the four lines from a cell to count captures in advance, and
-// turning the captured dice one by one, with their rolls and chains, when a die is placed.
+// turning the captured dice, with their rolls and chains, when a die is placed.
 #include "engine/captures.h"
 
 namespace morva {
 namespace {
-
-constexpr int CaptureMilliseconds = 50;
 
 constexpr Line CountOrder[4] = {LineLeft, LineRight, LineUp, LineDown};
 constexpr Line ExecutionOrder[4] = {LineRight, LineLeft, LineUp, LineDown};
@@ -91,13 +89,11 @@ int TurnLine(GameState& state, const GameSettings& settings, int x, int y, Line 
     return turned;
 }
 
-// Draws and shows each turned die for the player, a pause after each.
+// Writes down each turned die as it shows afterwards, for the player.
 struct ShownTurn {
-    BoardDisplay& Display;
+    PlacementSteps& Steps;
     void operator()(int x, int y, const Die&, const Die& after) {
-        Display.DrawCellImage(x, y, after);
-        Display.ShowBoard();
-        Display.Pause(CaptureMilliseconds);
+        Steps.Changes.push_back({{x, y}, after});
     }
 };
 
@@ -109,27 +105,15 @@ struct RecordedTurn {
 
 }  // namespace
 
-int ExecuteLineCaptures(GameState& state, const GameSettings& settings, BoardDisplay& display,
-                        int x, int y, Line line, bool withChain) {
-    ShownTurn shown{display};
-    return TurnLine(state, settings, x, y, line, withChain, shown);
-}
-
-int ExecuteCaptures(GameState& state, const GameSettings& settings, BoardDisplay& display, int x,
-                    int y) {
-    int turned = 0;
-    for (Line line : ExecutionOrder) {
-        turned += ExecuteLineCaptures(state, settings, display, x, y, line, true);
-    }
-    return turned;
-}
-
-int PlaceDie(GameState& state, const GameSettings& settings, BoardDisplay& display, int x, int y,
-             const Die& die) {
+PlacementSteps PlaceDie(GameState& state, const GameSettings& settings, int x, int y,
+                        const Die& die) {
     state.At(x, y) = die;
     ++state.DiceCount;
-    display.DrawCellImage(x, y, die);
-    return ExecuteCaptures(state, settings, display, x, y);
+    PlacementSteps steps;
+    steps.Changes.push_back({{x, y}, die});
+    ShownTurn shown{steps};
+    for (Line line : ExecutionOrder) TurnLine(state, settings, x, y, line, true, shown);
+    return steps;
 }
 
 int PlaceQuietly(GameState& state, const GameSettings& settings, int x, int y, const Die& die,

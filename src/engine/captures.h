@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
-#include "engine/board_display.h"
 #include "engine/game_state.h"
 #include "settings/game_settings.h"
 
@@ -20,20 +20,26 @@ int CountLineCaptures(const GameState& state, const GameSettings& settings, int 
 int CountCaptures(const GameState& state, const GameSettings& settings, int x, int y,
                   const Die& die);
 
-// Turns the dice that the die on (x, y) closes along one line, each drawn, shown and
-// followed by a 50 ms pause, chaining from each with `withChain` and AutoTurn. Returns how
-// many dice it turned, those of the chains included.
-int ExecuteLineCaptures(GameState& state, const GameSettings& settings, BoardDisplay& display,
-                        int x, int y, Line line, bool withChain);
+// One cell that a placement changed, and the die that stands there afterwards.
+struct CellChange {
+    Cell At;
+    Die After;
+};
 
-// The lines right, left, up, down of the die just placed on (x, y); how many dice turned.
-int ExecuteCaptures(GameState& state, const GameSettings& settings, BoardDisplay& display, int x,
-                    int y);
+// What a placement changed, in the order the player is shown it: the placed die first,
+// then each turned die with its face after turning — the lines right, left, up, down,
+// each outward from the placed die, and each die's chains right after it.
+struct PlacementSteps {
+    std::vector<CellChange> Changes;
 
-// Puts the die on the empty cell, counts it, draws it and carries out its captures.
-// Returns how many dice the captures turned.
-int PlaceDie(GameState& state, const GameSettings& settings, BoardDisplay& display, int x, int y,
-             const Die& die);
+    // How many dice the captures turned, those of the chains included.
+    int Turned() const { return static_cast<int>(Changes.size()) - 1; }
+};
+
+// Puts the die on the empty cell, counts it and carries out its captures, all at once;
+// returns the changes, for the window to show one by one.
+PlacementSteps PlaceDie(GameState& state, const GameSettings& settings, int x, int y,
+                        const Die& die);
 
 // What a searching placement changed: each cell as it was before, in the order changed.
 class PlacementUndo {
@@ -63,8 +69,8 @@ private:
     int DiceBefore = 0;
 };
 
-// PlaceDie for a search: the same placement and captures, neither drawn nor paused, with
-// every changed cell written to `undo`. Returns how many dice the captures turned.
+// PlaceDie for a search: the same placement and captures, allocating nothing, with every
+// changed cell written to `undo`. Returns how many dice the captures turned.
 int PlaceQuietly(GameState& state, const GameSettings& settings, int x, int y, const Die& die,
                  PlacementUndo& undo);
 // Puts back the board and the dice count as they were before the placement of `undo`.

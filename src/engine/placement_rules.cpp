@@ -1,6 +1,8 @@
 // placement_rules.cpp: the corner, contact and must-capture rules of a human placement.
 #include "engine/placement_rules.h"
 
+#include <utility>
+
 #include "engine/captures.h"
 #include "engine/game_text.h"
 
@@ -109,15 +111,13 @@ void AcceptedCells(const GameState& state, const GameSettings& settings, const D
 }
 
 PlacementResult TryHumanPlacement(GameState& state, const GameSettings& settings, Random& random,
-                                  BoardDisplay& display, int x, int y) {
+                                  int x, int y) {
     const Placement verdict = CheckHumanPlacement(state, settings, x, y);
-    if (verdict != Placement::Placed) return {verdict, 0};
+    if (verdict != Placement::Placed) return {verdict, {}};
 
-    const int turned = PlaceDie(state, settings, display, x, y, state.NextDie);
+    PlacementSteps steps = PlaceDie(state, settings, x, y, state.NextDie);
     state.NextDie = RandomDie(random, state.HumanColour);
-    display.DrawNextDieFaces();
-    display.RequestRepaint();
-    return {Placement::Placed, turned};
+    return {Placement::Placed, std::move(steps)};
 }
 
 }  // namespace morva

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/board_display.h"
+#include "engine/captures.h"
 #include "engine/game_state.h"
 #include "engine/message_text.h"
 #include "engine/random.h"
@@ -20,10 +20,10 @@ enum class Placement {
     MustCaptureRefused,  // another empty cell would capture with the die as it lies
 };
 
-// What a human placement came to, and how many dice it turned when it was made.
+// What a human placement came to, and what it changed when it was made.
 struct PlacementResult {
     Placement Outcome = Placement::Placed;
-    int Turned = 0;
+    PlacementSteps Steps;  // none for a refusal
 };
 
 // The contact rule's test: a die of either colour on one of the eight cells around (x, y).
@@ -49,9 +49,9 @@ void AcceptedCells(const GameState& state, const GameSettings& settings, const D
                    std::vector<Cell>& cells);
 
 // Tests the rules for the empty cell (x, y); on acceptance places NextDie with its
-// captures, draws a fresh NextDie, redraws the next-dice faces and requests a repaint.
-// A refusal changes nothing; the caller shows RefusalMessage.
+// captures and draws a fresh NextDie. A refusal changes nothing; the caller shows
+// RefusalMessage.
 PlacementResult TryHumanPlacement(GameState& state, const GameSettings& settings, Random& random,
-                                  BoardDisplay& display, int x, int y);
+                                  int x, int y);
 
 }  // namespace morva

@@ -1,18 +1,14 @@
 // board_widget.cpp: mouse and timer events to WindowMessages, the window picture at its
-// zoom, and the message boxes, pauses and input dropping of the Qt host.
+// zoom, and the message boxes of the Qt host.
 #include "platform/board_widget.h"
 
-#include <QApplication>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <thread>
 #include <utility>
 
 #include "platform/qt_internals.h"
@@ -23,29 +19,6 @@ namespace {
 QString ToQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
-
-// Swallows the player's presses, releases, keys and shortcuts while it is installed.
-class InputDropper final : public QObject {
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        switch (event->type()) {
-            case QEvent::ShortcutOverride:
-                // Accepted, the key is no shortcut's; the key press itself is dropped below.
-                event->accept();
-                return true;
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::KeyPress:
-            case QEvent::KeyRelease:
-            case QEvent::Shortcut:
-            case QEvent::Wheel:
-                return true;
-            default:
-                return false;
-        }
-    }
-};
 
 }  // namespace
 
@@ -147,10 +120,6 @@ void BoardWidget::ShowMessageBox(std::string_view caption, std::string_view text
     window()->activateWindow();
 }
 
-void BoardWidget::Pause(int milliseconds) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
-
 void BoardWidget::Present(const Surface& source, std::span<const Rect> changed, int x, int y) {
     const QRect bounds(0, 0, source.Width(), source.Height());
     QRegion area;
@@ -203,15 +172,6 @@ QRegion BoardWidget::CollectPaint() {
     Client->PaintWindow();
     Collecting = false;
     return std::exchange(Collected, QRegion());
-}
-
-void BoardWidget::DiscardPendingInput() {
-    // What came during the pauses waits in the window system's queue; handling it now with
-    // the dropper installed empties the queue of input. Timers wait for the event loop.
-    InputDropper dropper;
-    QApplication::instance()->installEventFilter(&dropper);
-    QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
-    QApplication::instance()->removeEventFilter(&dropper);
 }
 
 void BoardWidget::paintEvent(QPaintEvent* event) {

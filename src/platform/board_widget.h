@@ -57,10 +57,8 @@ public:
     void StopTimer(int id) override;
     void ShowMessageBox(std::string_view caption, std::string_view text,
                         MessageBoxIcon icon) override;
-    void Pause(int milliseconds) override;
     void Present(const Surface& source, std::span<const Rect> changed, int x, int y) override;
     void RequestRepaint() override;
-    void DiscardPendingInput() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

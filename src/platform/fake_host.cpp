@@ -1,4 +1,4 @@
-// fake_host.cpp: virtual-time timers, recorded boxes, pauses and presents.
+// fake_host.cpp: virtual-time timers, recorded boxes and presents.
 #include "platform/fake_host.h"
 
 #include <algorithm>
@@ -13,9 +13,6 @@ void FakeHost::Send(const WindowMessage& message) {
     if (Client == nullptr) return;
     Client->PreTranslateMessage(message);
     Idle();
-    std::vector<WindowMessage> queued;
-    queued.swap(Queued);
-    for (const WindowMessage& next : queued) Send(next);
 }
 
 void FakeHost::Idle() {
@@ -59,11 +56,6 @@ void FakeHost::ShowMessageBox(std::string_view caption, std::string_view text,
     if (WhileMessageBoxShown) WhileMessageBoxShown(MessageBoxes.back());
 }
 
-void FakeHost::Pause(int milliseconds) {
-    Pauses.push_back(milliseconds);
-    if (WhilePaused) WhilePaused(milliseconds);
-}
-
 void FakeHost::Present(const Surface& source, std::span<const Rect> changed, int x, int y) {
     for (const Rect& rect : changed) {
         Picture.Copy(source, rect, x + rect.Left, y + rect.Top);
@@ -90,13 +82,6 @@ Surface FakeHost::RepaintedWindow() const {
 void FakeHost::RequestRepaint() {
     ++RepaintRequests;
     RepaintPending = true;
-}
-
-void FakeHost::DiscardPendingInput() {
-    ++Discards;
-    std::erase_if(Queued, [](const WindowMessage& message) {
-        return message.Kind != MessageKind::MouseMove && message.Kind != MessageKind::Timer;
-    });
 }
 
 }  // namespace morva

@@ -1,7 +1,6 @@
 // fake_host.h: a Host for tests and tools that runs in virtual time — timer ticks come
-// only when time is advanced, message boxes and pauses are written down and return at
-// once — and keeps the window's picture. Input that a test queues while the window is
-// held comes after the message being handled, unless the client discards it first.
+// only when time is advanced, message boxes are written down and return at once — and
+// keeps the window's picture.
 #pragma once
 
 #include <cstdint>
@@ -38,11 +37,8 @@ public:
 
     void Attach(WindowClient& client);
 
-    // Hands one message to the client, then goes idle, then hands it what was queued
-    // meanwhile.
+    // Hands one message to the client, then goes idle.
     void Send(const WindowMessage& message);
-    // Input the player gives while the client is busy, for instance from WhilePaused.
-    void QueueInput(const WindowMessage& message) { Queued.push_back(message); }
     // Paints if a repaint was requested, as an event loop does between messages.
     void Idle();
     void MouseMove(int x, int y) { Send({MessageKind::MouseMove, x, y, 0}); }
@@ -66,25 +62,19 @@ public:
     Surface RepaintedWindow() const;
 
     std::vector<MessageBoxRecord> MessageBoxes;
-    std::vector<int> Pauses;  // pauses take no virtual time
     std::vector<PresentRecord> Presents;
     int RepaintRequests = 0;
     int Paints = 0;
     // Run while a message box would be open, and right after each present.
     std::function<void(const MessageBoxRecord&)> WhileMessageBoxShown;
     std::function<void(const PresentRecord&)> AfterPresent;
-    // Run during each pause, with its length.
-    std::function<void(int)> WhilePaused;
-    int Discards = 0;
 
     void StartTimer(int id, int periodMilliseconds) override;
     void StopTimer(int id) override;
     void ShowMessageBox(std::string_view caption, std::string_view text,
                         MessageBoxIcon icon) override;
-    void Pause(int milliseconds) override;
     void Present(const Surface& source, std::span<const Rect> changed, int x, int y) override;
     void RequestRepaint() override;
-    void DiscardPendingInput() override;
 
 private:
     struct Timer {
@@ -97,7 +87,6 @@ private:
     std::map<int, Timer> Timers;
     int64_t NowMilliseconds = 0;
     bool RepaintPending = false;
-    std::vector<WindowMessage> Queued;
     // A rectangle of the window and the surface presented there last, standing at (X, Y).
     struct Shown {
         Rect Area;

@@ -1,6 +1,5 @@
 // host.h: what a board window needs from the desktop — timers by id, modal message boxes,
-// pauses, immediate presentation of what changed on a surface, repaint requests, and
-// dropping the input that came while the window was held.
+// immediate presentation of what changed on a surface, and repaint requests.
 // BoardWidget implements it on Qt; FakeHost implements it in virtual time for tests.
 #pragma once
 
@@ -29,8 +28,6 @@ public:
     // A modal box with one OK button; returns when it is closed.
     virtual void ShowMessageBox(std::string_view caption, std::string_view text,
                                 MessageBoxIcon icon) = 0;
-    // Holds the thread; nothing else is handled meanwhile.
-    virtual void Pause(int milliseconds) = 0;
     // Shows the rectangles `changed` of `source`, whose top-left corner stands at (x, y)
     // of the window, before returning, outside the paint cycle. From then on the window
     // shows those rectangles as `source` holds them, until something else is presented
@@ -40,10 +37,6 @@ public:
     // Asks for PaintWindow once the current message has been handled, in which the client
     // presents what it has drawn since; the window keeps showing what was presented.
     virtual void RequestRepaint() = 0;
-    // Drops the presses, releases and keys that came while the window was held by pauses
-    // and are still waiting, so that the player's input counts only against a board he has
-    // seen; mouse moves and timer ticks still come.
-    virtual void DiscardPendingInput() = 0;
 };
 
 }  // namespace morva

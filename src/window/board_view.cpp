@@ -76,20 +76,24 @@ void CBoardView::CreateSurfaces() {
 }
 
 void CBoardView::SetPosition(const GameState& state) {
+    ReleaseSpinButton();
     Controller.SetPosition(state);
     RedrawAll();
 }
 
 void CBoardView::Undo() {
+    ReleaseSpinButton();
     if (Controller.Undo()) RedrawAll();
 }
 
 void CBoardView::Resume(const SavedGame& game) {
+    ReleaseSpinButton();
     Controller.Resume(game);
     RedrawAll();
 }
 
 void CBoardView::RedrawAll() {
+    ReleaseSpinButton();
     const GameState& state = State();
     // The panel frame drawn below clears the check panel too.
     CheckPanelOpen = false;
@@ -110,32 +114,48 @@ void CBoardView::RedrawAll() {
 }
 
 void CBoardView::NewGame() {
+    ReleaseSpinButton();
     Controller.NewGame();
     RefreshPlayAids();
 }
 
 void CBoardView::ShowHint() {
+    ReleaseSpinButton();
     Controller.ShowHint();
     RefreshPlayAids();
 }
 
 void CBoardView::PreTranslateMessage(const WindowMessage& message) {
-    if (message.Kind == MessageKind::Key) {
-        HandleKey(message.Key);
-    } else {
-        Controller.PreTranslateMessage(message);
-        if (message.Kind == MessageKind::MouseMove) {
-            FrameCursorDie(std::nullopt);
-            if (Hover) Cursor = *Hover;
-        }
+    switch (message.Kind) {
+        case MessageKind::Timer:
+            if (message.TimerId == SpinPressTimer) {
+                ReleaseSpinButton();
+            } else {
+                Controller.PreTranslateMessage(message);
+            }
+            break;
+        case MessageKind::Key:
+            ReleaseSpinButton();
+            HandleKey(message.Key);
+            break;
+        case MessageKind::LeftButtonDown:
+        case MessageKind::LeftButtonDoubleClick:
+            ReleaseSpinButton();
+            Controller.PreTranslateMessage(message);
+            break;
+        case MessageKind::LeftButtonUp:
+            Controller.PreTranslateMessage(message);
+            break;
+        case MessageKind::MouseMove:
+            Controller.PreTranslateMessage(message);
+            // The board takes no move while a placement is shown.
+            if (!Controller.ShowingPlacement()) {
+                FrameCursorDie(std::nullopt);
+                if (Hover) Cursor = *Hover;
+            }
+            break;
     }
     RefreshPlayAids();
-}
-
-void CBoardView::AfterPlacement(const GameState&, const PlacementReport&) {
-    if (!PausedSincePlacement) return;
-    PausedSincePlacement = false;
-    Platform.DiscardPendingInput();
 }
 
 void CBoardView::GameEnded(const Verdict&) {
@@ -200,12 +220,6 @@ void CBoardView::DrawCellImage(int x, int y, const Die& die) {
 }
 
 void CBoardView::ShowBoard() { PresentChanges(BoardSurface, SideWidth, 0); }
-
-void CBoardView::Pause(int milliseconds) {
-    // The engine pauses only while it shows placed and captured dice turning.
-    PausedSincePlacement = true;
-    Platform.Pause(PlayerAids.FastAnimation ? milliseconds / 4 : milliseconds);
-}
 
 void CBoardView::RequestRepaint() { Platform.RequestRepaint(); }
 

@@ -35,7 +35,7 @@ constexpr int SpinPressMilliseconds = 50;
 struct PlayAids {
     bool ShowAcceptedCells = false;   // a mark on every cell that takes the next die
     bool ShowCapturePreview = false;  // the dice the next die would turn where it hovers
-    bool FastAnimation = false;       // a quarter of the capture pauses and blink period
+    bool FastAnimation = false;       // a quarter of the capture steps and blink period
 
     bool operator==(const PlayAids&) const = default;
 };
@@ -68,8 +68,8 @@ public:
     // The hint's cell blinks and the next die turns as it suggests, on the human's turn;
     // see TurnController::ShowHint.
     void ShowHint();
-    // Takes effect at once: marks and preview appear or go, the speed from the next pause
-    // and the next computer turn.
+    // Takes effect at once: marks and preview appear or go (once a placement being shown
+    // has ended), the speed from the next placement and the next computer turn.
     void SetPlayAids(const PlayAids& aids);
     const PlayAids& Aids() const { return PlayerAids; }
     // Replaces the position, the human to move, and redraws the board and the panels.
@@ -124,7 +124,6 @@ private:
     void DrawGrid() override;
     void DrawCellImage(int x, int y, const Die& die) override;
     void ShowBoard() override;
-    void Pause(int milliseconds) override;
     void RequestRepaint() override;
     void BlinkCell(int x, int y, bool on) override;
     void HoverCell(std::optional<Cell> cell) override;
@@ -154,8 +153,13 @@ private:
     void DrawNextPanelFrame() override;
     void DrawNextDieFaces() override;
     bool HandlePanelClick(int mx, int my) override;
-    void PressSpinButton(int j);  // 0 left (counter-clockwise), 1 right (clockwise)
-    void ClickSideFace(int k);    // 0 north, 1 west, 2 south, 3 east
+    // 0 left (counter-clockwise), 1 right (clockwise): the button shows pressed, the
+    // die turns, and the button comes back up with the turned faces a press's time later.
+    void PressSpinButton(int j);
+    // The pressed button back up with the turned faces, if one is down: at the end of the
+    // press, or before the next input or command, which acts after the press.
+    void ReleaseSpinButton();
+    void ClickSideFace(int k);  // 0 north, 1 west, 2 south, 3 east
     void PresentNextPanel();
     // Presents the surface's changes since it was last presented, where it stands.
     void PresentChanges(Surface& surface, int x, int y);
@@ -171,9 +175,6 @@ private:
     void StopTimer(int id) override;
     void ShowMessage(const MessageText& message) override;
 
-    // Input given while the placed and captured dice were being shown is not the player's
-    // answer to the board he sees now: it is dropped.
-    void AfterPlacement(const GameState&, const PlacementReport&) override;
     void GameEnded(const Verdict&) override;
     void PositionSettled(const TurnController&) override;
 
@@ -185,7 +186,7 @@ private:
 
     std::optional<Cell> Hover;
     bool CheckPanelOpen = false;
-    bool PausedSincePlacement = false;
+    std::optional<int> PressedSpinButton;
 
     PlayAids PlayerAids;
     Cell Cursor;

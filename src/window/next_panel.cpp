@@ -73,17 +73,26 @@ bool CBoardView::HandlePanelClick(int mx, int my) {
 }
 
 void CBoardView::PressSpinButton(int j) {
+    ReleaseSpinButton();
     const Surface& pressed = SpinImage(j * 2 + 1);
-    const Surface& normal = SpinImage(j * 2);
     const Rect& button = SpinButtonRect[j];
     // The pressed button shows with the die as it was; the turned faces come with the
     // released button.
     NextPanelSurface.Copy(pressed, pressed.Bounds(), button.Left, button.Top);
     PresentNextPanel();
     Controller.TurnNextDie(SpinDie(State().NextDie, j));
+    PressedSpinButton = j;
+    Platform.StartTimer(SpinPressTimer, SpinPressMilliseconds);
+}
+
+void CBoardView::ReleaseSpinButton() {
+    if (!PressedSpinButton) return;
+    Platform.StopTimer(SpinPressTimer);
+    const int j = *PressedSpinButton;
+    PressedSpinButton.reset();
+    const Surface& normal = SpinImage(j * 2);
     DrawNextDieFaces();
-    Platform.Pause(SpinPressMilliseconds);
-    NextPanelSurface.Copy(normal, normal.Bounds(), button.Left, button.Top);
+    NextPanelSurface.Copy(normal, normal.Bounds(), SpinButtonRect[j].Left, SpinButtonRect[j].Top);
     PresentNextPanel();
 }
 

@@ -23,11 +23,15 @@ bool Contains(const std::vector<Cell>& cells, Cell cell) {
 void CBoardView::SetPlayAids(const PlayAids& aids) {
     PlayerAids = aids;
     Controller.SetBlinkPeriod(aids.FastAnimation ? BlinkTimerPeriod / 4 : BlinkTimerPeriod);
+    Controller.SetStepPeriod(aids.FastAnimation ? StepTimerPeriod / 4 : StepTimerPeriod);
     // Before the first game there is no board to mark; the game's start draws them.
     if (BoardSurface.Width() > 0) RefreshPlayAids();
 }
 
 void CBoardView::RefreshPlayAids() {
+    // A placement being shown, or a spin button held, keeps the aids as they were until
+    // its end, where the player sees the board it leads to.
+    if (Controller.ShowingPlacement() || PressedSpinButton) return;
     if (Controller.Busy()) FrameCursorDie(std::nullopt);
     RefreshMarks();
     RefreshPreview();

@@ -1,6 +1,6 @@
 // turn_controller.cpp: the course of a game from the window's messages — the human's
-// presses, the computer's wait, search and blinking cell in timer ticks, the hint, the end
-// of a game and the next one.
+// presses, each placement shown a step a tick, the computer's wait, search and blinking
+// cell in timer ticks, the hint, the end of a game and the next one.
 #include "window/turn_controller.h"
 
 #include <chrono>
@@ -55,8 +55,10 @@ void TurnController::PreTranslateMessage(const WindowMessage& message) {
                 HandleSearchTick();
             } else if (message.TimerId == HintTimer) {
                 HintStep();
-            } else {
+            } else if (message.TimerId == BlinkTimer) {
                 BlinkStep();
+            } else if (message.TimerId == StepTimer) {
+                ShowStep();
             }
             break;
         case MessageKind::LeftButtonDoubleClick:
@@ -113,6 +115,22 @@ SavedGame TurnController::Save() const {
     saved.HintTaken = HintTaken;
     saved.MoveTakenBack = MoveTakenBack;
     saved.History = History;
+    if (Showing) {
+        const bool human = Showing->Mover == Side::Human;
+        if (!BoardIsFull(Game, Settings.PanelSize)) {
+            // Nothing is drawn from the generator until the turn that follows begins.
+            saved.Turn = human ? SavedTurn::Computer : SavedTurn::Human;
+        } else if (human) {
+            saved.Game = History.back().Game;
+            saved.RandomState = History.back().RandomState;
+            saved.History.pop_back();
+        } else {
+            // The computer's move chosen already, to be blinked and placed again.
+            saved.Game = *Showing->BeforeLastMove;
+            saved.Turn = SavedTurn::ComputerChosen;
+        }
+        return saved;
+    }
     const auto* waiting = std::get_if<ComputerWaiting>(&Turn.Phase);
     if (std::holds_alternative<ComputerBlinking>(Turn.Phase) ||
         (waiting != nullptr && waiting->MoveChosen)) {
@@ -142,6 +160,10 @@ void TurnController::Resume(const SavedGame& game) {
 void TurnController::Settle() { Observer->PositionSettled(*this); }
 
 void TurnController::DropTurnAndHint() {
+    if (Showing) {
+        Window.StopTimer(StepTimer);
+        Showing.reset();
+    }
     EndComputerTurn();
     if (Hint) {
         // The board is drawn anew by the caller, so the hint's cell is not repainted.
@@ -196,44 +218,87 @@ void TurnController::AbandonSearch() {
 
 void TurnController::HandleLeftButtonDown(int mx, int my) {
     if (Window.HandlePanelClick(mx, my)) return;
-    if (!HandleBoardMouse(MouseAction::Press, mx, my)) return;
-    // The human has moved.
-    EndHint();
-    if (BoardIsFull(Game, Settings.PanelSize)) {
-        EndGameAndStartNext();
-        return;
-    }
-    BeginComputerTurn(Settings.WaitTime > 0 ? TurnOpening::Wait : TurnOpening::ChooseNow);
-    Settle();
+    std::optional<PlacementSteps> steps = HandleBoardMouse(MouseAction::Press, mx, my);
+    if (!steps) return;
+    // The hint's cell stays as it is until the placement has been shown.
+    if (Hint) Window.StopTimer(HintTimer);
+    ShowPlacement({Side::Human, std::move(*steps), 0, std::nullopt});
 }
 
-bool TurnController::HandleBoardMouse(MouseAction action, int mx, int my) {
+std::optional<PlacementSteps> TurnController::HandleBoardMouse(MouseAction action, int mx, int my) {
     const std::optional<Cell> cell = Window.CellAtPoint(mx, my);
     if (!cell) {
         Window.HoverCell(std::nullopt);
-        return false;
+        return std::nullopt;
     }
     if (Game.At(cell->X, cell->Y).Owner != NoOwner) {
         Window.HoverCell(std::nullopt);
         if (action == MouseAction::Press) Window.ShowCheckPanel(cell->X, cell->Y);
-        return false;
+        return std::nullopt;
     }
     if (action == MouseAction::Move) {
         Window.HoverCell(cell);
-        return false;
+        return std::nullopt;
     }
     const Die offered = Game.NextDie;
     UndoStep before{Game, Generator.CurrentState()};
     Observer->BeforePlacement(Game, Side::Human, *cell);
-    const PlacementResult result =
-        TryHumanPlacement(Game, Settings, Generator, Window, cell->X, cell->Y);
+    PlacementResult result = TryHumanPlacement(Game, Settings, Generator, cell->X, cell->Y);
     if (result.Outcome != Placement::Placed) {
         Window.ShowMessage(RefusalMessage(result.Outcome));
-        return false;
+        return std::nullopt;
     }
     History.push_back(std::move(before));
-    Observer->AfterPlacement(Game, {Side::Human, *cell, offered, result.Turned});
-    return true;
+    Observer->AfterPlacement(Game, {Side::Human, *cell, offered, result.Steps.Turned()});
+    return std::move(result.Steps);
+}
+
+void TurnController::ShowPlacement(ShownPlacement placement) {
+    Showing = std::move(placement);
+    const CellChange& placed = Showing->Steps.Changes.front();
+    Window.DrawCellImage(placed.At.X, placed.At.Y, placed.After);
+    Showing->Shown = 1;
+    // A placement that turns nothing shows with what follows it, at once.
+    if (Showing->Steps.Turned() == 0) {
+        FinishPlacement();
+        return;
+    }
+    ShowStep();
+    Window.StartTimer(StepTimer, StepPeriod);
+}
+
+void TurnController::ShowStep() {
+    if (!Showing) return;
+    const std::vector<CellChange>& changes = Showing->Steps.Changes;
+    if (Showing->Shown == static_cast<int>(changes.size())) {
+        FinishPlacement();
+        return;
+    }
+    const CellChange& change = changes[Showing->Shown++];
+    Window.DrawCellImage(change.At.X, change.At.Y, change.After);
+    Window.ShowBoard();
+}
+
+void TurnController::FinishPlacement() {
+    if (Showing->Steps.Turned() > 0) Window.StopTimer(StepTimer);
+    const Side mover = Showing->Mover;
+    Showing.reset();
+    if (mover == Side::Human) {
+        Window.DrawNextDieFaces();
+        Window.RequestRepaint();
+        EndHint();
+    } else {
+        if (Settings.WaitTime > 0) Window.UpdateWaitBar(WaitBarEmpty, Settings.WaitTime);
+        Window.RequestRepaint();
+    }
+    if (BoardIsFull(Game, Settings.PanelSize)) {
+        EndGameAndStartNext();
+        return;
+    }
+    if (mover == Side::Human) {
+        BeginComputerTurn(Settings.WaitTime > 0 ? TurnOpening::Wait : TurnOpening::ChooseNow);
+    }
+    Settle();
 }
 
 void TurnController::HandleWaitTick() {
@@ -316,18 +381,14 @@ void TurnController::PlaceComputerDie() {
     // The turn's timers stop before the die is placed, so no tick of this turn comes while
     // its captures run or a verdict is open.
     EndComputerTurn();
-    if (Settings.WaitTime > 0) Window.UpdateWaitBar(WaitBarEmpty, Settings.WaitTime);
     const Cell target = Game.TargetCell;
     const Die placed = Game.ComputerDie;
     Observer->BeforePlacement(Game, Side::Computer, target);
-    const int turned = PlaceDie(Game, Settings, Window, target.X, target.Y, placed);
-    Window.RequestRepaint();
-    Observer->AfterPlacement(Game, {Side::Computer, target, placed, turned});
-    if (BoardIsFull(Game, Settings.PanelSize)) {
-        EndGameAndStartNext();
-    } else {
-        Settle();
-    }
+    ShownPlacement shown{Side::Computer, {}, 0, std::nullopt};
+    if (Game.DiceCount + 1 == Settings.PanelSize * Settings.PanelSize) shown.BeforeLastMove = Game;
+    shown.Steps = PlaceDie(Game, Settings, target.X, target.Y, placed);
+    Observer->AfterPlacement(Game, {Side::Computer, target, placed, shown.Steps.Turned()});
+    ShowPlacement(std::move(shown));
 }
 
 void TurnController::EndGameAndStartNext() {

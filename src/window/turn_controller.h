@@ -1,6 +1,6 @@
 // turn_controller.h: the course of a turn and of a game, free of Qt and of drawing — fed
-// the board window's mouse and timer messages, it asks its TurnWindow for timers, pauses,
-// boxes and pictures. The board window and morva-arena both play through it.
+// the board window's mouse and timer messages, it asks its TurnWindow for timers, boxes
+// and pictures. The board window and morva-arena both play through it.
 #pragma once
 
 #include <atomic>
@@ -13,6 +13,7 @@
 #include "computer/computer_player.h"
 #include "computer/expert_player.h"
 #include "engine/board_display.h"
+#include "engine/captures.h"
 #include "engine/end_game.h"
 #include "engine/game_state.h"
 #include "engine/message_text.h"
@@ -23,14 +24,17 @@
 
 namespace morva {
 
-constexpr int WaitTimer = 0;    // one tick a second of the computer's wait
-constexpr int BlinkTimer = 1;   // one tick a blink step of the computer's chosen cell
-constexpr int SearchTimer = 2;  // asks the searching level's worker for its move
-constexpr int HintTimer = 3;    // one tick a blink step of the hint's cell
+constexpr int WaitTimer = 0;       // one tick a second of the computer's wait
+constexpr int BlinkTimer = 1;      // one tick a blink step of the computer's chosen cell
+constexpr int SearchTimer = 2;     // asks the searching level's worker for its move
+constexpr int HintTimer = 3;       // one tick a blink step of the hint's cell
+constexpr int StepTimer = 4;       // one tick a turned die of a placement being shown
+constexpr int SpinPressTimer = 5;  // the board window's: ends the press of a spin button
 constexpr int WaitTimerPeriod = 1000;
 constexpr int BlinkTimerPeriod = 300;
 constexpr int SearchTimerPeriod = 20;
 constexpr int HintTimerPeriod = BlinkTimerPeriod;
+constexpr int StepTimerPeriod = 50;
 
 // Where the searching level, 最強, searches: on a worker thread while the window goes on
 // with its messages, or inline on the caller's thread, for a player without an event loop
@@ -54,6 +58,8 @@ public:
     virtual void HoverCell(std::optional<Cell> cell) = 0;
     virtual void ShowCheckPanel(int x, int y) = 0;
     virtual void HideCheckPanel() = 0;
+    // Makes what was drawn on the board since visible at once: a step of a placement.
+    virtual void ShowBoard() = 0;
     // Yellow when on, else the background colour.
     virtual void BlinkCell(int x, int y, bool on) = 0;
     virtual void UpdateWaitBar(int elapsed, int total) = 0;
@@ -72,6 +78,18 @@ struct PlacementReport {
     Cell Target;
     Die Placed;      // the die as it was put down
     int Turned = 0;  // dice its captures turned, chains included
+};
+
+// A placement made at once and shown a change a step: the placed die with the first turned
+// die, then each further turned die a step later, and a step after the last what follows
+// (the turn passed on, or the verdict).
+struct ShownPlacement {
+    Side Mover = Side::Human;
+    PlacementSteps Steps;
+    int Shown = 0;  // changes drawn so far
+    // The game before a computer's placement that filled the board, for a game kept
+    // meanwhile: it must not be a finished one.
+    std::optional<GameState> BeforeLastMove;
 };
 
 class TurnController;
@@ -141,19 +159,24 @@ public:
     // The period of the computer's blinking cell from its next turn; BlinkTimerPeriod
     // unless the player chose the fast animation.
     void SetBlinkPeriod(int milliseconds) { BlinkPeriod = milliseconds; }
+    // The time a turned die shows before the next, from the next placement;
+    // StepTimerPeriod unless the player chose the fast animation.
+    void SetStepPeriod(int milliseconds) { StepPeriod = milliseconds; }
 
     // Reports go to `observer` from now on; nullptr stops them.
     void SetObserver(TurnObserver* observer);
 
-    // Acts on mouse moves, left presses and releases and timer ticks.
+    // Acts on mouse moves, left presses and releases and timer ticks. While a placement is
+    // shown, as while the computer's turn is pending, the board takes no press or move.
     void PreTranslateMessage(const WindowMessage& message);
 
-    // Drops the game in progress uncounted and sets up the next, not assisted. A pending
-    // computer turn ends first: its timers stopped, its search cancelled and waited for,
-    // Busy and the tick counters 0, so that its die never lands on the new board.
+    // Drops the game in progress uncounted and sets up the next, not assisted. A placement
+    // being shown and a pending computer turn end first: their timers stopped, the search
+    // cancelled and waited for, Busy and the tick counters 0, so that nothing of them
+    // lands on the new board.
     void NewGame();
-    // Replaces the position, the human to move; a pending computer turn and a blinking
-    // hint end as in NewGame. The caller redraws.
+    // Replaces the position, the human to move; a placement being shown, a pending
+    // computer turn and a blinking hint end as in NewGame. The caller redraws.
     void SetPosition(const GameState& state);
     // Replaces the human's next die, as the next-dice panel turns it.
     void TurnNextDie(const Die& die) { Game.NextDie = die; }
@@ -171,7 +194,10 @@ public:
     bool CanUndo() const { return !Busy() && !History.empty(); }
 
     // The game as it stands, to be resumed by Resume: a pending computer turn is kept as
-    // one that has chosen its move or one that has yet to choose.
+    // one that has chosen its move or one that has yet to choose. A placement being shown
+    // is kept as done, with the turn that follows it, unless it filled the board: then
+    // the position before it, so that the kept game is never a finished one and its
+    // verdict is not lost.
     SavedGame Save() const;
     // Replaces the game by a saved one, its moves to take back with it; a pending computer
     // turn starts again: it chooses its move if it had not, then blinks. The caller
@@ -179,8 +205,13 @@ public:
     void Resume(const SavedGame& game);
 
     const GameState& State() const { return Game; }
-    // A computer turn is pending (its wait, its search or its blinking): no moves, no presses.
-    bool Busy() const { return !std::holds_alternative<NoComputerTurn>(Turn.Phase); }
+    // A placement is being shown or a computer turn is pending (its wait, its search or its
+    // blinking): no moves, no presses, no hint, no undo.
+    bool Busy() const {
+        return Showing.has_value() || !std::holds_alternative<NoComputerTurn>(Turn.Phase);
+    }
+    // A placement's changes are being shown, a step at a time.
+    bool ShowingPlacement() const { return Showing.has_value(); }
     // Seconds of the computer's wait gone, while it waits.
     int WaitTicks() const;
     // Steps of the computer's blinking cell shown, while it blinks.
@@ -203,8 +234,13 @@ private:
     enum class TurnOpening { Wait, ChooseNow, Chosen };
 
     void HandleLeftButtonDown(int mx, int my);
-    // True only when a press placed the human's die.
-    bool HandleBoardMouse(MouseAction action, int mx, int my);
+    // The human's placement's changes when a press placed the human's die.
+    std::optional<PlacementSteps> HandleBoardMouse(MouseAction action, int mx, int my);
+    // Shows the first step of a placement made, and the rest on the StepTimer.
+    void ShowPlacement(ShownPlacement placement);
+    void ShowStep();
+    // What follows the last step: the turn passed on, or the verdict.
+    void FinishPlacement();
     void BeginComputerTurn(TurnOpening opening);
     // Stops the turn's timers and its search; no phase is left.
     void EndComputerTurn();
@@ -216,7 +252,8 @@ private:
     void BlinkStep();
     void PlaceComputerDie();
     void AbandonSearch();
-    // A new game, position or resumed game: the turn and the hint go without a picture.
+    // A new game, position or resumed game: the placement shown, the turn and the hint go
+    // without a picture.
     void DropTurnAndHint();
     void EndGameAndStartNext();
     void HintStep();
@@ -232,6 +269,8 @@ private:
     GameState Game;
     ComputerTurn Turn;
     int BlinkPeriod = BlinkTimerPeriod;
+    std::optional<ShownPlacement> Showing;
+    int StepPeriod = StepTimerPeriod;
 
     SearchMode Mode = SearchMode::Worker;
     ComputerSearch Search;

@@ -47,7 +47,7 @@ public:
     void Human(Cell cell, const Die& next) {
         Checker.BeforePlacement(State, Side::Human, cell);
         const Die placed = State.NextDie;
-        const int turned = PlaceDie(State, Options.Settings, Display, cell.X, cell.Y, placed);
+        const int turned = PlaceDie(State, Options.Settings, cell.X, cell.Y, placed).Turned();
         State.NextDie = next;
         Checker.AfterPlacement(State, {{Side::Human, cell, placed, turned}, 1, ++Ply});
     }
@@ -57,7 +57,7 @@ public:
         State.ComputerDie = die;
         State.TargetCell = chosen.value_or(cell);
         Checker.BeforePlacement(State, Side::Computer, cell);
-        const int turned = PlaceDie(State, Options.Settings, Display, cell.X, cell.Y, die);
+        const int turned = PlaceDie(State, Options.Settings, cell.X, cell.Y, die).Turned();
         Checker.AfterPlacement(State, {{Side::Computer, cell, die, turned}, 1, ++Ply});
     }
 
@@ -66,7 +66,6 @@ public:
     GameState State;
 
 private:
-    SilentDisplay Display;
     int Ply = 0;
 };
 

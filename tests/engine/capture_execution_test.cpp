@@ -1,9 +1,11 @@
-// capture_execution_test.cpp: placing a die and turning what it captures, in order, with a
-// drawing and a pause for every turned die.
+// capture_execution_test.cpp: placing a die and turning what it captures, all at once, and
+// the changes it gives back in the order the player is shown them.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/captures.h"
-#include "recording_display.h"
 #include "support/board_text.h"
 
 namespace morva {
@@ -12,7 +14,6 @@ namespace {
 using testing::BoardBlockToText;
 using testing::LoadBoard;
 using testing::MakeDie;
-using testing::RecordingDisplay;
 
 GameSettings Rules(int autoTurn, int setDiceTurn) {
     GameSettings settings;
@@ -21,13 +22,24 @@ GameSettings Rules(int autoTurn, int setDiceTurn) {
     return settings;
 }
 
-TEST(PlaceDie, ADieThatClosesNothingIsOnlyDrawn) {
+// The cells of a placement's changes, in order, as "x y".
+std::vector<std::string> ChangedCells(const PlacementSteps& steps) {
+    std::vector<std::string> cells;
+    for (const CellChange& change : steps.Changes) {
+        cells.push_back(std::to_string(change.At.X) + " " + std::to_string(change.At.Y));
+    }
+    return cells;
+}
+
+TEST(PlaceDie, ADieThatClosesNothingIsItsOnlyChange) {
     GameState state;
     LoadBoard(state, {". R3 W1 R3", "W2 . . ."}, 12, 4, 4);
-    RecordingDisplay display;
     const Die placed = MakeDie(Red, 5, DirLeft);
-    PlaceDie(state, Rules(1, 1), display, 4, 4, placed);
-    EXPECT_EQ(display.Steps, std::vector<std::string>{"DrawCellImage 4 4"});
+    const PlacementSteps steps = PlaceDie(state, Rules(1, 1), 4, 4, placed);
+    ASSERT_EQ(steps.Changes.size(), 1u);
+    EXPECT_EQ(steps.Changes[0].At, (Cell{4, 4}));
+    EXPECT_EQ(steps.Changes[0].After, placed);
+    EXPECT_EQ(steps.Turned(), 0);
     EXPECT_EQ(state.At(4, 4), placed);
     EXPECT_EQ(state.DiceCount, 5);
 }
@@ -44,18 +56,11 @@ TEST(PlaceDie, TurnsTheLinesRightLeftUpDownEachDieWithItsChains) {
                   ". . . R2 . .",
               },
               12, 3, 3);
-    RecordingDisplay display;
-    PlaceDie(state, Rules(1, 0), display, 5, 5, MakeDie(Red, 4));
+    const PlacementSteps steps = PlaceDie(state, Rules(1, 0), 5, 5, MakeDie(Red, 4));
 
-    EXPECT_EQ(display.DrawnCells(),
+    EXPECT_EQ(ChangedCells(steps),
               (std::vector<std::string>{"5 5", "6 5", "6 4", "6 6", "7 5", "4 5", "5 4"}));
-    std::vector<std::string> expected{"DrawCellImage 5 5"};
-    for (const char* cell : {"6 5", "6 4", "6 6", "7 5", "4 5", "5 4"}) {
-        expected.push_back(std::string("DrawCellImage ") + cell);
-        expected.push_back("ShowBoard");
-        expected.push_back("Pause 50");
-    }
-    EXPECT_EQ(display.Steps, expected);
+    EXPECT_EQ(steps.Turned(), 6);
     EXPECT_EQ(BoardBlockToText(state, 3, 3, 6, 5),
               ". . R4 R2 . .\n"
               ". . R1 R1 . .\n"
@@ -73,9 +78,8 @@ TEST(PlaceDie, WithoutTheChainRuleOnlyTheLinesTurn) {
                   "R4 W6 . W2 W5 R4",
               },
               12, 3, 3);
-    RecordingDisplay display;
-    PlaceDie(state, Rules(0, 0), display, 5, 5, MakeDie(Red, 4));
-    EXPECT_EQ(display.DrawnCells(), (std::vector<std::string>{"5 5", "6 5", "7 5", "4 5", "5 4"}));
+    const PlacementSteps steps = PlaceDie(state, Rules(0, 0), 5, 5, MakeDie(Red, 4));
+    EXPECT_EQ(ChangedCells(steps), (std::vector<std::string>{"5 5", "6 5", "7 5", "4 5", "5 4"}));
 }
 
 // The chain of the right line turns the White three at (7, 4) Red; the up line's chain
@@ -89,9 +93,8 @@ TEST(PlaceDie, ADieTurnedByAnEarlierChainClosesALaterOne) {
                   ". . . W6 W2 R4",
               },
               12, 3, 3);
-    RecordingDisplay display;
-    PlaceDie(state, Rules(1, 0), display, 5, 5, MakeDie(Red, 4));
-    EXPECT_EQ(display.DrawnCells(),
+    const PlacementSteps steps = PlaceDie(state, Rules(1, 0), 5, 5, MakeDie(Red, 4));
+    EXPECT_EQ(ChangedCells(steps),
               (std::vector<std::string>{"5 5", "6 5", "7 5", "7 4", "5 4", "6 4"}));
     EXPECT_EQ(state.At(6, 4).Owner, Red);
 }
@@ -108,15 +111,16 @@ TEST(PlaceDie, CapturedDiceRollAndChainWithTheirNewTop) {
               },
               12, 5, 3);
     const Die before = state.At(6, 5);
-    RecordingDisplay display;
-    PlaceDie(state, Rules(1, 1), display, 5, 5, MakeDie(Red, 4));
+    const PlacementSteps steps = PlaceDie(state, Rules(1, 1), 5, 5, MakeDie(Red, 4));
 
     Die expected = RollCapturedDie(before);
     expected.Owner = Red;
     EXPECT_EQ(state.At(6, 5), expected);
     EXPECT_EQ(state.At(6, 5).Value[FaceTop], 5);
     EXPECT_EQ(state.At(6, 4).Owner, Red);
-    EXPECT_EQ(display.CountOf("Pause 50"), 2);
+    EXPECT_EQ(steps.Turned(), 2);
+    ASSERT_EQ(steps.Changes.size(), 3u);
+    EXPECT_EQ(steps.Changes[1].After, expected) << "each change shows the die after its roll";
 }
 
 TEST(PlaceDie, WithoutRollsATurnedDieKeepsEveryFace) {
@@ -124,15 +128,14 @@ TEST(PlaceDie, WithoutRollsATurnedDieKeepsEveryFace) {
     LoadBoard(state, {". W3> R4"}, 12, 5, 5);
     Die expected = state.At(6, 5);
     expected.Owner = Red;
-    RecordingDisplay display;
-    PlaceDie(state, Rules(1, 0), display, 5, 5, MakeDie(Red, 4));
+    PlaceDie(state, Rules(1, 0), 5, 5, MakeDie(Red, 4));
     EXPECT_EQ(state.At(6, 5), expected);
 }
 
-// On many random boards: one pause per turned die, every turned die ends with the mover,
-// no die of the mover changes, the placed die stays as it was put, PlaceDie counts what
-// turned, and each die is drawn as it now stands.
-TEST(PlaceDie, OnRandomBoardsEveryTurnedDieCostsOnePause) {
+// On many random boards: one change per turned die, every turned die ends with the mover,
+// no die of the mover changes, the placed die stays as it was put and comes first, and
+// each change shows the die as it now stands.
+TEST(PlaceDie, OnRandomBoardsEveryTurnedDieIsOneChange) {
     Random random;
     for (int round = 0; round < 300; ++round) {
         const GameSettings settings = Rules(round % 2, round / 2 % 2);
@@ -158,8 +161,7 @@ TEST(PlaceDie, OnRandomBoardsEveryTurnedDieCostsOnePause) {
         const Die placed = RandomDie(random, random.Next() % 2);
         const GameState before = state;
 
-        RecordingDisplay display;
-        const int reported = PlaceDie(state, settings, display, x, y, placed);
+        const PlacementSteps steps = PlaceDie(state, settings, x, y, placed);
 
         int turned = 0;
         for (int cy = 0; cy < 12; ++cy) {
@@ -176,15 +178,12 @@ TEST(PlaceDie, OnRandomBoardsEveryTurnedDieCostsOnePause) {
                 }
             }
         }
-        EXPECT_EQ(reported, turned);
-        EXPECT_EQ(display.CountOf("Pause 50"), turned);
-        EXPECT_EQ(display.CountOf("ShowBoard"), turned);
-        const std::vector<std::string> cells = display.DrawnCells();
-        ASSERT_EQ(cells.size(), display.DrawnDice.size());
-        for (size_t i = 0; i < cells.size(); ++i) {
-            const int cx = std::stoi(cells[i]);
-            const int cy = std::stoi(cells[i].substr(cells[i].find(' ') + 1));
-            EXPECT_EQ(display.DrawnDice[i], state.At(cx, cy)) << "drawn at " << cells[i];
+        EXPECT_EQ(steps.Turned(), turned);
+        ASSERT_FALSE(steps.Changes.empty());
+        EXPECT_EQ(steps.Changes[0].At, (Cell{x, y}));
+        for (const CellChange& change : steps.Changes) {
+            EXPECT_EQ(change.After, state.At(change.At.X, change.At.Y))
+                << "changed at " << change.At.X << " " << change.At.Y;
         }
         EXPECT_EQ(state.At(x, y), placed);
         EXPECT_EQ(state.DiceCount, before.DiceCount + 1);

@@ -6,7 +6,6 @@
 
 #include "engine/captures.h"
 #include "engine/dice.h"
-#include "recording_display.h"
 #include "support/board_text.h"
 
 namespace morva {
@@ -15,7 +14,6 @@ namespace {
 using testing::BoardBlockToText;
 using testing::LoadBoard;
 using testing::MakeDie;
-using testing::RecordingDisplay;
 
 // A die of the text boards written "W1" shows its south face on top once rolled toward its
 // up arrow, "W1>" its west face, "W1v" its north face and "W1<" its east face, each with
@@ -38,8 +36,7 @@ struct Case {
 void ExpectPlacement(const Case& c) {
     GameState state;
     LoadBoard(state, c.Before);
-    RecordingDisplay display;
-    PlaceDie(state, GameSettings{}, display, c.At.X, c.At.Y, MakeDie(Red, c.Pips));
+    PlaceDie(state, GameSettings{}, c.At.X, c.At.Y, MakeDie(Red, c.Pips));
     GameState expected;
     LoadBoard(expected, c.After);
     const int rows = static_cast<int>(c.After.size());
@@ -158,8 +155,7 @@ TEST(ChainExecution, EveryTurnedDieRollsOnceAndNoOtherDieChanges) {
         const Die placed = RandomDieWithTop(random, random.Next() % 2, owner);
         const GameState before = state;
 
-        RecordingDisplay display;
-        PlaceDie(state, GameSettings{}, display, x, y, placed);
+        PlaceDie(state, GameSettings{}, x, y, placed);
 
         for (int cy = 0; cy < 12; ++cy) {
             for (int cx = 0; cx < 12; ++cx) {

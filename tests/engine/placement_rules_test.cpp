@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "recording_display.h"
 #include "support/board_text.h"
 
 namespace morva {
@@ -12,13 +11,12 @@ namespace {
 using testing::BoardToText;
 using testing::LoadBoard;
 using testing::MakeDie;
-using testing::RecordingDisplay;
 
 struct Table {
     GameState State;
     GameSettings Settings;
     Random Generator;
-    RecordingDisplay Display;
+    PlacementSteps Steps;  // of the last accepted placement
 
     // The human plays White; the next die shows `pips` on top.
     explicit Table(std::initializer_list<const char*> rows, int pips = 1) {
@@ -29,7 +27,9 @@ struct Table {
     }
 
     Placement Try(int x, int y) {
-        return TryHumanPlacement(State, Settings, Generator, Display, x, y).Outcome;
+        PlacementResult result = TryHumanPlacement(State, Settings, Generator, x, y);
+        if (result.Outcome == Placement::Placed) Steps = std::move(result.Steps);
+        return result.Outcome;
     }
 };
 
@@ -109,7 +109,7 @@ TEST(TryHumanPlacement, ARefusalChangesNothing) {
     EXPECT_EQ(table.State.NextDie, next);
     EXPECT_EQ(table.State.DiceCount, 3);
     EXPECT_EQ(table.Generator.CurrentState(), generatorBefore);
-    EXPECT_TRUE(table.Display.Steps.empty());
+    EXPECT_TRUE(table.Steps.Changes.empty());
 }
 
 TEST(TryHumanPlacement, AnAcceptedDieIsPlacedAndANewNextDieDrawn) {
@@ -120,8 +120,9 @@ TEST(TryHumanPlacement, AnAcceptedDieIsPlacedAndANewNextDieDrawn) {
     EXPECT_EQ(table.State.At(1, 0), next);
     EXPECT_EQ(table.State.DiceCount, 2);
     EXPECT_EQ(table.State.NextDie, RandomDie(expected, White));
-    EXPECT_EQ(table.Display.Steps, (std::vector<std::string>{
-                                       "DrawCellImage 1 0", "DrawNextDieFaces", "RequestRepaint"}));
+    ASSERT_EQ(table.Steps.Changes.size(), 1u);
+    EXPECT_EQ(table.Steps.Changes[0].At, (Cell{1, 0}));
+    EXPECT_EQ(table.Steps.Changes[0].After, next);
 }
 
 TEST(RefusalMessage, EachRuleHasItsTextAndIcon) {

@@ -1,5 +1,5 @@
 // recording_display.h: a BoardDisplay that writes down every step the engine asks for,
-// so tests can check the order of drawing and pauses.
+// so tests can check the order of drawing.
 #pragma once
 
 #include <string>
@@ -20,10 +20,6 @@ public:
     void DrawCellImage(int x, int y, const Die& die) override {
         Steps.push_back("DrawCellImage " + std::to_string(x) + " " + std::to_string(y));
         DrawnDice.push_back(die);
-    }
-    void ShowBoard() override { Steps.push_back("ShowBoard"); }
-    void Pause(int milliseconds) override {
-        Steps.push_back("Pause " + std::to_string(milliseconds));
     }
     void DrawNextPanelFrame() override { Steps.push_back("DrawNextPanelFrame"); }
     void DrawNextDieFaces() override { Steps.push_back("DrawNextDieFaces"); }

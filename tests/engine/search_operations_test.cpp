@@ -9,7 +9,6 @@
 
 #include "engine/captures.h"
 #include "engine/placement_rules.h"
-#include "recording_display.h"
 #include "support/board_text.h"
 #include "support/played_positions.h"
 
@@ -75,8 +74,7 @@ TEST(SearchOperations, AQuietPlacementIsTheShownOneAndItsUndoRestoresTheBoard) {
                     (x + y) % 2 == 0 ? position.HumanColour : position.ComputerColour;
                 const Die die = RandomDie(random, colour);
                 GameState shown = position;
-                testing::RecordingDisplay display;
-                const int shownTurned = PlaceDie(shown, settings, display, x, y, die);
+                const int shownTurned = PlaceDie(shown, settings, x, y, die).Turned();
                 GameState searched = position;
                 const int turned = PlaceQuietly(searched, settings, x, y, die, undo);
                 ASSERT_EQ(turned, shownTurned) << x << "," << y;

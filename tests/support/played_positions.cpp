@@ -22,7 +22,7 @@ GameState PlayedPosition(const GameSettings& settings, uint32_t seed, int plies)
         if (ply % 2 == 0) {
             AcceptedCells(state, rules, state.NextDie, cells);
             const Cell cell = cells[random.Next() % cells.size()];
-            TryHumanPlacement(state, rules, random, display, cell.X, cell.Y);
+            TryHumanPlacement(state, rules, random, cell.X, cell.Y);
             continue;
         }
         cells.clear();
@@ -34,7 +34,7 @@ GameState PlayedPosition(const GameSettings& settings, uint32_t seed, int plies)
             }
         }
         const Cell cell = cells[random.Next() % cells.size()];
-        PlaceDie(state, rules, display, cell.X, cell.Y, RandomDie(random, state.ComputerColour));
+        PlaceDie(state, rules, cell.X, cell.Y, RandomDie(random, state.ComputerColour));
     }
     // An odd count of plies leaves the computer to move; the position is the same.
     return state;

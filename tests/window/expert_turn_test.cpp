@@ -112,6 +112,7 @@ protected:
     void HumanMoves() {
         const Cell human = AcceptedCell();
         Click(CellCentre(human.X, human.Y));
+        FinishShowing();
     }
 
     // The ways a search under way is dropped.
@@ -159,13 +160,13 @@ TEST_F(ExpertTurn, ItsMoveIsTheSearchsForThePositionAndTheDiceDrawnAfterTheHuman
         // The same placement and draws, replayed on copies.
         GameState position = View->State();
         Random generator = Generator;
-        SilentDisplay quiet;
-        ASSERT_EQ(TryHumanPlacement(position, Settings, generator, quiet, human.X, human.Y).Outcome,
+        ASSERT_EQ(TryHumanPlacement(position, Settings, generator, human.X, human.Y).Outcome,
                   Placement::Placed);
         const StrongDraws draws = DrawStrongDice(generator, position.ComputerColour);
         const ExpertMove expected = SearchComputerMove(position, Settings, draws);
 
         Click(CellCentre(human.X, human.Y));
+        FinishShowing();
         EXPECT_EQ(BoardToText(View->State(), c.Side), BoardToText(position, c.Side));
         EXPECT_EQ(Generator.CurrentState(), generator.CurrentState()) << "the dice were drawn";
         EXPECT_TRUE(View->Turns().Busy());
@@ -177,6 +178,7 @@ TEST_F(ExpertTurn, ItsMoveIsTheSearchsForThePositionAndTheDiceDrawnAfterTheHuman
         EXPECT_EQ(View->State().ComputerDie, expected.Placed);
         const int dice = View->State().DiceCount;
         Host.AdvanceTime(1000 * c.WaitTime + 1200);
+        FinishShowing();
         EXPECT_FALSE(View->Turns().Busy());
         EXPECT_EQ(View->State().DiceCount, dice + 1);
         EXPECT_EQ(View->State().At(expected.Target.X, expected.Target.Y).Owner,
@@ -201,6 +203,7 @@ TEST_F(ExpertTurn, OnTheWorkerAGameGoesAsInline) {
             }
             ASSERT_FALSE(View->Turns().Thinking());
             Host.AdvanceTime(1200);
+            FinishShowing();
             ASSERT_FALSE(View->Turns().Busy()) << move;
             const GameState& state = View->State();
             moves.push_back(std::to_string(state.TargetCell.X) + "," +
@@ -225,6 +228,7 @@ TEST_F(ExpertTurn, OpensAnEmptyBoardAtOnceAsTheNormalLevelDoes) {
         EXPECT_FALSE(Host.TimerRunning(SearchTimer));
         EXPECT_TRUE(Host.TimerRunning(BlinkTimer));
         Host.AdvanceTime(1200);
+        FinishShowing();
         ASSERT_EQ(View->State().DiceCount, 1);
         openings.push_back(BoardToText(View->State(), 12));
     }
@@ -315,6 +319,7 @@ TEST_F(ExpertTurn, TheCellBlinksOnceBothTheWaitAndTheSearchAreDone) {
         EXPECT_EQ(View->State().DiceCount, dice + 1);
         EXPECT_EQ(View->State().At(target.X, target.Y).Owner, View->State().ComputerColour);
         EXPECT_EQ(View->State().At(target.X, target.Y), Held.Answers.back().Placed);
+        FinishShowing();
         EXPECT_FALSE(View->Turns().Busy());
     }
 }
@@ -363,6 +368,7 @@ TEST_F(ExpertTurn, ANewGameANewPositionOrTheWindowsEndDropsTheSearch) {
             ASSERT_TRUE(FetchMove());
             ASSERT_EQ(Held.Answers.size(), 2u);
             Host.AdvanceTime(1200);
+            FinishShowing();
             EXPECT_EQ(View->State().DiceCount, 5);
             const Cell target = Held.Answers.back().Target;
             EXPECT_EQ(View->State().At(target.X, target.Y), Held.Answers.back().Placed);
@@ -436,6 +442,7 @@ TEST_F(ExpertTurn, AfterADroppedSearchEveryLaterSearchIsWhole) {
             EXPECT_EQ(View->State().TargetCell, whole.Target);
             EXPECT_EQ(View->State().ComputerDie, whole.Placed);
             Host.AdvanceTime(1200);
+            FinishShowing();
             ASSERT_FALSE(View->Turns().Busy());
         }
         // Else these games could not tell a whole search from a cancelled one.

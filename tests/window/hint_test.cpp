@@ -112,6 +112,7 @@ TEST_F(Hint, APressWhileItBlinksPlacesAsEver) {
         const Die placed = View->State().NextDie;
         const int dice = View->State().DiceCount;
         Click(CellCentre(pressed.X, pressed.Y));
+        FinishShowing();
         ASSERT_EQ(View->State().DiceCount, dice + 1);
         EXPECT_EQ(View->State().At(pressed.X, pressed.Y).Owner, View->State().HumanColour);
         EXPECT_FALSE(Host.TimerRunning(HintTimer));
@@ -124,6 +125,7 @@ TEST_F(Hint, APressWhileItBlinksPlacesAsEver) {
             EXPECT_EQ(CellMiddle(hint), ColourBackground) << "the hint's cell is cleared at once";
         }
         Host.AdvanceTime(1200);
+        FinishShowing();
         EXPECT_FALSE(View->Turns().Busy());
         EXPECT_EQ(View->State().DiceCount, dice + 2);
         EXPECT_TRUE(ShowsImage(

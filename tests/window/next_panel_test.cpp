@@ -130,6 +130,8 @@ TEST_F(NextPanel, PressesTurnTheDieOnlyOnTheControlsOffered) {
         Move(CellCentre(0, 0));  // a hover frame, which a press reaching the board removes
         const Die before = View->State().NextDie;
         Press(c.At);
+        // A spin's press is over.
+        Host.AdvanceTime(SpinPressMilliseconds);
         const Die& after = View->State().NextDie;
         const std::string where =
             std::to_string(c.Mode) + " at " + std::to_string(c.At.X) + "," + std::to_string(c.At.Y);
@@ -143,7 +145,7 @@ TEST_F(NextPanel, PressesTurnTheDieOnlyOnTheControlsOffered) {
             ShowsImage(ShownNextPanel(), 49, 62,
                        View->FaceImage(FaceImageIndex(White, after.Top(), after.Dir[FaceTop]))))
             << where;
-        // The panel is shown at once, with the button released again.
+        // The panel is shown, with the button released again.
         if (c.Expected != Turn::None) {
             EXPECT_EQ(Host.Presents.back().Source->Bounds(),
                       (Rect{0, 0, SideWidth, NextPanelHeight}))
@@ -167,25 +169,32 @@ TEST_F(NextPanel, ASpinShowsThePressedButtonWithTheOldFacesFor50Milliseconds) {
         bool Pressed;
         bool OldFaces;
         bool NewFaces;
-        size_t PausesSoFar;
+        int64_t At;
     };
     std::vector<Shown> shown;
-    Host.Pauses.clear();
     Host.AfterPresent = [&](const FakeHost::PresentRecord&) {
         shown.push_back({static_cast<bool>(ShowsImage(Host.Window(), 89, 22, View->SpinImage(3))),
                          static_cast<bool>(ShowsImage(Host.Window(), 49, 22, northImage(before))),
                          static_cast<bool>(ShowsImage(Host.Window(), 49, 22, northImage(after))),
-                         Host.Pauses.size()});
+                         Host.Now()});
     };
     Press({100, 30});
-    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(shown[0].Pressed);
     EXPECT_TRUE(shown[0].OldFaces);
-    EXPECT_EQ(shown[0].PausesSoFar, 0u);
+    EXPECT_EQ(shown[0].At, 0);
+    // The press's release and a move come meanwhile; the button stays down.
+    Release({100, 30});
+    Move({100, 31});
+    Host.AdvanceTime(SpinPressMilliseconds - 1);
+    EXPECT_EQ(shown.size(), 1u);
+    Host.AdvanceTime(1);
+    ASSERT_EQ(shown.size(), 2u);
     EXPECT_FALSE(shown[1].Pressed);
     EXPECT_TRUE(shown[1].NewFaces);
-    EXPECT_EQ(Host.Pauses, std::vector<int>{50});
+    EXPECT_EQ(shown[1].At, 50);
     EXPECT_TRUE(ShowsImage(Host.Window(), 89, 22, View->SpinImage(2)));
+    EXPECT_FALSE(Host.TimerRunning(SpinPressTimer));
 }
 
 TEST_F(NextPanel, AQuickDoubleClickTurnsTheDieOnce) {

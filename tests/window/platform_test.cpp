@@ -307,18 +307,15 @@ TEST(FakeHost, StoppedTimersStopAndRestartedOnesStartAfresh) {
     EXPECT_EQ(TicksOf(client.Messages, times).back(), (std::pair<int64_t, int>{2150, 1}));
 }
 
-TEST(FakeHost, RecordsBoxesAndPausesWithoutTakingTime) {
+TEST(FakeHost, RecordsBoxesWithoutTakingTime) {
     FakeHost host;
     std::string seen;
     host.WhileMessageBoxShown = [&](const FakeHost::MessageBoxRecord& box) { seen = box.Text; };
     host.ShowMessageBox("エラー", "最初は角に置けません", MessageBoxIcon::Warning);
-    host.Pause(50);
-    host.Pause(50);
     ASSERT_EQ(host.MessageBoxes.size(), 1u);
     EXPECT_EQ(host.MessageBoxes[0].Caption, "エラー");
     EXPECT_EQ(host.MessageBoxes[0].Icon, MessageBoxIcon::Warning);
     EXPECT_EQ(seen, "最初は角に置けません");
-    EXPECT_EQ(host.Pauses, (std::vector<int>{50, 50}));
     EXPECT_EQ(host.Now(), 0);
 }
 
@@ -353,42 +350,6 @@ TEST(FakeHost, PresentWritesTheWindowPicture) {
     // The rectangle's corner lands on (18, 9): the source's own corner stands at (17, 8).
     EXPECT_EQ(host.Presents[0].X, 17);
     EXPECT_EQ(host.Presents[0].Y, 8);
-}
-
-TEST(FakeHost, InputQueuedDuringAPauseComesAfterTheMessageUnlessDiscarded) {
-    struct Case {
-        bool Discard;
-        std::vector<std::pair<int, int>> Expected;  // the presses and moves, by x and kind
-    };
-    const Case cases[] = {
-        {false, {{1, 1}, {5, 1}, {6, 0}, {7, 1}}},
-        // Only the moves survive the discard; a press after the message counts again.
-        {true, {{1, 1}, {6, 0}, {7, 1}}},
-    };
-    for (const Case& c : cases) {
-        FakeHost host;
-        RecordingClient client;
-        client.OnMessage = [&](const WindowMessage& message) {
-            if (message.Kind != MessageKind::LeftButtonDown || message.X != 1) return;
-            host.Pause(50);
-            if (c.Discard) host.DiscardPendingInput();
-        };
-        host.WhilePaused = [&](int) {
-            host.QueueInput({MessageKind::LeftButtonDown, 5, 5, 0});
-            host.QueueInput({MessageKind::LeftButtonUp, 5, 5, 0});
-            host.QueueInput({MessageKind::MouseMove, 6, 6, 0});
-        };
-        host.Attach(client);
-        host.LeftButtonDown(1, 1);
-        host.WhilePaused = nullptr;
-        host.LeftButtonDown(7, 7);
-        std::vector<std::pair<int, int>> seen;
-        for (const WindowMessage& message : client.Messages) {
-            if (message.Kind == MessageKind::LeftButtonDown) seen.push_back({message.X, 1});
-            if (message.Kind == MessageKind::MouseMove) seen.push_back({message.X, 0});
-        }
-        EXPECT_EQ(seen, c.Expected) << (c.Discard ? "discarded" : "kept");
-    }
 }
 
 // A widget of a known size with a client that records what it receives.
@@ -758,28 +719,6 @@ TEST_F(ZoomedWidgetTest, SizeForAZoomHoldsThePictureAndTheEdge) {
     widget.SetZoomChoice(0);
     EXPECT_EQ(widget.RequestedZoom(), 1) << "an unscaled screen";
     EXPECT_EQ(widget.Layout().Zoom, 2) << "the largest that fits";
-}
-
-TEST_F(ZoomedWidgetTest, DiscardDropsWaitingPressesAndKeysButNotMoves) {
-    const auto post = [&](QEvent* event) { QCoreApplication::postEvent(&widget, event); };
-    const QPointF at(Contents(16, 10));
-    const QPointF global = widget.mapToGlobal(at);
-    post(new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
-                         Qt::NoModifier));
-    post(new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
-                         Qt::NoModifier));
-    post(
-        new QMouseEvent(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier));
-    post(new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
-    widget.DiscardPendingInput();
-    ASSERT_EQ(client.Messages.size(), 1u);
-    EXPECT_EQ(client.Messages[0].Kind, MessageKind::MouseMove);
-    // Input that comes afterwards counts again.
-    post(new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
-                         Qt::NoModifier));
-    QCoreApplication::processEvents();
-    ASSERT_EQ(client.Messages.size(), 2u);
-    EXPECT_EQ(client.Messages[1].Kind, MessageKind::LeftButtonDown);
 }
 
 }  // namespace

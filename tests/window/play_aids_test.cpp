@@ -283,8 +283,7 @@ TEST_F(AidsTest, PreviewCountsAndOutlinesWhatThePlacementThenTurnsOnEveryCell) {
                     continue;
                 }
                 auto placed = std::make_unique<GameState>(position);
-                SilentDisplay quiet;
-                const int turned = PlaceDie(*placed, Settings, quiet, x, y, position.NextDie);
+                const int turned = PlaceDie(*placed, Settings, x, y, position.NextDie).Turned();
                 EXPECT_EQ(preview.Turned, turned);
                 std::vector<Cell> changed;
                 for (int cy = 0; cy < Settings.PanelSize; ++cy) {
@@ -301,7 +300,7 @@ TEST_F(AidsTest, PreviewCountsAndOutlinesWhatThePlacementThenTurnsOnEveryCell) {
                 GameSettings withoutChains = Settings;
                 withoutChains.AutoTurn = 0;
                 auto runOnly = std::make_unique<GameState>(position);
-                PlaceDie(*runOnly, withoutChains, quiet, x, y, position.NextDie);
+                PlaceDie(*runOnly, withoutChains, x, y, position.NextDie);
                 const Rgb colour = position.HumanColour == White ? ColourWhite : ColourRed;
                 for (const Cell& die : changed) {
                     const bool ofTheRun = !(runOnly->At(die.X, die.Y) == position.At(die.X, die.Y));
@@ -355,6 +354,7 @@ TEST_F(AidsTest, ARefusedCellShowsItsRulesWordsAndNothingShowsOnTheComputersTurn
 
     Move(CellCentre(3, 4));
     Click(CellCentre(3, 4));
+    FinishShowing();
     ASSERT_TRUE(View->Turns().Busy());
     Host.PressKey(BoardKey::CursorLeft);
     Move(CellCentre(6, 3));
@@ -364,6 +364,7 @@ TEST_F(AidsTest, ARefusedCellShowsItsRulesWordsAndNothingShowsOnTheComputersTurn
     // Back on the human's turn with the hover where the die was placed: no preview of a
     // cell that holds a die.
     Host.AdvanceTime(3 * WaitTimerPeriod + 4 * BlinkTimerPeriod);
+    FinishShowing();
     ASSERT_FALSE(View->Turns().Busy());
     EXPECT_FALSE(View->ShownPreview().has_value());
     EXPECT_TRUE(OutlinedShown().empty());
@@ -509,7 +510,7 @@ TEST_F(AidsTest, TheKeyCursorsFrameLeavesItsDieWhenTheComputersTurnBegins) {
     EXPECT_TRUE(OutlinedShown().empty()) << "the frame comes back with no key pressed";
 }
 
-TEST_F(AidsTest, FastAnimationQuartersTheCapturePausesAndTheBlinkOnly) {
+TEST_F(AidsTest, FastAnimationQuartersTheCaptureStepsAndTheBlinkOnly) {
     struct Case {
         bool Fast;
         int Capture;
@@ -521,13 +522,17 @@ TEST_F(AidsTest, FastAnimationQuartersTheCapturePausesAndTheBlinkOnly) {
         StartWith({false, false, c.Fast});
         PutBoard({". R3 R3 W3"}, 3, 3);
         SetNextDie(MakeDie(White, 3));
-        Host.Pauses.clear();
         Click({9 + 5, 22 + 5});
-        EXPECT_EQ(Host.Pauses, std::vector<int>{SpinPressMilliseconds}) << "the spin press";
+        EXPECT_EQ(Host.TimerPeriod(SpinPressTimer), SpinPressMilliseconds) << "the spin press";
+        Host.AdvanceTime(SpinPressMilliseconds);
         SetNextDie(MakeDie(White, 3));
-        Host.Pauses.clear();
         Click(CellCentre(3, 3));
-        EXPECT_EQ(Host.Pauses, (std::vector<int>{c.Capture, c.Capture})) << c.Fast;
+        EXPECT_EQ(Host.TimerPeriod(StepTimer), c.Capture) << c.Fast;
+        // Two dice turn: the second a step after the first, and the turn passes a step later.
+        Host.AdvanceTime(2 * c.Capture - 1);
+        EXPECT_TRUE(View->Turns().ShowingPlacement()) << c.Fast;
+        Host.AdvanceTime(1);
+        EXPECT_FALSE(View->Turns().ShowingPlacement()) << c.Fast;
         ASSERT_TRUE(Host.TimerRunning(BlinkTimer));
         EXPECT_EQ(Host.TimerPeriod(BlinkTimer), c.Blink);
         // The computer's die lands after its four blink steps, in virtual time.

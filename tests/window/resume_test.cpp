@@ -11,6 +11,7 @@
 #include "engine/placement_rules.h"
 #include "platform/fake_host.h"
 #include "support/board_text.h"
+#include "view_fixture.h"
 #include "window/board_view.h"
 #include "window/saved_game.h"
 
@@ -35,12 +36,15 @@ struct Session {
         Host.Idle();
     }
 
+    // A click on the cell, and the placement shown to its end.
     void Press(Cell cell) {
         Host.LeftButtonDown(SideWidth + 20 + 33 * cell.X, 28 + 33 * cell.Y);
         Host.LeftButtonUp(SideWidth + 20 + 33 * cell.X, 28 + 33 * cell.Y);
+        FinishShowing(Host, *View);
     }
 
-    // Waits out the computer's turn, the searching level's worker in real time.
+    // Waits out the computer's turn, the searching level's worker in real time, and its
+    // placement shown.
     void WaitOut() {
         Host.AdvanceTime(1200 + 1000 * Settings.WaitTime);
         for (int i = 0; i < 60'000 && View->Turns().Busy(); ++i) {
@@ -108,6 +112,7 @@ TEST(Resume, AKeptGamePlaysOnAsTheSameGameNeverInterrupted) {
         first.Press(uninterrupted[SavedAfter].Human);
         if (c.SavedAt == Moment::BetweenTurns) {
             first.Host.AdvanceTime(1200);
+            FinishShowing(first.Host, *first.View);
         } else if (c.SavedAt == Moment::DuringTheBlink) {
             first.Host.AdvanceTime(700);
         } else if (c.SavedAt == Moment::DuringTheWait) {

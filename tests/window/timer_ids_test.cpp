@@ -1,6 +1,6 @@
-// timer_ids_test.cpp: the timers a turn controller asks its window for. A window that
-// keeps only the first two (morva-arena's) hears of no other unless the search runs on
-// the worker or a hint is taken.
+// timer_ids_test.cpp: the timers a turn controller asks its window for. Every window hears
+// of the wait, the blink and the steps of a placement that captures; no other unless the
+// search runs on the worker or a hint is taken.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -22,6 +22,7 @@ public:
     void HoverCell(std::optional<Cell>) override {}
     void ShowCheckPanel(int, int) override {}
     void HideCheckPanel() override {}
+    void ShowBoard() override {}
     void BlinkCell(int, int, bool) override {}
     void UpdateWaitBar(int, int) override {}
     void StartTimer(int id, int) override {
@@ -39,7 +40,7 @@ public:
 };
 
 // Ticks every running timer until none runs: the wait first, the search's poll as the
-// worker answers, then the blinking.
+// worker answers, then the blinking, a placement's steps among them.
 ::testing::AssertionResult RunTimers(TurnController& controller, RecordingWindow& window) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!window.Running.empty()) {
@@ -64,7 +65,7 @@ public:
     return ::testing::AssertionSuccess();
 }
 
-TEST(TimerIds, OnlyTheWorkersSearchAndTheHintUseMoreThanTheFirstTwo) {
+TEST(TimerIds, OnlyTheWorkersSearchAndTheHintUseMoreThanTheTurnsAndTheSteps) {
     struct Case {
         const char* Name;
         int Level;
@@ -73,16 +74,24 @@ TEST(TimerIds, OnlyTheWorkersSearchAndTheHintUseMoreThanTheFirstTwo) {
         std::set<int> Heard;
     };
     const Case cases[] = {
-        {"weak", 0, SearchMode::Worker, false, {WaitTimer, BlinkTimer}},
-        {"normal", 1, SearchMode::Worker, false, {WaitTimer, BlinkTimer}},
-        {"strong", 2, SearchMode::Worker, false, {WaitTimer, BlinkTimer}},
-        {"strongest inline", ExpertLevel, SearchMode::Inline, false, {WaitTimer, BlinkTimer}},
+        {"weak", 0, SearchMode::Worker, false, {WaitTimer, BlinkTimer, StepTimer}},
+        {"normal", 1, SearchMode::Worker, false, {WaitTimer, BlinkTimer, StepTimer}},
+        {"strong", 2, SearchMode::Worker, false, {WaitTimer, BlinkTimer, StepTimer}},
+        {"strongest inline",
+         ExpertLevel,
+         SearchMode::Inline,
+         false,
+         {WaitTimer, BlinkTimer, StepTimer}},
         {"strongest on the worker",
          ExpertLevel,
          SearchMode::Worker,
          false,
-         {WaitTimer, BlinkTimer, SearchTimer}},
-        {"normal with hints", 1, SearchMode::Worker, true, {WaitTimer, BlinkTimer, HintTimer}},
+         {WaitTimer, BlinkTimer, SearchTimer, StepTimer}},
+        {"normal with hints",
+         1,
+         SearchMode::Worker,
+         true,
+         {WaitTimer, BlinkTimer, HintTimer, StepTimer}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

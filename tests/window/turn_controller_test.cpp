@@ -317,36 +317,6 @@ TEST_F(TurnController, AComputerMoveThatFillsTheBoardEndsTheGameAfterItsCaptures
 // A press or release given while the captured dice were still turning is dropped, not
 // acted on afterwards against a board the player had not seen: here the move fills the
 // board, and the press would land on the next game's board.
-TEST_F(TurnController, InputGivenDuringTheCapturesIsDropped) {
-    Start();
-    // The placed W2 closes the R2 right of it; every other line of the corner is closed by
-    // no two.
-    PutBoard({".  R2 W2 R1 W1 R1 W1 R1 W1 R1 W1 R1", "R1 W1 R1 W1 R1 W1 R1 W1 R1 W1 R1 W1",
-              "W1 R1 W1 R1 W1 R1 W1 R1 W1 R1 W1 R1", "R1 W1 R1 W1 R1 W1 R1 W1 R1 W1 R1 W1",
-              "W1 R1 W1 R1 W1 R1 W1 R1 W1 R1 W1 R1", "R1 W1 R1 W1 R1 W1 R1 W1 R1 W1 R1 W1",
-              "W1 R1 W1 R1 W1 R1 W1 R1 W1 R1 W1 R1", "R1 W1 R1 W1 R1 W1 R1 W1 R1 W1 R1 W1",
-              "W1 R1 W1 R1 W1 R1 W1 R1 W1 R1 W1 R1", "R1 W1 R1 W1 R1 W1 R1 W1 R1 W1 R1 W1",
-              "W1 R1 W1 R1 W1 R1 W1 R1 W1 R1 W1 R1", "R1 W1 R1 W1 R1 W1 R1 W1 R1 W1 R1 W1"});
-    SetNextDie(MakeDie(White, 2));
-    const Point elsewhere = CellCentre(6, 4);
-    int pausesSeen = 0;
-    Host.WhilePaused = [&](int) {
-        if (pausesSeen++ > 0) return;
-        Host.QueueInput({MessageKind::LeftButtonDown, elsewhere.X, elsewhere.Y, 0});
-        Host.QueueInput({MessageKind::LeftButtonUp, elsewhere.X, elsewhere.Y, 0});
-    };
-    Click(CellCentre(0, 0));
-    ASSERT_GT(pausesSeen, 0) << "the move must capture";
-    ASSERT_EQ(Host.MessageBoxes.size(), 1u);
-    EXPECT_EQ(Host.MessageBoxes[0].Caption, "勝敗判定");
-    EXPECT_EQ(View->State().DiceCount, 4) << "the next game's board is untouched";
-    // Once the board is shown, a press counts again.
-    Host.WhilePaused = nullptr;
-    const Cell accepted = AcceptedCell();
-    Click(CellCentre(accepted.X, accepted.Y));
-    EXPECT_EQ(View->State().DiceCount, 5);
-}
-
 TEST_F(TurnController, ANewGameEndsAPendingComputerTurn) {
     struct Case {
         const char* When;
@@ -438,12 +408,14 @@ TEST_F(TurnController, AWholeGameFromTheFirstMoveToTheVerdictAndTheNext) {
             const std::optional<Cell> cell = FirstAcceptedCell();
             ASSERT_TRUE(cell.has_value()) << c.Side << " after " << moves << " moves";
             Click(CellCentre(cell->X, cell->Y));
+            FinishShowing();
             ++moves;
             if (!Host.MessageBoxes.empty()) break;  // the human filled the board
             ASSERT_TRUE(View->Turns().Busy()) << c.Side << " after " << moves << " moves";
             Host.AdvanceTime(c.Turn - 1);
             ASSERT_TRUE(View->Turns().Busy()) << c.Side;
             Host.AdvanceTime(1);
+            FinishShowing();
         }
         ASSERT_EQ(Host.MessageBoxes.size(), 1u) << c.Side;
         EXPECT_EQ(Host.MessageBoxes[0].Caption, "勝敗判定");
@@ -456,6 +428,7 @@ TEST_F(TurnController, AWholeGameFromTheFirstMoveToTheVerdictAndTheNext) {
         const std::optional<Cell> first = FirstAcceptedCell();
         ASSERT_TRUE(first.has_value());
         Click(CellCentre(first->X, first->Y));
+        FinishShowing();
         Host.AdvanceTime(c.Turn);
         EXPECT_EQ(View->State().DiceCount, 6) << c.Side;
     }

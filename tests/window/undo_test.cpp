@@ -48,7 +48,9 @@ protected:
         played.HumanDie = View->State().NextDie;
         Click(CellCentre(played.Human.X, played.Human.Y));
         EXPECT_TRUE(View->Turns().Busy()) << "the human's die was not taken";
+        FinishShowing();
         Host.AdvanceTime(1200 + 1000 * Settings.WaitTime);
+        FinishShowing();
         EXPECT_FALSE(View->Turns().Busy());
         played.Computer = View->State().TargetCell;
         played.ComputerDie = View->State().At(played.Computer.X, played.Computer.Y);

@@ -22,6 +22,15 @@ struct Point {
     int Y;
 };
 
+// Plays the placement being shown to its end in virtual time, a step a period, so that
+// what follows it (the turn passed on, or the verdict) has come.
+inline void FinishShowing(FakeHost& host, const CBoardView& view) {
+    while (view.Turns().ShowingPlacement() && host.TimerRunning(StepTimer)) {
+        host.AdvanceTime(host.TimerPeriod(StepTimer));
+    }
+    EXPECT_FALSE(view.Turns().ShowingPlacement()) << "a placement shown without its timer";
+}
+
 class ViewTest : public ::testing::Test {
 protected:
     ViewTest() {
@@ -61,6 +70,8 @@ protected:
         View->NewGame();
         Host.Idle();
     }
+
+    void FinishShowing() { ::morva::testing::FinishShowing(Host, *View); }
 
     // Paints the window, as the event loop does after a drawing call made directly.
     void Repaint() {

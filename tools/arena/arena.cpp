@@ -93,7 +93,8 @@ bool Arena::HumanMove() {
 void Arena::RunTimers() {
     // A game that ends here may have set up the next with the computer's turn pending;
     // that turn belongs to the next game.
-    // The highest id ticks first: the blinking before the wait.
+    // The highest id ticks first: a placement's steps before the turn that follows them,
+    // the blinking before the wait.
     while (!GameOver && !RunningTimers.empty()) {
         Controller.PreTranslateMessage({MessageKind::Timer, 0, 0, *RunningTimers.rbegin()});
     }

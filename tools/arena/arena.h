@@ -48,9 +48,9 @@ struct GameEnd {
 
 // Plays games one after another through the board window's own turn controller: the
 // human's presses on the cells the first-accepted-cell policy or a human-side level
-// picks, its die turned first on the next-dice panel, the computer's wait and blinking
-// in timer ticks delivered at once. The window it stands for draws nothing and never
-// pauses; a window point is a cell, (x, y) for cell (x, y).
+// picks, its die turned first on the next-dice panel, the steps of each placement, the
+// computer's wait and blinking in timer ticks delivered at once. The window it stands for
+// draws nothing; a window point is a cell, (x, y) for cell (x, y).
 class Arena final : private DrawingNothing<TurnWindow>, private TurnObserver {
 public:
     Arena(const ArenaOptions& options, ArenaObserver& observer);
@@ -73,7 +73,7 @@ private:
     bool HumanMove();
     void TakeSeat(const Seat& seat);
     // Delivers the ticks of the running timers until none runs or the game has ended:
-    // the computer's turn.
+    // the placement's steps and the computer's turn.
     void RunTimers();
 
     std::optional<Cell> CellAtPoint(int mx, int my) const override;
@@ -81,6 +81,7 @@ private:
     void HoverCell(std::optional<Cell>) override {}
     void ShowCheckPanel(int, int) override {}
     void HideCheckPanel() override {}
+    void ShowBoard() override {}
     void BlinkCell(int, int, bool) override {}
     void UpdateWaitBar(int, int) override {}
     void StartTimer(int id, int) override { RunningTimers.insert(id); }

@@ -51,12 +51,11 @@ void CopyAndPlace(benchmark::State& run) {
     const std::vector<Cell> cells = ContactCells(position);
     Random random;
     const Die die = RandomDie(random, position.State.ComputerColour);
-    SilentDisplay display;
     size_t i = 0;
     for (auto _ : run) {
         const Cell& cell = cells[i++ % cells.size()];
         GameState state = position.State;
-        benchmark::DoNotOptimize(PlaceDie(state, position.Settings, display, cell.X, cell.Y, die));
+        benchmark::DoNotOptimize(PlaceDie(state, position.Settings, cell.X, cell.Y, die));
     }
 }
 

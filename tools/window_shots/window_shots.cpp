@@ -25,6 +25,17 @@ WindowMessage At(MessageKind kind, Cell cell) {
 
 WindowMessage Tick(int timer) { return {MessageKind::Timer, 0, 0, timer}; }
 
+// The rest of a placement being shown, step by step.
+void ShowPlacement(CBoardView& view) {
+    while (view.Turns().ShowingPlacement()) view.PreTranslateMessage(Tick(StepTimer));
+}
+
+// The computer's blink steps after the first, and its placement shown.
+void BlinkAndPlace(CBoardView& view) {
+    for (int t = 1; t < 4; ++t) view.PreTranslateMessage(Tick(BlinkTimer));
+    ShowPlacement(view);
+}
+
 // The cells where the human's next die would be accepted, in board order.
 std::vector<Cell> AcceptedCells(const CBoardView& view, const GameSettings& settings) {
     std::vector<Cell> cells;
@@ -102,8 +113,9 @@ bool Shoot(int side, const QString& directory) {
         const Cell cell = cells[(round * 7) % cells.size()];
         view.PreTranslateMessage(At(MessageKind::LeftButtonDown, cell));
         view.PreTranslateMessage(At(MessageKind::LeftButtonUp, cell));
+        ShowPlacement(view);
         for (int t = 0; t < settings.WaitTime; ++t) view.PreTranslateMessage(Tick(WaitTimer));
-        for (int t = 1; t < 4; ++t) view.PreTranslateMessage(Tick(BlinkTimer));
+        BlinkAndPlace(view);
     }
     // The button held on a computer's die, a hover frame, a move and half the wait.
     const std::optional<Cell> die = AnyDie(view, settings);
@@ -112,6 +124,7 @@ bool Shoot(int side, const QString& directory) {
     view.PreTranslateMessage(At(MessageKind::LeftButtonDown, *die));
     view.PreTranslateMessage(At(MessageKind::MouseMove, cells.back()));
     view.PreTranslateMessage(At(MessageKind::LeftButtonDown, cells.front()));
+    ShowPlacement(view);
     for (int t = 0; t < settings.WaitTime / 2; ++t) view.PreTranslateMessage(Tick(WaitTimer));
 
     const QString path = directory + QString("/board-%1.png").arg(side);
@@ -121,7 +134,7 @@ bool Shoot(int side, const QString& directory) {
     for (int t = settings.WaitTime / 2; t < settings.WaitTime; ++t) {
         view.PreTranslateMessage(Tick(WaitTimer));
     }
-    for (int t = 1; t < 4; ++t) view.PreTranslateMessage(Tick(BlinkTimer));
+    BlinkAndPlace(view);
     view.SetPlayAids({true, true, false});
     std::optional<Cell> best;
     int most = 0;
