@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -18,6 +19,7 @@
 
 #include "platform/board_widget.h"
 #include "platform/fake_host.h"
+#include "platform/qt_internals.h"
 #include "platform/surface.h"
 
 namespace morva {
@@ -211,6 +213,30 @@ TEST(Font, ResolvesTheJapaneseGothicFace) {
         EXPECT_EQ(font.TextWidth("勝"), 2 * font.TextWidth("a")) << cell;
         EXPECT_EQ(font.TextWidth("ｻｲｺﾛ"), 2 * font.TextWidth("サ")) << cell;
     }
+}
+
+TEST(Font, GivesEachTextItsOwnWidthInItsOwnSizeHoweverOftenAndLateItIsAsked) {
+    // What Qt measures afresh, against what the font gives from what it kept.
+    const auto measured = [](const Font& font, const std::string& text) {
+        return QFontMetrics(font.Internals().Qt).horizontalAdvance(QString::fromStdString(text));
+    };
+    const Font small(10);
+    const Font large(12);
+    // One buffer for every text, so that a kept width may not point into a text's storage.
+    std::string text;
+    const char* const texts[] = {"ﾋﾝﾄ使用", "待った", "ab", "abc", "ab c", "返せるｻｲｺﾛ：12個", ""};
+    for (int round = 0; round < 2; ++round) {
+        for (const char* words : texts) {
+            for (const Font* font : {&small, &large}) {
+                text = words;
+                EXPECT_EQ(font->TextWidth(text), measured(*font, text))
+                    << words << " at " << font->CellHeight() << ", round " << round;
+            }
+        }
+    }
+    // The record's counts make new texts game after game; the early ones are still right.
+    for (int count = 0; count < 5000; ++count) small.TextWidth("対戦成績 " + std::to_string(count));
+    for (const char* words : texts) EXPECT_EQ(small.TextWidth(words), measured(small, words));
 }
 
 TEST(Surface, TextStandsOnAnOpaqueBoxOfTheLastFillColour) {
