@@ -112,10 +112,14 @@ void BoardWidget::StopTimer(int id) {
 
 void BoardWidget::ShowMessageBox(std::string_view caption, std::string_view text,
                                  MessageBoxIcon icon) {
+    // The box shows over what was presented; inside it, each message shows its own.
+    ShowHeldPresents();
+    const int handling = std::exchange(HandlingMessages, 0);
     QMessageBox box(
         icon == MessageBoxIcon::Warning ? QMessageBox::Warning : QMessageBox::Information,
         ToQString(caption), ToQString(text), QMessageBox::Ok, this);
     box.exec();
+    HandlingMessages = handling;
     // Without a window manager nobody hands the keyboard back once the box is gone.
     window()->activateWindow();
 }
@@ -133,8 +137,14 @@ void BoardWidget::Present(const Surface& source, std::span<const Rect> changed, 
         Collected += area;
         return;
     }
+    Held += area;
+    if (HandlingMessages == 0) ShowHeldPresents();
+}
+
+void BoardWidget::ShowHeldPresents() {
+    if (Held.isEmpty()) return;
     // repaint() paints and flushes before it returns, which is what makes this immediate.
-    repaint(WidgetRegionShowing(area));
+    repaint(WidgetRegionShowing(std::exchange(Held, QRegion())));
 }
 
 void BoardWidget::Show(const Surface& source, QPoint origin, const QRegion& area) {
@@ -184,7 +194,8 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    drawFrame(&painter);
+    // The style's edge costs as much as a cell's picture: drawn only where it is exposed.
+    if (!contentsRect().contains(event->region().boundingRect())) drawFrame(&painter);
     PaintPicture(painter, event->region());
 }
 
@@ -307,7 +318,10 @@ void BoardWidget::SendMouse(MessageKind kind, QMouseEvent* event) {
 }
 
 void BoardWidget::Send(const WindowMessage& message) {
-    if (Client != nullptr) Client->PreTranslateMessage(message);
+    if (Client == nullptr) return;
+    ++HandlingMessages;
+    Client->PreTranslateMessage(message);
+    if (--HandlingMessages == 0) ShowHeldPresents();
 }
 
 }  // namespace morva

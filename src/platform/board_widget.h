@@ -20,8 +20,10 @@ namespace morva {
 // LeftButtonDoubleClick) reach the client only over the client area, as the mouse is not
 // captured; timer ticks reach it whatever happens. The window keeps no picture of its
 // own: it paints from the surfaces the client presents, each rectangle from the surface
-// last presented there, and repaints only the rectangles presented. A repaint request
-// asks the client to PaintWindow, soon after the message being handled.
+// last presented there, and repaints only the rectangles presented. What the client
+// presents while it handles a message is repainted in one go when it has, or before a
+// message box, however many presents it made. A repaint request asks the
+// client to PaintWindow, soon after the message being handled.
 //
 // The picture has the game's own pixel size. It is shown at the zoom the player chose,
 // or the one that follows the screen, on whole screen pixels; a larger widget shows it
@@ -89,6 +91,8 @@ private:
     void Show(const Surface& source, QPoint origin, const QRegion& area);
     // The client's PaintWindow, its presents gathered into one region.
     QRegion CollectPaint();
+    // Repaints what was presented and not yet repainted, at once.
+    void ShowHeldPresents();
     void PaintRequested();
     void PaintPicture(QPainter& painter, const QRegion& exposed);
     void SendMouse(MessageKind kind, QMouseEvent* event);
@@ -103,6 +107,8 @@ private:
     int Choice = 0;
     bool Collecting = false;  // inside CollectPaint: Present only gathers its region
     QRegion Collected;
+    int HandlingMessages = 0;       // the client's messages under way, one inside another
+    QRegion Held;                   // presented while they are, repainted once they are done
     bool RepaintRequested = false;  // PaintWindow is due
     bool PaintQueued = false;       // the call that makes it is on its way
 };

@@ -1,5 +1,5 @@
 // host.h: what a board window needs from the desktop — timers by id, modal message boxes,
-// immediate presentation of what changed on a surface, and repaint requests.
+// presentation of what changed on a surface outside the paint cycle, and repaint requests.
 // BoardWidget implements it on Qt; FakeHost implements it in virtual time for tests.
 #pragma once
 
@@ -29,10 +29,12 @@ public:
     virtual void ShowMessageBox(std::string_view caption, std::string_view text,
                                 MessageBoxIcon icon) = 0;
     // Shows the rectangles `changed` of `source`, whose top-left corner stands at (x, y)
-    // of the window, before returning, outside the paint cycle. From then on the window
-    // shows those rectangles as `source` holds them, until something else is presented
-    // there: the host may paint from the surface itself, which must stay alive as long
-    // as the client is attached.
+    // of the window, outside the paint cycle: at once, or, while the client handles a
+    // message, once it has, and before a message box begins; what one message
+    // presents may be shown in one repaint. From then on the window shows those
+    // rectangles as `source` holds them, until something else is presented there: the
+    // host may paint from the surface itself, which must stay alive as long as the client
+    // is attached.
     virtual void Present(const Surface& source, std::span<const Rect> changed, int x, int y) = 0;
     // Asks for PaintWindow once the current message has been handled, in which the client
     // presents what it has drawn since; the window keeps showing what was presented.

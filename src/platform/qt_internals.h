@@ -3,6 +3,8 @@
 
 #include <QFont>
 #include <QImage>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/surface.h"
@@ -18,6 +20,9 @@ struct Surface::Impl {
 struct Font::Impl {
     QFont Qt;
     int CellHeight = 0;
+    // Each text's width once measured: the panels measure the same few texts, and their
+    // breaking the starts of each, on every move of the pointer.
+    mutable std::unordered_map<std::string, int> Widths;
 };
 
 }  // namespace morva

@@ -31,6 +31,8 @@ void FillClipped(QImage& image, const Rect& rect, Rgb colour) {
     }
 }
 
+constexpr std::size_t MaxMeasuredTexts = 4096;
+
 // Beyond this many separate rectangles the changes are kept as their bounding box: a
 // picture redrawn piece by piece is shown in one go.
 constexpr size_t MaxChanges = 16;
@@ -91,7 +93,15 @@ int Font::CellHeight() const { return Data->CellHeight; }
 std::string Font::Family() const { return QFontInfo(Data->Qt).family().toStdString(); }
 
 int Font::TextWidth(std::string_view utf8) const {
-    return QFontMetrics(Data->Qt).horizontalAdvance(ToQString(utf8));
+    std::unordered_map<std::string, int>& widths = Data->Widths;
+    const std::string text(utf8);
+    const auto known = widths.find(text);
+    if (known != widths.end()) return known->second;
+    // The texts drawn are few, but a record's counts make new ones game after game.
+    if (widths.size() >= MaxMeasuredTexts) widths.clear();
+    const int width = QFontMetrics(Data->Qt).horizontalAdvance(ToQString(utf8));
+    widths.emplace(text, width);
+    return width;
 }
 
 Surface::Surface() : Data(std::make_unique<Impl>()) {}
@@ -189,7 +199,7 @@ void Surface::DrawText(int x, int y, std::string_view utf8, const Font& font, Rg
     const QString text = ToQString(utf8);
     const QFont& qtFont = font.Internals().Qt;
     const QFontMetrics metrics(qtFont);
-    const Rect box{x, y, x + metrics.horizontalAdvance(text), y + font.CellHeight()};
+    const Rect box{x, y, x + font.TextWidth(utf8), y + font.CellHeight()};
     FillClipped(Data->Image, box, Data->BackgroundColour);
     NoteChange(*Data, box);
     QPainter painter(&Data->Image);

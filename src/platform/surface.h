@@ -43,6 +43,7 @@ public:
     int CellHeight() const;
     // The face the font system actually chose.
     std::string Family() const;
+    // Each text is measured once and its width kept; a font serves one thread.
     int TextWidth(std::string_view utf8) const;
 
     struct Impl;

@@ -71,6 +71,7 @@ void CBoardView::CreateSurfaces() {
     BoardSurface = Surface::Unfilled(largest.Width - SideWidth, largest.Height);
     NextPanelSurface = Surface::Unfilled(SideWidth, NextPanelHeight);
     InfoSurface = Surface::Unfilled(SideWidth, largest.Height - NextPanelHeight);
+    WordsShown.reset();
     Cursor = {Settings.PanelSize / 2, Settings.PanelSize / 2};
     NewGame();
 }

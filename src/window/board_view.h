@@ -138,7 +138,15 @@ private:
     void EraseOutlines(const CapturePreview& preview);
     // Where a die's image lies on the board surface.
     Rect ImageRect(Cell cell) const;
-    void DrawPreviewText();
+    // The preview's words as the rows of the wait show them: its count, or the refusal's
+    // words broken into lines in the smaller face.
+    struct PreviewWords {
+        std::vector<std::string> Lines;
+        bool Refusal = false;
+        bool operator==(const PreviewWords&) const = default;
+    };
+    PreviewWords WordsOf(const CapturePreview& preview) const;
+    void DrawPreviewText(const PreviewWords& words);
     // The rows of the wait and the hint's mark, which the preview's text takes.
     void DrawWaitRows();
     void PresentInfoPanel();
@@ -194,6 +202,9 @@ private:
     std::vector<Cell> Marked;
     std::optional<Cell> PreviewCell;
     std::optional<CapturePreview> Preview;
+    // What the rows of the wait show of the preview, none when they show anything else:
+    // a pointer moving from cell to cell with the same words leaves them standing.
+    std::optional<PreviewWords> WordsShown;
 
     mutable Surface FaceImages[48];  // empty until drawn
     mutable Surface SpinImages[4];

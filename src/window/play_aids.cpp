@@ -73,13 +73,15 @@ void CBoardView::RefreshPreview() {
     if (wanted) DrawOutlines(*wanted);
     PreviewCell = at;
     Preview = std::move(wanted);
-    InfoSurface.Fill(WaitRows, ColourBackground);
+    ShowBoard();
     if (Preview) {
-        DrawPreviewText();
+        const PreviewWords words = WordsOf(*Preview);
+        if (words == WordsShown) return;
+        DrawPreviewText(words);
     } else {
+        InfoSurface.Fill(WaitRows, ColourBackground);
         DrawWaitRows();
     }
-    ShowBoard();
     PresentInfoPanel();
 }
 
@@ -118,20 +120,21 @@ void CBoardView::EraseOutlines(const CapturePreview& preview) {
     }
 }
 
-void CBoardView::DrawPreviewText() {
-    InfoSurface.Fill(WaitRows, ColourBackground);
-    if (Preview->Outcome == Placement::Placed) {
-        const PanelLine line = PreviewLine(Preview->Turned);
-        InfoSurface.DrawText(line.X, line.Y, line.Text, InfoFont, ColourWhite);
-        return;
-    }
+CBoardView::PreviewWords CBoardView::WordsOf(const CapturePreview& preview) const {
+    if (preview.Outcome == Placement::Placed) return {{PreviewLine(preview.Turned).Text}, false};
     // The refusal box's own words, in the caption's smaller face to fit the column.
-    const MessageText refusal = RefusalMessage(Preview->Outcome);
+    return {WrapText(RefusalMessage(preview.Outcome).Text, CaptionFont, PreviewWidth), true};
+}
+
+void CBoardView::DrawPreviewText(const PreviewWords& words) {
+    InfoSurface.Fill(WaitRows, ColourBackground);
     int top = PreviewTop;
-    for (const std::string& line : WrapText(refusal.Text, CaptionFont, PreviewWidth)) {
-        InfoSurface.DrawText(PreviewLeft, top, line, CaptionFont, ColourYellow);
+    for (const std::string& line : words.Lines) {
+        InfoSurface.DrawText(PreviewLeft, top, line, words.Refusal ? CaptionFont : InfoFont,
+                             words.Refusal ? ColourYellow : ColourWhite);
         top += RefusalLinePitch;
     }
+    WordsShown = words;
 }
 
 void CBoardView::PresentInfoPanel() { PresentChanges(InfoSurface, 0, NextPanelHeight); }

@@ -45,13 +45,14 @@ void CBoardView::DrawInfoPanel() {
         InfoSurface.DrawText(line.X, line.Y, line.Text, InfoFont, ColourWhite);
     }
     if (Preview) {
-        DrawPreviewText();
+        DrawPreviewText(WordsOf(*Preview));
     } else {
         DrawWaitRows();
     }
 }
 
 void CBoardView::DrawWaitRows() {
+    WordsShown.reset();
     if (Controller.Assisted()) {
         const char* mark = AssistedMark(Controller.UndoUsed());
         InfoSurface.DrawText(AssistedMarkRight - InfoFont.TextWidth(mark), AssistedMarkTop, mark,
@@ -68,6 +69,7 @@ void CBoardView::DrawWaitRows() {
 
 void CBoardView::UpdateWaitBar(int elapsed, int total) {
     if (Settings.WaitTime < 1) return;
+    WordsShown.reset();
     if (elapsed > total) {
         InfoSurface.Fill(WaitBarInner, ColourNavy);
         return;

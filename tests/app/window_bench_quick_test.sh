@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# window_bench_quick_test.sh: scripts/bench-window --quick with the built game, bare window
-# and probe. Every start must show its whole board (the probe fails otherwise), and every
-# screen and board size must get a table with both programs' first frame and memory and
-# the rows of CPU per event.
+# window_bench_quick_test.sh: scripts/bench-window --quick --aids with the built game, bare
+# window and probe. Every start must show its whole board (the probe fails otherwise), and
+# every screen and board size must get a table with the first frame and memory of the
+# game, the bare window and the game with its aids on, and the rows of CPU per event.
 # Usage: window_bench_quick_test.sh MORVA_EXECUTABLE BARE_WINDOW PROBE
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-output=$("$here/../../scripts/bench-window" --quick --morva "$1" --bare "$2" --probe "$3")
+output=$("$here/../../scripts/bench-window" --quick --aids --morva "$1" --bare "$2" --probe "$3")
 echo "$output"
 
 failed=false
@@ -17,15 +17,16 @@ for screen in 1280x1024 3840x2160; do
       index($0, title) == 1 { inside = 1; next }
       inside && /^$/ { exit }
       inside { print }' <<<"$output")
-    # Each row: its name, then the game's and the bare window's figures and their ratio.
+    # Each row: its name, then the game's and the bare window's figures and their ratio,
+    # then the aided game's figure and its ratios.
     problems=$(awk '
-      /^  first frame \(ms\)/ { frame = ($4 > 0 && $5 > 0) }
-      /^  RSS \(MiB\)/ { rss = ($3 > 0 && $4 > 0) }
+      /^  first frame \(ms\)/ { frame = ($4 > 0 && $5 > 0 && $7 > 0) }
+      /^  RSS \(MiB\)/ { rss = ($3 > 0 && $4 > 0 && $6 > 0) }
       /^  CPU per event \(us\)/ { cpu = 1 }
       /^  X server per event \(us\)/ { server = 1 }
       END {
-        if (!frame) print "no first frame of both"
-        if (!rss) print "no RSS of both"
+        if (!frame) print "no first frame of all three"
+        if (!rss) print "no RSS of all three"
         if (!cpu || !server) print "no CPU per event"
       }' <<<"$table")
     if [[ -n $problems ]]; then
@@ -35,4 +36,4 @@ for screen in 1280x1024 3840x2160; do
   done
 done
 if $failed; then exit 1; fi
-echo "PASS: both programs measured on every board size and screen"
+echo "PASS: the three programs measured on every board size and screen"

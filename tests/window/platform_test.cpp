@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -18,6 +19,7 @@
 
 #include "platform/board_widget.h"
 #include "platform/fake_host.h"
+#include "platform/qt_internals.h"
 #include "platform/surface.h"
 
 namespace morva {
@@ -211,6 +213,30 @@ TEST(Font, ResolvesTheJapaneseGothicFace) {
         EXPECT_EQ(font.TextWidth("勝"), 2 * font.TextWidth("a")) << cell;
         EXPECT_EQ(font.TextWidth("ｻｲｺﾛ"), 2 * font.TextWidth("サ")) << cell;
     }
+}
+
+TEST(Font, GivesEachTextItsOwnWidthInItsOwnSizeHoweverOftenAndLateItIsAsked) {
+    // What Qt measures afresh, against what the font gives from what it kept.
+    const auto measured = [](const Font& font, const std::string& text) {
+        return QFontMetrics(font.Internals().Qt).horizontalAdvance(QString::fromStdString(text));
+    };
+    const Font small(10);
+    const Font large(12);
+    // One buffer for every text, so that a kept width may not point into a text's storage.
+    std::string text;
+    const char* const texts[] = {"ﾋﾝﾄ使用", "待った", "ab", "abc", "ab c", "返せるｻｲｺﾛ：12個", ""};
+    for (int round = 0; round < 2; ++round) {
+        for (const char* words : texts) {
+            for (const Font* font : {&small, &large}) {
+                text = words;
+                EXPECT_EQ(font->TextWidth(text), measured(*font, text))
+                    << words << " at " << font->CellHeight() << ", round " << round;
+            }
+        }
+    }
+    // The record's counts make new texts game after game; the early ones are still right.
+    for (int count = 0; count < 5000; ++count) small.TextWidth("対戦成績 " + std::to_string(count));
+    for (const char* words : texts) EXPECT_EQ(small.TextWidth(words), measured(small, words));
 }
 
 TEST(Surface, TextStandsOnAnOpaqueBoxOfTheLastFillColour) {
@@ -592,6 +618,71 @@ TEST_F(BoardWidgetTest, ASurfacePresentedOverAnotherTakesItsPlaceThereOnly) {
     EXPECT_EQ(shown.pixel(edge + QPoint(12, 12)) & 0xFFFFFFu, Green);
     EXPECT_EQ(shown.pixel(edge + QPoint(16, 16)) & 0xFFFFFFu, Yellow);
     EXPECT_EQ(shown.pixel(edge + QPoint(50, 50)) & 0xFFFFFFu, Green);
+}
+
+TEST_F(BoardWidgetTest, RepaintsWhatAMessagePresentsOnceAfterItAndWhatPrecedesAPauseOrABox) {
+    Surface picture(200, 150);
+    picture.Fill(picture.Bounds(), Green);
+    client.OnPaint = [&] { PresentRect(widget, picture, picture.Bounds(), 0, 0); };
+    widget.RequestRepaint();
+    Settle();
+    picture.TakeChanges();
+    const QPoint edge = widget.contentsRect().topLeft();
+    const auto drawAndPresent = [&](const Rect& rect) {
+        picture.Fill(rect, Yellow);
+        const std::vector<Rect> changed = picture.TakeChanges();
+        widget.Present(picture, changed, 0, 0);
+    };
+    // The widget region that shows a rectangle, a pixel wider all round for rounding.
+    const auto showing = [&](const Rect& r) {
+        return QRegion(
+            QRect(r.Left - 1, r.Top - 1, r.Width() + 2, r.Height() + 2).translated(edge));
+    };
+    const Rect first{10, 10, 20, 20};
+    const Rect second{100, 100, 110, 110};
+    struct Case {
+        const char* Name;
+        // Between the two presents of a message.
+        std::function<void()> Between;
+        // The paints seen when the message has been handled.
+        std::vector<QRegion> Paints;
+    };
+    const Case cases[] = {
+        {"presents alone", [] {}, {showing(first) + showing(second)}},
+        {"a pause", [&] { widget.Pause(1); }, {showing(first), showing(second)}},
+        {"a box",
+         [&] {
+             QTimer::singleShot(0, [] {
+                 if (QWidget* box = QApplication::activeModalWidget()) box->close();
+             });
+             widget.ShowMessageBox("勝敗判定", "引き分けです", MessageBoxIcon::Information);
+         },
+         {showing(first), showing(second)}},
+    };
+    for (const Case& c : cases) {
+        PaintRecorder recorder(widget);
+        std::vector<QRegion> paintsBetween;
+        client.OnMessage = [&](const WindowMessage&) {
+            drawAndPresent(first);
+            EXPECT_TRUE(recorder.Regions.empty()) << c.Name << ": a present waits for the end";
+            c.Between();
+            paintsBetween = recorder.Regions;
+            drawAndPresent(second);
+        };
+        SendMouse(QEvent::MouseMove, edge + QPoint(50, 50), Qt::NoButton);
+        client.OnMessage = nullptr;
+        // A box paints itself, and may let the widget be exposed: only its presents count.
+        std::erase_if(recorder.Regions, [&](const QRegion& region) {
+            return !region.intersects(showing(first)) && !region.intersects(showing(second));
+        });
+        EXPECT_EQ(recorder.Regions, c.Paints) << c.Name;
+        EXPECT_EQ(paintsBetween.size(), c.Paints.size() - 1) << c.Name;
+        const QImage shown = OnScreen(widget);
+        EXPECT_EQ(shown.pixel(edge + QPoint(15, 15)) & 0xFFFFFFu, Yellow) << c.Name;
+        EXPECT_EQ(shown.pixel(edge + QPoint(105, 105)) & 0xFFFFFFu, Yellow) << c.Name;
+        picture.Fill(picture.Bounds(), Green);
+        widget.Present(picture, picture.TakeChanges(), 0, 0);
+    }
 }
 
 TEST_F(BoardWidgetTest, GainingOrLosingTheKeyboardPaintsNothing) {

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/captures.h"
 #include "engine/dice.h"
+#include "engine/game_text.h"
 #include "support/played_positions.h"
 #include "view_fixture.h"
 #include "window/face_art.h"
@@ -63,6 +67,19 @@ std::string ShownRefusal(const Surface& info, const std::string& words) {
     }
     return shown;
 }
+
+// A language of its own for every text: the Japanese in brackets, longer, so that it
+// breaks elsewhere too.
+const char* Bracketed(const char*, const char* source) {
+    static std::map<std::string, std::string> texts;  // its texts stay where they are
+    return texts.try_emplace(source, std::string("[") + source + "]").first->second.c_str();
+}
+
+// The texts in brackets while it lives, and in Japanese again after.
+struct BracketedLanguage {
+    BracketedLanguage() { SetTextTranslator(Bracketed); }
+    ~BracketedLanguage() { SetTextTranslator(nullptr); }
+};
 
 class AidsTest : public ViewTest {
 protected:
@@ -153,6 +170,16 @@ protected:
 
     // Ends the human's move with a press on the first accepted cell.
     void PlaceSomewhere() { Click(CellCentre(AcceptedCell().X, AcceptedCell().Y)); }
+
+    // Whether the window shows what the view draws afresh with the pointer at `at`: a
+    // window drawn anew keeps nothing of what came before.
+    ::testing::AssertionResult ShowsWhatAFreshDrawingDoes(Point at) {
+        const Surface shown = WholeWindow();
+        View->RedrawAll();
+        Host.Idle();
+        Move(at);
+        return SameIn(Host.Window(), shown, shown.Bounds());
+    }
 };
 
 TEST_F(AidsTest, MarksStandOnExactlyTheAcceptedCellsOfEachBoardAndDie) {
@@ -368,6 +395,69 @@ TEST_F(AidsTest, ARefusedCellShowsItsRulesWordsAndNothingShowsOnTheComputersTurn
     ASSERT_FALSE(View->Turns().Busy());
     EXPECT_FALSE(View->ShownPreview().has_value());
     EXPECT_TRUE(OutlinedShown().empty());
+}
+
+TEST_F(AidsTest, ThePreviewsWordsAreNeverLeftFromBeforeWhateverChangedMeanwhile) {
+    Settings.WaitTime = 2;
+    const std::initializer_list<const char*> board = {". . . . .", ". R3 R3 W3 .", ". . R2 . ."};
+    // Two cells far from every die, where the contact rule gives the same words; the
+    // pointer goes from one to the other over each change.
+    const Point before = CellCentre(0, 0);
+    const Point after = CellCentre(1, 0);
+    std::unique_ptr<BracketedLanguage> language;
+    struct Step {
+        const char* Name;
+        std::function<void()> Change;
+    };
+    const Step steps[] = {
+        {"nothing", [] {}},
+        {"the language",
+         [&] {
+             language = std::make_unique<BracketedLanguage>();
+             View->RedrawAll();
+         }},
+        {"the language back",
+         [&] {
+             language.reset();
+             View->RedrawAll();
+         }},
+        {"a new game", [&] { View->NewGame(); }},
+        {"a hint and its blinking",
+         [&] {
+             View->ShowHint();
+             Host.AdvanceTime(4 * HintTimerPeriod);
+         }},
+        {"the computer's turn with its wait bar",
+         [&] {
+             PlaceSomewhere();
+             Host.AdvanceTime(2 * WaitTimerPeriod + 4 * BlinkTimerPeriod);
+         }},
+        {"a move taken back", [&] { View->Undo(); }},
+        {"the records, at the end of a game",
+         [&] {
+             constexpr const char* odd = "R2 W1 R2 W1 R2 W1 R2 W1 R2 W1 R2 W1";
+             constexpr const char* even = "W1 R2 W1 R2 W1 R2 W1 R2 W1 R2 W1 R2";
+             PutBoard({"W1 .  W1 R2 W1 R2 W1 R2 W1 R2 W1 R2", odd, even, odd, even, odd, even, odd,
+                       even, odd, even, odd});
+             SetNextDie(MakeDie(White, 6));
+             Click(CellCentre(1, 0));
+             ASSERT_EQ(Settings.Versus, 1);
+         }},
+    };
+    StartWith({false, true, false});
+    for (const Step& step : steps) {
+        PutBoard(board, 3, 3);
+        SetNextDie(MakeDie(White, 3));
+        Move(before);
+        ASSERT_EQ(View->ShownPreview()->Outcome, Placement::ContactRefused) << step.Name;
+        step.Change();
+        Host.Idle();
+        Move(after);
+        ASSERT_TRUE(View->ShownPreview().has_value()) << step.Name;
+        const std::string words = RefusalMessage(View->ShownPreview()->Outcome).Text;
+        EXPECT_EQ(ShownRefusal(ShownInfo(), words), words) << step.Name;
+        EXPECT_TRUE(ShowsWhatAFreshDrawingDoes(after)) << step.Name;
+    }
 }
 
 TEST_F(AidsTest, ArrowKeysMoveTheCursorWithTheHoverFrameAndStopAtTheEdges) {

@@ -3,8 +3,9 @@
 // for a board of 12, 16 or 20 cells a side (the first argument), a menu bar of the game's
 // seven Japanese labels, a column as wide as the game's side panels, and the grid of
 // 32 x 32 images at the game's 33-pixel pitch and colours, with a hover frame that
-// repaints only the cell it leaves and the cell it enters. It prints nothing and quits on
-// SIGTERM or after five minutes.
+// repaints only the cell it leaves and the cell it enters. A second argument, 1 to 3, shows
+// it all at that zoom, as the game's zoom option does, on whole screen pixels. It prints
+// nothing and quits on SIGTERM or after five minutes.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -66,7 +67,7 @@ QImage EmptyImage() {
 
 class BoardFloor final : public QFrame {
 public:
-    explicit BoardFloor(int side) : Side(side), Die(DieImage()), Empty(EmptyImage()) {
+    BoardFloor(int side, int zoom) : Side(side), Zoom(zoom), Die(DieImage()), Empty(EmptyImage()) {
         setFrameStyle(QFrame::Panel | QFrame::Sunken);
         setLineWidth(FrameLine);
         setMouseTracking(true);
@@ -80,22 +81,30 @@ protected:
         drawFrame(&painter);
         const QRect dirty = event->rect() & contentsRect();
         painter.fillRect(dirty, Background);
+        // From here on in the picture's own pixels, each Zoom screen pixels wide.
+        painter.translate(FrameLine, FrameLine);
+        painter.scale(Zoom, Zoom);
+        // Lines as one-pixel fills, which a zoom widens exactly, as a pen's are not.
         const int far = CellPitch * Side;
-        painter.setPen(Grid);
         for (int i = 0; i <= Side; ++i) {
             const int at = CellPitch * i;
-            painter.drawLine(GridX(at), GridY(0), GridX(at), GridY(far));
-            painter.drawLine(GridX(0), GridY(at), GridX(far), GridY(at));
+            painter.fillRect(GridX(at), GridY(0), 1, far + 1, Grid);
+            painter.fillRect(GridX(0), GridY(at), far + 1, 1, Grid);
         }
         for (int y = 0; y < Side; ++y) {
             for (int x = 0; x < Side; ++x) {
                 const QRect cell = CellRect({x, y});
-                if (cell.intersects(dirty)) painter.drawImage(cell.topLeft(), ImageOf({x, y}));
+                if (WidgetRect(cell).intersects(dirty)) {
+                    painter.drawImage(cell.topLeft(), ImageOf({x, y}));
+                }
             }
         }
         if (Hover) {
-            painter.setPen(HoverColour);
-            painter.drawRect(CellRect(*Hover).adjusted(1, 1, -2, -2));
+            const QRect frame = CellRect(*Hover).adjusted(1, 1, -1, -1);
+            painter.fillRect(frame.left(), frame.top(), frame.width(), 1, HoverColour);
+            painter.fillRect(frame.left(), frame.bottom(), frame.width(), 1, HoverColour);
+            painter.fillRect(frame.left(), frame.top(), 1, frame.height(), HoverColour);
+            painter.fillRect(frame.right(), frame.top(), 1, frame.height(), HoverColour);
         }
     }
 
@@ -103,11 +112,17 @@ protected:
     void leaveEvent(QEvent*) override { HoverOn(std::nullopt); }
 
 private:
-    int GridX(int x) const { return FrameLine + SideWidth + GridLeft + x; }
-    int GridY(int y) const { return FrameLine + GridTop + y; }
+    // In picture pixels, from the contents' corner.
+    static int GridX(int x) { return SideWidth + GridLeft + x; }
+    static int GridY(int y) { return GridTop + y; }
 
-    QRect CellRect(Cell cell) const {
+    static QRect CellRect(Cell cell) {
         return {GridX(1 + CellPitch * cell.X), GridY(1 + CellPitch * cell.Y), 32, 32};
+    }
+
+    QRect WidgetRect(const QRect& picture) const {
+        return {FrameLine + picture.x() * Zoom, FrameLine + picture.y() * Zoom,
+                picture.width() * Zoom, picture.height() * Zoom};
     }
 
     // The four centre cells hold dice, as a game's standard start does.
@@ -119,8 +134,8 @@ private:
     }
 
     std::optional<Cell> CellAt(QPointF point) const {
-        const int x = static_cast<int>(point.x()) - GridX(1);
-        const int y = static_cast<int>(point.y()) - GridY(1);
+        const int x = (static_cast<int>(point.x()) - FrameLine) / Zoom - GridX(1);
+        const int y = (static_cast<int>(point.y()) - FrameLine) / Zoom - GridY(1);
         if (x < 0 || y < 0) return std::nullopt;
         const Cell cell{x / CellPitch, y / CellPitch};
         // The grid line right of and below each image belongs to no cell.
@@ -132,12 +147,13 @@ private:
 
     void HoverOn(std::optional<Cell> cell) {
         if (cell == Hover) return;
-        if (Hover) update(CellRect(*Hover));
-        if (cell) update(CellRect(*cell));
+        if (Hover) update(WidgetRect(CellRect(*Hover)));
+        if (cell) update(WidgetRect(CellRect(*cell)));
         Hover = cell;
     }
 
     int Side;
+    int Zoom;
     QImage Die;
     QImage Empty;
     std::optional<Cell> Hover;
@@ -158,6 +174,8 @@ int main(int argc, char** argv) {
     const QStringList arguments = QCoreApplication::arguments();
     const int side = arguments.size() > 1 ? arguments[1].toInt() : 12;
     if (side != 12 && side != 16 && side != 20) return 2;
+    const int zoom = arguments.size() > 2 ? arguments[2].toInt() : 1;
+    if (zoom < 1 || zoom > 3) return 2;
 
     // SIGTERM ends the event loop, so the program leaves as after a quit.
     if (::pipe2(TerminationPipe, O_CLOEXEC | O_NONBLOCK) != 0) return 1;
@@ -179,8 +197,11 @@ int main(int argc, char** argv) {
         menu->addAction(QString::fromUtf8(item));
     }
     layout->setMenuBar(menu);
-    layout->addWidget(new BoardFloor(side));
-    const QSize size(WindowWidth(side), WindowHeight(side));
+    layout->addWidget(new BoardFloor(side, zoom));
+    // The menu bar keeps its height; the rest grows with the zoom.
+    const int menuHeight = menu->sizeHint().height();
+    const QSize size(WindowWidth(side) * zoom,
+                     (WindowHeight(side) - menuHeight) * zoom + menuHeight);
     window.resize(size);
     // Centred on the screen, as the game places its window.
     const QSize screen = window.screen()->size();

@@ -4,7 +4,8 @@
 // to settle, reads its resident memory, moves the pointer over the board through XTest a
 // new cell each event, and ends the program with SIGTERM. It prints one line:
 //   first_frame_ms F rss_kib R events E program_cpu_us P server_cpu_us S
-// P and S are utime + stime over the E events, of the program and of the X server.
+// P and S are the CPU time over the E events of the program and of the X server: their run
+// time from the scheduler's accounts, else utime + stime in clock ticks.
 //
 // "The board shows whole" is read from a few rows and columns of pixels across the
 // program's window: both programs draw the grid in pure green, and the board is up when
@@ -124,6 +125,13 @@ std::optional<long long> RunNanoseconds(pid_t pid) {
     ::closedir(directory);
     if (!any) return std::nullopt;
     return total;
+}
+
+// The CPU time of a process to the microsecond where the kernel keeps run times: a few
+// hundred events of some hundred microseconds each are too few for clock ticks.
+long long CpuMicroseconds(pid_t pid) {
+    const std::optional<long long> ran = RunNanoseconds(pid);
+    return ran ? *ran / 1000 : ProcessCpuMicroseconds(pid);
 }
 
 long ResidentKibibytes(pid_t pid) {
@@ -371,13 +379,12 @@ int main(int argc, char** argv) {
     };
     int index = 0;
     for (int i = 0; i < options.WarmUpEvents && options.Events > 0; ++i) moveToCell(index++);
-    const long long programBefore = ProcessCpuMicroseconds(pid);
-    const long long serverBefore =
-        options.ServerPid > 0 ? ProcessCpuMicroseconds(options.ServerPid) : 0;
+    const long long programBefore = CpuMicroseconds(pid);
+    const long long serverBefore = options.ServerPid > 0 ? CpuMicroseconds(options.ServerPid) : 0;
     for (int i = 0; i < options.Events; ++i) moveToCell(index++);
-    const long long programCpu = ProcessCpuMicroseconds(pid) - programBefore;
+    const long long programCpu = CpuMicroseconds(pid) - programBefore;
     const long long serverCpu =
-        options.ServerPid > 0 ? ProcessCpuMicroseconds(options.ServerPid) - serverBefore : 0;
+        options.ServerPid > 0 ? CpuMicroseconds(options.ServerPid) - serverBefore : 0;
     if (Ended(pid)) Fail("the program ended while the pointer moved");
 
     Stop(pid);
