@@ -106,13 +106,60 @@ stop_frame_watch() {
   wait "$watch_pid" || fail "the frame watch ended with an error"
 }
 
-# Whether the watch's log has a line whose fields after the time begin with the words given.
-logged() { awk -v words="$*" 'substr($0, index($0, " ") + 1, length(words)) == words { found = 1 }
-  END { exit !found }' "$watch_log"; }
+# A command to the watch: mark, key, click or cover.
+watch_do() { echo "$*" >&"$to_watch"; }
+
+# The server's time of the first line of the watch's log whose words after the time begin
+# with the words given; nothing when there is none.
+logged_time() {
+  awk -v words="$*" 'substr($0, index($0, " ") + 1, length(words)) == words { print $1; exit }' \
+    "$watch_log"
+}
+logged() { [[ -n $(logged_time "$@") ]]; }
+
+# The K-th captured cell, "X Y".
+captured_cell() { capture_order | cut -d, -f "$1"; }
 
 # Whether a cell of the board that blinked yellow shows the computer's red die since.
 computer_placed() {
   awk '$2 == "cell" && $5 == "yellow" { blinked[$3 " " $4] = 1 }
     $2 == "cell" && $5 == "red" && blinked[$3 " " $4] { found = 1 } END { exit !found }' \
     "$watch_log"
+}
+
+# The program on the prepared capture, its window found, its computer answering at once.
+prepare_capture() {
+  write_capture_game 0
+  start_morva_and_find_grid "$program"
+}
+
+# Starts the watch logging into $work/NAME.log, clicks the capturing cell and returns once
+# the third captured die shows.
+start_capture() {
+  start_frame_watch "$work/$1.log"
+  # shellcheck disable=SC2046
+  watch_do click $(cell_middle "$capture_cell_x" "$capture_cell_y")
+  # shellcheck disable=SC2046
+  wait_for 30 logged cell $(captured_cell 3) white || fail "$1: the click turned no dice"
+}
+
+# Covers the empty cells (12, 12) to (17, 17) with a window of the watch's and uncovers them.
+cover_empty_cells() {
+  watch_do cover $((grid_x + 1 + 33 * 12)) $((grid_y + 1 + 33 * 12)) $((33 * 6 - 1)) $((33 * 6 - 1))
+}
+
+# shellcheck disable=SC2207
+last_die=($(captured_cell "$capture_count"))
+captures_ended() { logged cell "${last_die[@]}" white; }
+
+# Opens the ｵﾌﾟｼｮﾝ drop-down by Alt+O and closes it by Escape: sets DROP_X and DROP_Y, its
+# corner, which stands just below its item, where the item can be clicked.
+find_dropdown() {
+  xdotool key alt+o
+  wait_for 30 window_count_is 2 || fail "alt+o opened no drop-down"
+  local dropdown
+  dropdown=$(visible_windows | grep -vx "$window")
+  eval "$(xdotool getwindowgeometry --shell "$dropdown" | sed 's/^/DROP_/')"
+  xdotool key Escape
+  wait_for 30 window_count_is 1 || fail "Escape did not close the drop-down"
 }

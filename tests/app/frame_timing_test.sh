@@ -44,7 +44,10 @@ check_log() {
     -v spin=50 -v placed="$capture_cell_x $capture_cell_y" -v order="$(capture_order)" \
     -f "$here/frame_timing.awk" "$work/$name.log"); then
     cp "$work/$name.log" "$shots/timing_$name.log"
-    fail "$name: $(grep -v '^medians' <<<"$output" | tr '\n' ';') log in $shots/timing_$name.log"
+    local problems
+    problems=$(grep -v '^figures\|^medians' <<<"$output")
+    fail "$name: $(head -n 5 <<<"$problems" | tr '\n' ';') $(wc -l <<<"$problems") in all;" \
+      "log in $shots/timing_$name.log"
   fi
   echo "$name: $(grep '^figures' <<<"$output")"
   read -r _ step_median blink_median < <(grep '^medians' <<<"$output")

@@ -10,6 +10,10 @@
 //   cover X Y WIDTH HEIGHT maps a window of its own over that part of the screen and takes
 //                          it away again: "T covered", "T uncovered", then "T repainted"
 //                          once the part shows again what it showed before
+//   key KEYSYM...          presses the keys in turn and lets them go in the reverse
+//                          order, through XTest: "T sent key KEYSYM..."
+//   click X Y              moves the pointer there and clicks the first button:
+//                          "T sent click X Y"
 // and writes, T at or after the event, "T mapped ID" when another window appears on the
 // screen, "T unmapped ID" when it goes, and "T gone" when the watched window is destroyed.
 // It starts with "T ready" and ends at the end of its input.
@@ -19,6 +23,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
 #include <unistd.h>
@@ -301,6 +306,16 @@ private:
     void Command(const std::string& line) {
         if (line.rfind("mark ", 0) == 0) {
             Later(line);
+        } else if (line.rfind("key ", 0) == 0) {
+            PressKeys(line.substr(4));
+        } else if (line.rfind("click ", 0) == 0) {
+            int x = 0, y = 0;
+            if (std::sscanf(line.c_str() + 6, "%d %d", &x, &y) == 2) {
+                XTestFakeMotionEvent(Dpy, -1, x, y, CurrentTime);
+                XTestFakeButtonEvent(Dpy, 1, True, CurrentTime);
+                XTestFakeButtonEvent(Dpy, 1, False, CurrentTime);
+                Later("sent " + line);
+            }
         } else if (line.rfind("cover ", 0) == 0) {
             int x = 0, y = 0, width = 0, height = 0;
             if (std::sscanf(line.c_str() + 6, "%d %d %d %d", &x, &y, &width, &height) == 4 &&
@@ -308,6 +323,23 @@ private:
                 CoverAndUncover(x, y, width, height);
             }
         }
+    }
+
+    void PressKeys(const std::string& names) {
+        std::vector<KeyCode> codes;
+        size_t at = 0;
+        while (at < names.size()) {
+            const size_t end = std::min(names.find(' ', at), names.size());
+            const KeySym symbol = XStringToKeysym(names.substr(at, end - at).c_str());
+            const KeyCode code = symbol != NoSymbol ? XKeysymToKeycode(Dpy, symbol) : 0;
+            if (code == 0) return;
+            codes.push_back(code);
+            at = end + 1;
+        }
+        for (KeyCode code : codes) XTestFakeKeyEvent(Dpy, code, True, CurrentTime);
+        for (size_t i = codes.size(); i-- > 0;)
+            XTestFakeKeyEvent(Dpy, codes[i], False, CurrentTime);
+        Later("sent key " + names);
     }
 
     // The part shows the cover, then the window's own picture once it has repainted the
