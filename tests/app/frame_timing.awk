@@ -1,20 +1,19 @@
 # frame_timing.awk: reads a log of morva-frame-watch for the prepared capture (a press of the
 # left spin button, then the click that turns the dice of `order`, the computer's wait if
 # `wait` seconds, its blinking cell and its die) and prints one line for each picture that
-# came out of order or sooner than its pause allows, then a line "figures ..." of what it
+# came out of order or sooner than its pauses allow, then a line "figures ..." of what it
 # measured. Variables: step (ms a captured die), blink (ms a blink step), wait (seconds),
-# slack (ms that the timers and the X server may be late at the start of a pause),
-# placed ("X Y" of the clicked cell) and order ("X Y,X Y,..." the captured cells in turn).
-# Only lower bounds: a busy machine makes any picture later, never sooner.
+# slack (ms that the X server may be late with the first frame of a course), placed ("X Y"
+# of the clicked cell) and order ("X Y,X Y,..." the captured cells in turn).
+# Only lower bounds, each counted from the first frame of its course (the press, the
+# click): a busy machine makes any picture later, and a timer that keeps its schedule may
+# bring a step sooner after a late one, but no picture comes before the sum of the pauses
+# that lead to it.
 
 function fail(message) {
   print message
   failures++
 }
-
-# The lower bound of one gap of `pause`: a pause shorter than twice the slack is only kept
-# in order.
-function step_bound(pause) { return pause >= 2 * slack ? pause - slack : 0 }
 
 function median(values, count,    sorted, i, j, swap) {
   for (i = 1; i <= count; i++) sorted[i] = values[i]
@@ -84,16 +83,17 @@ END {
   if (turned[1] < start) fail("the first captured die showed before the placed die")
   for (k = 2; k <= shown; k++) {
     gaps[k - 1] = turned[k] - turned[k - 1]
-    if (gaps[k - 1] < step_bound(step)) fail("captured die " k " showed " gaps[k - 1] " ms after the one before")
-    if (turned[k] - turned[1] < (k - 1) * step - slack)
-      fail("captured die " k " showed " turned[k] - turned[1] " ms after the first")
+    if (gaps[k - 1] < 0) fail("captured die " k " showed before the one before it")
+    if (turned[k] - start < (k - 1) * step - slack)
+      fail("captured die " k " showed " turned[k] - start " ms after the placed die")
   }
-  ended = turned[shown] + step
+  # The last captured die's pause over.
+  ended = start + shown * step
 
   # The new next die shows once the last captured die's pause is over.
   if (lines["net"] < 2) fail("no new next die showed after the captures")
   else if (area_time["net", 2] < ended - slack)
-    fail("the new next die showed " area_time["net", 2] - turned[shown] " ms after the last captured die")
+    fail("the new next die showed " area_time["net", 2] - start " ms after the placed die")
 
   # The wait bar grows a step each second, from the end of the captures.
   blink_start = ended
@@ -104,12 +104,12 @@ END {
         break
       }
       if (area_time["wait", s] < ended + 1000 * s - slack)
-        fail("wait step " s " showed " area_time["wait", s] - turned[shown] " ms after the last captured die")
+        fail("wait step " s " showed " area_time["wait", s] - start " ms after the placed die")
       if (area_yellow["wait", s] <= (s > 1 ? area_yellow["wait", s - 1] : 0))
         fail("wait step " s " did not grow the bar")
     }
     # The blink's first step comes with the end of the wait, its timer started there.
-    blink_start = area_time["wait", wait] - blink
+    blink_start = ended + 1000 * wait - blink
   }
 
   # The computer's cell: yellow, background, yellow, then its die, each a blink step apart.
@@ -131,7 +131,7 @@ END {
       if (change_kind[i] != expected[n])
         fail("blink step " n " on " target " showed " change_kind[i] ", not " expected[n])
       if (blinked[n] < blink_start + n * blink - slack)
-        fail("blink step " n " showed " blinked[n] - turned[shown] " ms after the last captured die")
+        fail("blink step " n " showed " blinked[n] - start " ms after the placed die")
     }
     if (n < 4) fail("the computer's cell " target " changed " n " times, not 4")
     for (s = 1; s < n; s++) blink_gaps[s] = blinked[s + 1] - blinked[s]

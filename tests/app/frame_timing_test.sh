@@ -2,10 +2,11 @@
 # frame_timing_test.sh: the built morva on a private X server, its frames logged as they
 # reach the server by morva-frame-watch — the spin button's press, 30 captured dice turning
 # one a pause, the computer's wait and its blinking cell — at the normal pace, with 速い
-# and with a wait of two seconds. Each picture must come in its order and no sooner than
-# its pause allows: 50 ms a die (12 with 速い), the spin button 50 ms, blink steps of 300 ms
-# (75), a wait step a second. Any picture may come later on a busy machine; only 速い's
-# median steps are held below the normal pace's bound, so that the option shows at all.
+# and with a wait of two seconds. Each picture must come in its order and no sooner after
+# the first frame of its course than the pauses that lead to it: 50 ms a die (12 with
+# 速い), the spin button 50 ms, blink steps of 300 ms (75), a wait step a second. Any
+# picture may come later on a busy machine; only 速い's median steps are held below the
+# normal pace, so that the option shows at all.
 # Usage: frame_timing_test.sh MORVA_EXECUTABLE SCREENSHOT_DIRECTORY FRAME_WATCH
 set -euo pipefail
 
