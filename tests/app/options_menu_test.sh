@@ -4,10 +4,11 @@
 # Escape, opened and closed again by clicks on its item, Ctrl+T blinking the hint's cell
 # and marking the game as assisted, and Alt+N starting the human's own game again — and
 # the level kept in MORVA.INI.
-# Usage: options_menu_test.sh MORVA_EXECUTABLE SCREENSHOT_DIRECTORY
+# Usage: options_menu_test.sh MORVA_EXECUTABLE SCREENSHOT_DIRECTORY FRAME_WATCH
 set -euo pipefail
 
-source "$(dirname "$0")/x_test_helpers.sh" "$@" options
+frame_watch=$3
+source "$(dirname "$0")/x_test_helpers.sh" "$1" "$2" options
 
 start_private_x 1280x1024x24
 # An empty 12 x 12 board with the human first makes the first click a legal move.
@@ -19,13 +20,6 @@ StartType=1
 GameStart=0
 INI
 start_morva_and_find_grid "$program"
-board_size=$((33 * 12 + 1))
-
-# How many pixels of one colour the board shows in a picture.
-board_pixels() {
-  convert "$1" -crop "${board_size}x${board_size}+${grid_x}+${grid_y}" +repage \
-    -fill black +opaque "$2" -fill white -opaque "$2" -format '%[fx:int(mean*w*h+0.5)]' info:
-}
 
 # The click activates the window and places the human's first die; the computer's
 # searched die follows.
@@ -64,16 +58,21 @@ marked() {
 }
 marked && fail "the game is marked as assisted before any hint"
 
-import -window root "$work/before_hint.png"
-yellow_before=$(board_pixels "$work/before_hint.png" '#FFFF00')
+# The cell blinks yellow in 300 ms steps once the hint's search is done, which takes long
+# on a busy machine: the frame watch hears of every frame, where screenshots can miss both
+# yellow steps.
+hint_frames="$work/hint_frames.log"
+exec {to_watch}> >(exec "$frame_watch" "$window" --board "$grid_x" "$grid_y" 12 >"$hint_frames")
+watch_pid=$!
+helper_pids+=("$watch_pid")
+watch_ready() { grep -q ' ready$' "$hint_frames"; }
+wait_for 30 watch_ready || fail "the frame watch did not start"
 xdotool key ctrl+t
-# The cell blinks in 300 ms steps; some picture within a few catches it yellow.
-hint_blinks() {
-  import -window root "$work/now.png"
-  (($(board_pixels "$work/now.png" '#FFFF00') >= yellow_before + 800))
-}
-wait_for 3 hint_blinks || fail "ctrl+t blinked no cell"
-cp "$work/now.png" "$shots/options_hint.png"
+hint_blinks() { grep -Eq ' cell [0-9]+ [0-9]+ yellow$' "$hint_frames"; }
+wait_for 60 hint_blinks || fail "ctrl+t blinked no cell"
+exec {to_watch}>&-
+wait "$watch_pid" || fail "the frame watch ended with an error"
+import -window root "$shots/options_hint.png"
 wait_for 30 marked || fail "ctrl+t did not mark the game as assisted"
 
 xdotool key alt+n

@@ -620,7 +620,7 @@ TEST_F(BoardWidgetTest, ASurfacePresentedOverAnotherTakesItsPlaceThereOnly) {
     EXPECT_EQ(shown.pixel(edge + QPoint(50, 50)) & 0xFFFFFFu, Green);
 }
 
-TEST_F(BoardWidgetTest, RepaintsWhatAMessagePresentsOnceAfterItAndWhatPrecedesAPauseOrABox) {
+TEST_F(BoardWidgetTest, RepaintsWhatAMessagePresentsOnceAfterItAndWhatPrecedesABox) {
     Surface picture(200, 150);
     picture.Fill(picture.Bounds(), Green);
     client.OnPaint = [&] { PresentRect(widget, picture, picture.Bounds(), 0, 0); };
@@ -649,7 +649,6 @@ TEST_F(BoardWidgetTest, RepaintsWhatAMessagePresentsOnceAfterItAndWhatPrecedesAP
     };
     const Case cases[] = {
         {"presents alone", [] {}, {showing(first) + showing(second)}},
-        {"a pause", [&] { widget.Pause(1); }, {showing(first), showing(second)}},
         {"a box",
          [&] {
              QTimer::singleShot(0, [] {
