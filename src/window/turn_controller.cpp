@@ -264,7 +264,6 @@ void TurnController::ShowPlacement(ShownPlacement placement) {
         return;
     }
     ShowStep();
-    Window.StartTimer(StepTimer, StepPeriod);
 }
 
 void TurnController::ShowStep() {
@@ -277,6 +276,9 @@ void TurnController::ShowStep() {
     const CellChange& change = changes[Showing->Shown++];
     Window.DrawCellImage(change.At.X, change.At.Y, change.After);
     Window.ShowBoard();
+    // Each die shows a whole period from its own frame, as a pause after it would: a tick
+    // that came late never shortens the next die's time.
+    Window.StartTimer(StepTimer, StepPeriod);
 }
 
 void TurnController::FinishPlacement() {
