@@ -71,7 +71,10 @@ void TurnController::NewGame() {
     HintTaken = false;
     MoveTakenBack = false;
     History.clear();
-    if (::morva::NewGame(Game, Settings, Generator, Time, Window)) StartComputerTurn();
+    const bool computerOpens = ::morva::NewGame(Game, Settings, Generator, Time, Window);
+    Start = Game;
+    Moves.clear();
+    if (computerOpens) StartComputerTurn();
     Settle();
 }
 
@@ -79,6 +82,8 @@ void TurnController::SetPosition(const GameState& state) {
     EndPendingComputerTurn();
     History.clear();
     Game = state;
+    Start = state;
+    Moves.clear();
 }
 
 bool TurnController::Undo() {
@@ -88,6 +93,7 @@ bool TurnController::Undo() {
     Game = before.Game;
     Generator.Seed(before.RandomState);
     History.pop_back();
+    DropLastHumanMove(Moves);
     MoveTakenBack = true;
     Settle();
     return true;
@@ -100,7 +106,8 @@ SavedGame TurnController::Save() const {
     saved.RandomState = Generator.CurrentState();
     saved.HintTaken = HintTaken;
     saved.MoveTakenBack = MoveTakenBack;
-    saved.History = History;
+    saved.Start = Start;
+    saved.Moves = Moves;
     if (ComputerTurnPending && MoveChosen) {
         saved.Turn = SavedTurn::ComputerChosen;
     } else if (ComputerTurnPending) {
@@ -113,7 +120,9 @@ SavedGame TurnController::Save() const {
 
 void TurnController::Resume(const SavedGame& game) {
     EndPendingComputerTurn();
-    History = game.History;
+    History = UndoStepsOf(game);
+    Start = game.Start;
+    Moves = game.Moves;
     Game = game.Game;
     Generator.Seed(game.RandomState);
     HintTaken = game.HintTaken;
@@ -208,6 +217,7 @@ bool TurnController::HandleBoardMouse(MouseAction action, int mx, int my) {
         Window.ShowMessage(RefusalMessage(result.Outcome));
         return false;
     }
+    Moves.push_back({false, *cell, offered, result.Turned, before.RandomState});
     History.push_back(std::move(before));
     Observer->AfterPlacement(Game, {Side::Human, *cell, offered, result.Turned});
     return true;
@@ -306,6 +316,7 @@ void TurnController::FinishComputerTurn(int timerId) {
     const Die placed = Game.ComputerDie;
     Observer->BeforePlacement(Game, Side::Computer, target);
     const int turned = PlaceDie(Game, Settings, Window, target.X, target.Y, placed);
+    Moves.push_back({true, target, placed, turned, 0});
     Window.RequestRepaint();
     Observer->AfterPlacement(Game, {Side::Computer, target, placed, turned});
     if (BoardIsFull(Game, Settings.PanelSize)) {

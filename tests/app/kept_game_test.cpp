@@ -159,6 +159,7 @@ SavedGame PlayedGame(const GameSettings& rules) {
     SavedGame saved;
     saved.Rules = rules;
     saved.Game = testing::PlayedPosition(rules, 11, 20);
+    saved.Start = saved.Game;
     saved.RandomState = 12345;
     return saved;
 }
@@ -180,8 +181,10 @@ TEST_F(KeptGame, DamagedFilesOrOtherSettingsAreSetAsideAndANewGameStarts) {
         if (cell.Owner == NoOwner) cell = testing::MakeDie(full.Game.ComputerColour, 1 + i % 6);
     }
     full.Game.DiceCount = 12 * 12;
+    full.Start = full.Game;
     SavedGame oneColour = PlayedGame(rules);
     oneColour.Game.ComputerColour = oneColour.Game.HumanColour;
+    oneColour.Start = oneColour.Game;
     struct Case {
         const char* Name;
         std::string Text;
