@@ -109,9 +109,10 @@ bool FindMoves(const GameSettings& rules, const UndoStep& before, const GameStat
         const KeptMove humanMove{false, cell, die,
                                  PlaceQuietly(board, rules, cell.X, cell.Y, die, *changes),
                                  before.RandomState};
-        KeptMove answer{true, taken[1 - human], {}, 0, 0};
+        KeptMove answer{true, {}, {}, 0, 0};
         if (reply) {
-            const Cell at = answer.Target;
+            const Cell at = taken[1 - human];
+            answer.Target = at;
             answer.Placed = after.At(at.X, at.Y);
             answer.Turned = PlaceQuietly(board, rules, at.X, at.Y, answer.Placed, *changes);
         }
