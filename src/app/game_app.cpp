@@ -4,9 +4,7 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <system_error>
 
 #include "app/app_icon.h"
@@ -45,7 +43,10 @@ CGameApp::CGameApp(const std::filesystem::path& settingsPath, ScreenAreaSource s
     : CGameApp(SettingsPlaces{settingsPath, settingsPath, {}}, std::move(screen),
                std::move(optionsFile)) {}
 
-CGameApp::~CGameApp() = default;
+CGameApp::~CGameApp() {
+    KeepAfterPaint.Flush();
+    Writer.Drain();
+}
 
 void CGameApp::InitInstance() {
     // Message boxes of the dialogs carry the application's name as their caption.
@@ -93,8 +94,11 @@ void CGameApp::InitInstance() {
 }
 
 void CGameApp::ExitInstance() {
+    // The game as it stands at exit replaces any kept after a paint.
+    KeepAfterPaint.Cancel();
     KeepGameNow();
     SaveNow();
+    Writer.Drain();
 }
 
 int CGameApp::Run() {
@@ -106,14 +110,15 @@ int CGameApp::Run() {
 
 void CGameApp::SaveNow() {
     if (!SaveRefusal.empty()) return;
-    if (!ReplaceFile(*Places.Save, FormatSettings(Settings))) {
-        SayOnce(std::string("writing failed: ") + std::strerror(errno));
-    }
+    Writer.Write(
+        *Places.Save, [text = FormatSettings(Settings)] { return text; },
+        [this](int error) {
+            SayOnce("writing failed: " + std::error_code(error, std::generic_category()).message());
+        });
 }
 
 void CGameApp::SayOnce(const std::string& problem) {
-    if (ProblemSaid) return;
-    ProblemSaid = true;
+    if (ProblemSaid.exchange(true)) return;
     const std::filesystem::path& where = Places.Save ? *Places.Save : Places.Load;
     std::fprintf(stderr, "morva: the records of this run cannot be kept in %s: %s\n", where.c_str(),
                  problem.c_str());
@@ -128,12 +133,13 @@ void CGameApp::ResumeKeptGame() {
             LoadKeptGame(KeptGameFileBeside(OptionsFile), Settings);
         if (kept) Frame->View().Resume(*kept);
     }
-    Frame->View().OnPositionSettled = [this] { KeepGameNow(); };
+    KeepAfterPaint.Watch(Frame->ViewWindow());
+    Frame->View().OnPositionSettled = [this] { KeepAfterPaint.Request(); };
 }
 
 void CGameApp::KeepGameNow() {
     if (!KeepsGames() || !Frame) return;
-    KeepGame(KeptGameFileBeside(OptionsFile), Frame->View().Turns().Save());
+    KeepGame(Writer, KeptGameFileBeside(OptionsFile), Frame->View().Turns().Save());
 }
 
 }  // namespace morva

@@ -2,14 +2,17 @@
 // them before the main window exists, and keeps them in the settings file.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "app/call_after_paint.h"
 #include "app/main_frame.h"
 #include "app/program_options.h"
 #include "engine/random.h"
+#include "platform/file_writer.h"
 #include "platform/settings_location.h"
 #include "settings/game_settings.h"
 
@@ -24,25 +27,31 @@ public:
     // MORVA.INI read and kept at settingsPath.
     explicit CGameApp(const std::filesystem::path& settingsPath,
                       ScreenAreaSource screen = PrimaryScreenArea, QString optionsFile = {});
+    // A game kept after the last paint is kept now, and every file asked for is written.
     ~CGameApp();
 
     // Loads the settings and options, builds the main window for the loaded board size and
     // zoom, starts the first game and shows the window.
     void InitInstance();
-    // Keeps the unfinished game, when the options say so, and saves the settings.
+    // Keeps the unfinished game, when the options say so, and saves the settings; returns
+    // once both, and everything asked before them, are written.
     void ExitInstance();
     // InitInstance, the event loop until the main window has closed, ExitInstance; the
     // program's exit code, 0: a failed save is never reported.
     int Run();
 
-    // Writes the settings file now; it is replaced atomically, so a crash during the
-    // save never costs the last good records. A file that could not be read at start, or
-    // may not be written, is left as it is; the first time a save is refused or fails,
-    // one line on standard error says so, and the game goes on.
+    // Hands the settings file's text as it stands now to the writer's thread, behind the
+    // files asked before; it is replaced atomically, so a crash during the save never costs
+    // the last good records. A file that could not be read at start, or may not be
+    // written, is left as it is; the first time a save is refused or fails, one line on
+    // standard error says so, and the game goes on.
     void SaveNow();
-    // With KeepUnfinishedGame on, writes the game in progress to its file beside the
-    // options file, replaced atomically; otherwise does nothing.
+    // With KeepUnfinishedGame on, hands the game in progress to the writer's thread, which
+    // replaces its file beside the options file atomically; otherwise does nothing. During
+    // play this follows each settled position once its frame has been painted.
     void KeepGameNow();
+    // Returns once every file asked for so far is written.
+    void WaitForFiles() { Writer.Drain(); }
 
     CMainFrame* MainFrame() const { return Frame.get(); }
 
@@ -61,7 +70,8 @@ private:
     SettingsPlaces Places;
     // Empty while the records may be kept; otherwise why not.
     std::string SaveRefusal;
-    bool ProblemSaid = false;
+    // Set on the writer's thread too, by a save that failed.
+    std::atomic<bool> ProblemSaid = false;
     QString OptionsFile;
     ProgramOptions Options;
     std::optional<Language> RunLanguage;
@@ -70,6 +80,9 @@ private:
     Random Generator;
     SystemClock Time;
     std::unique_ptr<CMainFrame> Frame;
+    // Every file is written on its thread; the window's thread only hands over.
+    FileWriter Writer;
+    CallAfterPaint KeepAfterPaint{[this] { KeepGameNow(); }};
 };
 
 }  // namespace morva

@@ -5,12 +5,11 @@
 #include <cstdio>
 
 #include "platform/file_aside.h"
-#include "platform/file_replace.h"
 
 namespace morva {
 namespace {
 
-// Far beyond the text of a 20 x 20 board, some 6 KB, with all its moves to take back.
+// Far beyond the text of a whole 20 x 20 game, some 15 KB.
 constexpr size_t MaxKeptGameBytes = 1024 * 1024;
 
 }  // namespace
@@ -36,8 +35,8 @@ std::optional<SavedGame> LoadKeptGame(const std::filesystem::path& path,
     return std::nullopt;
 }
 
-bool KeepGame(const std::filesystem::path& path, const SavedGame& game) {
-    return ReplaceFile(path, FormatSavedGame(game));
+void KeepGame(FileWriter& writer, const std::filesystem::path& path, SavedGame game) {
+    writer.Write(path, [game = std::move(game)] { return FormatSavedGame(game); });
 }
 
 }  // namespace morva

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/file_writer.h"
 #include "settings/game_settings.h"
 #include "window/saved_game.h"
 
@@ -21,7 +22,7 @@ std::filesystem::path KeptGameFileBeside(const QString& optionsFile);
 // standard error, and nothing comes back.
 std::optional<SavedGame> LoadKeptGame(const std::filesystem::path& path, const GameSettings& rules);
 
-// Replaces the file atomically; false when it could not be written.
-bool KeepGame(const std::filesystem::path& path, const SavedGame& game);
+// Has the writer replace the file atomically with the game's text, made on its thread.
+void KeepGame(FileWriter& writer, const std::filesystem::path& path, SavedGame game);
 
 }  // namespace morva

@@ -83,9 +83,10 @@ void TurnController::NewGame() {
     HintTaken = false;
     MoveTakenBack = false;
     History.clear();
-    if (::morva::NewGame(Game, Settings, Generator, Time, Window)) {
-        BeginComputerTurn(TurnOpening::ChooseNow);
-    }
+    const bool computerOpens = ::morva::NewGame(Game, Settings, Generator, Time, Window);
+    Start = Game;
+    Moves.clear();
+    if (computerOpens) BeginComputerTurn(TurnOpening::ChooseNow);
     Settle();
 }
 
@@ -93,6 +94,8 @@ void TurnController::SetPosition(const GameState& state) {
     DropTurnAndHint();
     History.clear();
     Game = state;
+    Start = state;
+    Moves.clear();
 }
 
 bool TurnController::Undo() {
@@ -102,6 +105,7 @@ bool TurnController::Undo() {
     Game = before.Game;
     Generator.Seed(before.RandomState);
     History.pop_back();
+    DropLastHumanMove(Moves);
     MoveTakenBack = true;
     Settle();
     return true;
@@ -114,7 +118,8 @@ SavedGame TurnController::Save() const {
     saved.RandomState = Generator.CurrentState();
     saved.HintTaken = HintTaken;
     saved.MoveTakenBack = MoveTakenBack;
-    saved.History = History;
+    saved.Start = Start;
+    saved.Moves = Moves;
     if (Showing) {
         const bool human = Showing->Mover == Side::Human;
         if (!BoardIsFull(Game, Settings.PanelSize)) {
@@ -123,11 +128,12 @@ SavedGame TurnController::Save() const {
         } else if (human) {
             saved.Game = History.back().Game;
             saved.RandomState = History.back().RandomState;
-            saved.History.pop_back();
+            DropLastHumanMove(saved.Moves);
         } else {
             // The computer's move chosen already, to be blinked and placed again.
             saved.Game = *Showing->BeforeLastMove;
             saved.Turn = SavedTurn::ComputerChosen;
+            saved.Moves.pop_back();
         }
         return saved;
     }
@@ -145,7 +151,9 @@ SavedGame TurnController::Save() const {
 
 void TurnController::Resume(const SavedGame& game) {
     DropTurnAndHint();
-    History = game.History;
+    History = UndoStepsOf(game);
+    Start = game.Start;
+    Moves = game.Moves;
     Game = game.Game;
     Generator.Seed(game.RandomState);
     HintTaken = game.HintTaken;
@@ -248,6 +256,7 @@ std::optional<PlacementSteps> TurnController::HandleBoardMouse(MouseAction actio
         Window.ShowMessage(RefusalMessage(result.Outcome));
         return std::nullopt;
     }
+    Moves.push_back({false, *cell, offered, result.Steps.Turned(), before.RandomState});
     History.push_back(std::move(before));
     Observer->AfterPlacement(Game, {Side::Human, *cell, offered, result.Steps.Turned()});
     return std::move(result.Steps);
@@ -389,6 +398,7 @@ void TurnController::PlaceComputerDie() {
     ShownPlacement shown{Side::Computer, {}, 0, std::nullopt};
     if (Game.DiceCount + 1 == Settings.PanelSize * Settings.PanelSize) shown.BeforeLastMove = Game;
     shown.Steps = PlaceDie(Game, Settings, target.X, target.Y, placed);
+    Moves.push_back({true, target, placed, shown.Steps.Turned(), 0});
     Observer->AfterPlacement(Game, {Side::Computer, target, placed, shown.Steps.Turned()});
     ShowPlacement(std::move(shown));
 }

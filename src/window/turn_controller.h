@@ -279,6 +279,10 @@ private:
 
     // The position before each of the human's moves in this game, the latest last.
     std::vector<UndoStep> History;
+    // The game as it is kept: where it started and its moves since, which grow with the
+    // moves, not with the board.
+    GameState Start;
+    std::vector<KeptMove> Moves;
     bool MoveTakenBack = false;
 
     bool HintTaken = false;

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/game_app.h"
@@ -77,6 +78,12 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return !view.Turns().Busy(); }, 10000));
     }
 
+    // The moves of the kept game's file, or -1 while it holds none that can be read.
+    int KeptMoves() const {
+        const ParsedGame parsed = ParseSavedGame(ReadText(GamePath()));
+        return parsed.Game ? static_cast<int>(parsed.Game->Moves.size()) : -1;
+    }
+
     QTemporaryDir directory;
 };
 
@@ -90,7 +97,8 @@ TEST_F(KeptGame, AGameKeptAtExitIsResumedByTheNextStart) {
         const std::unique_ptr<CGameApp> app = Open();
         PlayMove(*app);
         PlayMove(*app);
-        EXPECT_TRUE(std::filesystem::exists(GamePath())) << "kept after every move";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return KeptMoves() == 4; }, 10000))
+            << "kept after every move, without an exit";
         played = app->MainFrame()->View().State();
         app->ExitInstance();
     }
@@ -102,6 +110,68 @@ TEST_F(KeptGame, AGameKeptAtExitIsResumedByTheNextStart) {
     // The game goes on from there.
     PlayMove(*app);
     EXPECT_EQ(app->MainFrame()->View().State().DiceCount, 10);
+}
+
+TEST_F(KeptGame, TheFileIsCompleteOnceTheExitHasRun) {
+    WriteText(IniPath(), Records);
+    WriteOptions(true);
+    const std::unique_ptr<CGameApp> app = Open();
+    for (int i = 0; i < 5; ++i) PlayMove(*app);
+    // A move the computer has yet to answer is kept as it stands at the exit.
+    CBoardView& view = app->MainFrame()->View();
+    const Cell cell = FirstAcceptedCell(view.State(), app->Settings).value();
+    view.PreTranslateMessage(
+        {MessageKind::LeftButtonDown, SideWidth + 20 + 33 * cell.X, 28 + 33 * cell.Y, 0});
+    ASSERT_TRUE(view.Turns().Busy());
+    const std::string atExit = FormatSavedGame(view.Turns().Save());
+    app->ExitInstance();
+    // Read at once: the exit returns only once the writer's thread is done.
+    EXPECT_EQ(ReadText(GamePath()), atExit);
+    EXPECT_EQ(KeptMoves(), 11);
+    EXPECT_NE(ReadText(IniPath()).find("Versus=7\n"), std::string::npos);
+}
+
+// Reads, at each paint of the board window, how many moves the kept game's file holds once
+// every file asked for is written.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(CGameApp& app, std::function<int()> keptMoves)
+        : App(app), KeptMoves(std::move(keptMoves)) {
+        app.MainFrame()->ViewWindow().installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            App.WaitForFiles();
+            Seen.push_back(KeptMoves());
+        }
+        return false;
+    }
+
+    std::vector<int> Seen;
+
+private:
+    CGameApp& App;
+    std::function<int()> KeptMoves;
+};
+
+TEST_F(KeptGame, AMoveIsPaintedBeforeAnythingOfItIsWritten) {
+    // An empty board, the human first: his first die turns nothing, so its one frame is the
+    // paint the press asks for.
+    WriteText(IniPath(), "[Environ]\nStartType=1\nGameStart=0\nWaitTime=0\n");
+    WriteOptions(true);
+    const std::unique_ptr<CGameApp> app = Open();
+    // A game is first kept once it has settled after the start.
+    app->WaitForFiles();
+    ASSERT_EQ(KeptMoves(), -1);
+    PaintWatch watch(*app, [this] { return KeptMoves(); });
+    CBoardView& view = app->MainFrame()->View();
+    const Cell cell = FirstAcceptedCell(view.State(), app->Settings).value();
+    view.PreTranslateMessage(
+        {MessageKind::LeftButtonDown, SideWidth + 20 + 33 * cell.X, 28 + 33 * cell.Y, 0});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return KeptMoves() == 1; }, 10000));
+    ASSERT_FALSE(watch.Seen.empty()) << "the move was never painted";
+    EXPECT_EQ(watch.Seen.front(), -1) << "the move was written before its frame was painted";
 }
 
 TEST_F(KeptGame, WithTheOptionOffNothingIsWrittenOrRead) {
@@ -159,6 +229,7 @@ SavedGame PlayedGame(const GameSettings& rules) {
     SavedGame saved;
     saved.Rules = rules;
     saved.Game = testing::PlayedPosition(rules, 11, 20);
+    saved.Start = saved.Game;
     saved.RandomState = 12345;
     return saved;
 }
@@ -180,8 +251,10 @@ TEST_F(KeptGame, DamagedFilesOrOtherSettingsAreSetAsideAndANewGameStarts) {
         if (cell.Owner == NoOwner) cell = testing::MakeDie(full.Game.ComputerColour, 1 + i % 6);
     }
     full.Game.DiceCount = 12 * 12;
+    full.Start = full.Game;
     SavedGame oneColour = PlayedGame(rules);
     oneColour.Game.ComputerColour = oneColour.Game.HumanColour;
+    oneColour.Start = oneColour.Game;
     struct Case {
         const char* Name;
         std::string Text;

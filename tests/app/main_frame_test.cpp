@@ -808,6 +808,8 @@ TEST_F(AppTest, RecordsReachTheFileAsSoonAsTheyChange) {
     app.Settings.Win = 1;
     InsertHighScore(app.Settings, 100);
     app.MainFrame()->View().OnRecordsChanged();
+    // Handed to the writer's thread at once; read once it is done.
+    app.WaitForFiles();
     GameSettings loaded;
     LoadSettings(loaded, IniPath());
     EXPECT_EQ(loaded, app.Settings);
@@ -819,6 +821,7 @@ TEST_F(AppTest, RecordsReachTheFileAsSoonAsTheyChange) {
         Click(dialog, IdOk);
     });
     app.MainFrame()->ApplySettings();
+    app.WaitForFiles();
     LoadSettings(loaded, IniPath());
     EXPECT_EQ(loaded.UserColor, 1);
 }
@@ -871,8 +874,9 @@ TEST_F(AppTest, AFinishedGameIsInTheFileOnceItsVerdictIsClosed) {
         ASSERT_TRUE(verdict.Seen.Shown) << "the press on the last empty cell ends the game";
         EXPECT_EQ(verdict.Seen.Text, QString::fromUtf8(c.Verdict));
 
-        // Read while the program still runs: its exit saves again and would hide a save
-        // that came too early.
+        // Read while the program still runs, once the writer's thread is done: its exit
+        // saves again and would hide a save that came too early.
+        app.WaitForFiles();
         const std::string text = ReadFile(IniPath());
         GameSettings saved;
         LoadSettings(saved, IniPath());
@@ -896,7 +900,8 @@ TEST_F(AppTest, ClearedRecordsAreInTheFileOnceTheScoreDialogCloses) {
     ModalDriver clear([](QWidget* m) { Click(*dynamic_cast<TemplateDialog*>(m), IdOk); });
     app.MainFrame()->ShowScores();
 
-    // Read while the program still runs, as after a crash.
+    // Read while the program still runs, as after a crash, once the writer's thread is done.
+    app.WaitForFiles();
     GameSettings expected;
     expected.PanelSize = 16;
     expected.WaitTime = 5;

@@ -1,6 +1,7 @@
 // kept_rules_test.cpp: the rules of a kept game — texts in the form the game writes them
-// read back rule by rule and written again byte for byte, every value a rule admits kept in
-// that rule, and a value it refuses refused.
+// read back rule by rule and written again byte for byte (one kept by the first version
+// written as the second), every value a rule admits kept in that rule, and a value it
+// refuses refused.
 #include <gtest/gtest.h>
 
 #include "support/played_positions.h"
@@ -13,38 +14,49 @@ namespace {
 // Two games kept by the game: between them every rule holds a value that tells it from every
 // other rule's in at least one, so a rule read from another's place cannot pass both.
 constexpr std::string_view ComputerChosenGame = R"(MORVA unfinished game
-Version=1
+Version=2
 Rules=12 1 2 1 3 2 0 0 42
-Colours=1 0 0
-Random=3428989595
+Colours=1 0 1
+Random=305171499
 Turn=computer-chosen
 Hint=0
 Undo=1
-NextDie=R254013212131
-ComputerDie=W254013212131
-Target=7 2
-Row=. . . . . . . . . . . .
-Row=. . . . . . . . . . . .
-Row=. . . . . . . . . . . .
-Row=. . . . . . . . . . . .
-Row=. . . . . . . . . . . .
-Row=. . . . . . . . . . . .
-Row=. . W125304223212 W130254121300 . . . . . . . .
-Row=. W453021120131 . R043125001332 . . . . . . . .
-Row=. . . . R354012321223 . . . . . . .
-Row=. . . . . R254013131020 . . . . . .
-Row=. . . . . . . . . . . .
-Row=. . . . . . . . . . . .
-History=3
-Step=11 R043125001332 . 0 0
-Cells=2,6,. 3,7,.
-Step=13 R354012321223 . 0 0
-Cells=1,7,. 4,8,.
-Step=15 R254013131020 . 0 0
-Cells=3,6,. 5,9,.
+NextDie=R512430030303
+ComputerDie=W354012331202
+Target=4 2
+Start=. 0 0
+Moves=8
+C=5 5 254013100313 0
+H=5 4 402531113221 0 663855051
+C=4 3 512430320232 0
+H=3 4 042135110021 0 3968588131
+C=5 3 254013302231 1
+H=3 5 254013230303 0 2673791995
+C=6 3 240153223233 0
+H=6 2 521340033130 0 2560225171
 )";
 
 constexpr std::string_view HumanToMoveGame = R"(MORVA unfinished game
+Version=2
+Rules=12 0 0 1 0 1 1 0 7
+Colours=1 0 0
+Random=1788458060
+Turn=human
+Hint=1
+Undo=0
+NextDie=R531240031131
+ComputerDie=.
+Target=0 0
+Start=. 0 0 5,5,R430251320102 6,5,W153024201113 5,6,W031245332303 6,6,R301542210210
+Moves=4
+H=6 7 130254000223 0 12
+C=4 4 240153010221 0
+H=6 4 130254321113 0 14
+C=6 3 531240000000 0
+)";
+
+// The second game as the first version of the file kept it.
+constexpr std::string_view HumanToMoveFirstVersion = R"(MORVA unfinished game
 Version=1
 Rules=12 0 0 1 0 1 1 0 7
 Colours=1 0 0
@@ -78,6 +90,7 @@ TEST(KeptRules, KeptTextsReadBackRuleByRuleAndAreWrittenAgainByteForByte) {
     struct Case {
         const char* Name;
         std::string_view Text;
+        std::string_view Written;  // the text the game writes of it
         GameSettings Rules;
         SavedTurn Turn;
         int Dice;
@@ -85,6 +98,7 @@ TEST(KeptRules, KeptTextsReadBackRuleByRuleAndAreWrittenAgainByteForByte) {
     };
     const Case cases[] = {
         {"the computer's move chosen",
+         ComputerChosenGame,
          ComputerChosenGame,
          {.PanelSize = 12,
           .ComputerLevel = 3,
@@ -96,9 +110,25 @@ TEST(KeptRules, KeptTextsReadBackRuleByRuleAndAreWrittenAgainByteForByte) {
           .GameStart = 2,
           .WaitTime = 42},
          SavedTurn::ComputerChosen,
-         6,
-         3},
+         8,
+         4},
         {"the human to move",
+         HumanToMoveGame,
+         HumanToMoveGame,
+         {.PanelSize = 12,
+          .ComputerLevel = 0,
+          .AutoTurn = 0,
+          .NextDiceTurn = 1,
+          .SetDiceTurn = 1,
+          .StartType = 0,
+          .UserColor = 1,
+          .GameStart = 0,
+          .WaitTime = 7},
+         SavedTurn::Human,
+         8,
+         2},
+        {"the human to move, kept by the first version",
+         HumanToMoveFirstVersion,
          HumanToMoveGame,
          {.PanelSize = 12,
           .ComputerLevel = 0,
@@ -121,8 +151,8 @@ TEST(KeptRules, KeptTextsReadBackRuleByRuleAndAreWrittenAgainByteForByte) {
         EXPECT_EQ(game.Rules, c.Rules);
         EXPECT_EQ(game.Turn, c.Turn);
         EXPECT_EQ(game.Game.DiceCount, c.Dice);
-        EXPECT_EQ(game.History.size(), c.Steps);
-        EXPECT_EQ(FormatSavedGame(game), c.Text);
+        EXPECT_EQ(UndoStepsOf(game).size(), c.Steps);
+        EXPECT_EQ(FormatSavedGame(game), c.Written);
     }
 }
 
@@ -133,6 +163,7 @@ SavedGame GameUnder(const GameSettings& rules) {
     saved.Game = PlayedPosition(rules, 3, 4);
     // Played positions open with the human; the kept game says who opened by the rules.
     saved.Game.ComputerFirst = rules.GameStart == 1 ? 1 : 0;
+    saved.Start = saved.Game;
     return saved;
 }
 

@@ -35,12 +35,25 @@ protected:
         Host.Idle();
     }
 
+    Cell FirstEmptyCellBesideTheCorner(const GameState& state) const {
+        for (int y = 0; y < LongCaptureSide; ++y) {
+            for (int x = 0; x < LongCaptureSide; ++x) {
+                if ((x != 0 || y != 0) && state.At(x, y).Owner == NoOwner) return {x, y};
+            }
+        }
+        return {0, 0};
+    }
+
     // The long capture for the computer, its one chosen for the corner: it blinks four
     // steps and is placed. The position before it can be taken back to.
     void PutComputersCapture() {
         SavedGame game = View->Turns().Save();
         LoadLongCapture(game.Game, game.Game.ComputerColour);
-        game.History.push_back({game.Game, game.RandomState});
+        // One move of the human's from that position, not played on the board, makes it the
+        // step that undo goes back to.
+        game.Start = game.Game;
+        game.Moves = {{false, FirstEmptyCellBesideTheCorner(game.Game), game.Game.NextDie, 0,
+                       game.RandomState}};
         game.Game.ComputerDie = MakeDie(game.Game.ComputerColour, 1);
         game.Game.TargetCell = {0, 0};
         game.Turn = SavedTurn::ComputerChosen;
@@ -274,6 +287,9 @@ TEST_F(ShownSteps, AGameKeptMeanwhileIsThePositionItLeadsToOrBeforeTheLastDie) {
         } else {
             SavedGame game = View->Turns().Save();
             game.Game = before;
+            // The moves begin at the prepared board.
+            game.Start = before;
+            game.Moves.clear();
             game.Game.ComputerDie = MakeDie(before.ComputerColour, pips);
             game.Game.TargetCell = {0, 0};
             game.Turn = SavedTurn::ComputerChosen;
@@ -291,7 +307,7 @@ TEST_F(ShownSteps, AGameKeptMeanwhileIsThePositionItLeadsToOrBeforeTheLastDie) {
             EXPECT_EQ(kept.Game.ComputerDie, before.ComputerDie);
         }
         if (c.Fills && c.Mover == Side::Human) {
-            EXPECT_TRUE(kept.History.empty()) << "the last die is not there to take back";
+            EXPECT_TRUE(kept.Moves.empty()) << "the last die is not there to take back";
         }
         if (!c.Fills) {
             EXPECT_EQ(kept.RandomState, Generator.CurrentState());

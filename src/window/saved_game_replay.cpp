@@ -1,0 +1,89 @@
+// saved_game_replay.cpp: a kept game's moves played again from where they began, quietly,
+// to check them and to rebuild the positions that undo goes back to.
+#include <algorithm>
+#include <memory>
+
+#include "engine/captures.h"
+#include "engine/placement_rules.h"
+#include "window/saved_game_text.h"
+
+namespace morva {
+namespace {
+
+// Plays game.Moves on `board`, which starts as game.Start; `beforeHuman` hears the board
+// before each of the human's moves, his die as he placed it its next die. With `checked`,
+// each move is held to what play allows; returns the first problem, or nothing.
+template <typename BeforeHuman>
+std::string Replay(const SavedGame& game, bool checked, GameState& board,
+                   BeforeHuman&& beforeHuman) {
+    const GameSettings& rules = game.Rules;
+    const int side = rules.PanelSize;
+    board = game.Start;
+    // The cells each move changes, which the replay has no use for.
+    const auto changes = std::make_unique<PlacementUndo>();
+    const KeptMove* previous = nullptr;
+    for (const KeptMove& move : game.Moves) {
+        const int x = move.Target.X;
+        const int y = move.Target.Y;
+        if (checked) {
+            if (previous != nullptr && previous->ByComputer == move.ByComputer) {
+                return "two moves of one side in a row";
+            }
+            if (!InsideBoard(x, y, side)) return "a move off the board";
+            if (board.At(x, y).Owner != NoOwner) return "a move onto a taken cell";
+        }
+        if (move.ByComputer) {
+            board.ComputerDie = move.Placed;
+            board.TargetCell = move.Target;
+        } else {
+            board.NextDie = move.Placed;
+            beforeHuman(board, move);
+            if (checked && CheckHumanPlacement(board, rules, x, y) != Placement::Placed) {
+                return "a move the rules refuse";
+            }
+        }
+        const int turned = PlaceQuietly(board, rules, x, y, move.Placed, *changes);
+        if (checked && turned != move.Turned) return "a replay that differs from the moves";
+        if (checked && BoardIsFull(board, side)) return "a finished game";
+        previous = &move;
+    }
+    if (!checked || previous == nullptr) return {};
+    const bool humanToMove = game.Turn == SavedTurn::Human;
+    if (humanToMove != previous->ByComputer) return "a turn that the moves do not give";
+    return {};
+}
+
+}  // namespace
+
+std::vector<UndoStep> UndoStepsOf(const SavedGame& game) {
+    std::vector<UndoStep> steps;
+    GameState board;
+    Replay(game, false, board, [&](const GameState& before, const KeptMove& move) {
+        steps.push_back({before, move.RandomBefore});
+    });
+    return steps;
+}
+
+void DropLastHumanMove(std::vector<KeptMove>& moves) {
+    const auto human = std::find_if(moves.rbegin(), moves.rend(),
+                                    [](const KeptMove& move) { return !move.ByComputer; });
+    if (human != moves.rend()) moves.erase(std::prev(human.base()), moves.end());
+}
+
+namespace kept {
+
+std::string ReplayChecked(SavedGame& game) {
+    const int side = game.Rules.PanelSize;
+    if (BoardIsFull(game.Start, side)) return "a finished game";
+    GameState board;
+    std::string problem = Replay(game, true, board, [](const GameState&, const KeptMove&) {});
+    if (!problem.empty()) return problem;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) game.Game.At(x, y) = board.At(x, y);
+    }
+    game.Game.DiceCount = board.DiceCount;
+    return {};
+}
+
+}  // namespace kept
+}  // namespace morva
