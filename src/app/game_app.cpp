@@ -36,7 +36,10 @@ std::string SaveRefusalFor(const SettingsPlaces& places, SettingsRead read) {
 }  // namespace
 
 CGameApp::CGameApp(SettingsPlaces places, ScreenAreaSource screen, QString optionsFile)
-    : Places(std::move(places)), OptionsFile(std::move(optionsFile)), Screen(std::move(screen)) {}
+    : Places(std::move(places)),
+      Records(Places.Load, Places.Save),
+      OptionsFile(std::move(optionsFile)),
+      Screen(std::move(screen)) {}
 
 CGameApp::CGameApp(const std::filesystem::path& settingsPath, ScreenAreaSource screen,
                    QString optionsFile)
@@ -51,7 +54,7 @@ CGameApp::~CGameApp() {
 void CGameApp::InitInstance() {
     // Message boxes of the dialogs carry the application's name as their caption.
     QApplication::setApplicationName(QString::fromUtf8(LoadResourceString(IdsAppName)));
-    SaveRefusal = SaveRefusalFor(Places, ReadSettingsFile(Settings, Places.Load));
+    SaveRefusal = SaveRefusalFor(Places, Records.Load(Settings));
     if (!SaveRefusal.empty()) SayOnce(SaveRefusal);
     if (!OptionsFile.isEmpty()) Options = LoadProgramOptions(OptionsFile);
     ShownLanguage = RunLanguage.value_or(Options.TextLanguage);
@@ -59,6 +62,8 @@ void CGameApp::InitInstance() {
 
     Frame = std::make_unique<CMainFrame>(Settings, Generator, Time, Screen);
     Frame->OnSettingsChanged = [this] { SaveNow(); };
+    // In place of the frame's plain save: a game's end also ends the kept game.
+    Frame->View().OnRecordsChanged = [this] { SaveAtGameEnd(); };
     // A kept zoom too large for this screen is not used, and stays kept for another.
     Frame->PreCreateWindow(Options.ZoomChoice);
     Frame->OnZoomChanged = [this](int choice) {
@@ -110,11 +115,29 @@ int CGameApp::Run() {
 
 void CGameApp::SaveNow() {
     if (!SaveRefusal.empty()) return;
-    Writer.Write(
-        *Places.Save, [text = FormatSettings(Settings)] { return text; },
-        [this](int error) {
-            SayOnce("writing failed: " + std::error_code(error, std::generic_category()).message());
-        });
+    Records.Note(Settings);
+    Writer.Do(*Places.Save, [this, play = Settings] { SaveRecords(play, std::nullopt); });
+}
+
+void CGameApp::SaveAtGameEnd() {
+    if (!KeepsGames()) {
+        SaveNow();
+        return;
+    }
+    if (!SaveRefusal.empty()) return;
+    Records.Note(Settings);
+    // Queued under a name of its own, so that a later save of the records cannot take its
+    // place behind the next game's first keep.
+    Writer.Do(Records.GameEndNote(),
+              [this, play = Settings, kept = KeptGameFileBeside(OptionsFile)] {
+                  SaveRecords(play, kept);
+              });
+}
+
+void CGameApp::SaveRecords(const GameSettings& play,
+                           const std::optional<std::filesystem::path>& endedGame) {
+    if (Records.SaveNoted(play, endedGame)) return;
+    SayOnce("writing failed: " + std::error_code(errno, std::generic_category()).message());
 }
 
 void CGameApp::SayOnce(const std::string& problem) {

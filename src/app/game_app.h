@@ -11,6 +11,7 @@
 #include "app/call_after_paint.h"
 #include "app/main_frame.h"
 #include "app/program_options.h"
+#include "app/records_file.h"
 #include "engine/random.h"
 #include "platform/file_writer.h"
 #include "platform/settings_location.h"
@@ -46,6 +47,9 @@ public:
     // written, is left as it is; the first time a save is refused or fails, one line on
     // standard error says so, and the game goes on.
     void SaveNow();
+    // SaveNow at a game's end: with the game kept, the finished game leaves its file in the
+    // same step as it enters the records (records_file.h).
+    void SaveAtGameEnd();
     // With KeepUnfinishedGame on, hands the game in progress to the writer's thread, which
     // replaces its file beside the options file atomically; otherwise does nothing. During
     // play this follows each settled position once its frame has been painted.
@@ -66,8 +70,12 @@ private:
     void ResumeKeptGame();
 
     void SayOnce(const std::string& problem);
+    // On the writer's thread.
+    void SaveRecords(const GameSettings& play,
+                     const std::optional<std::filesystem::path>& endedGame);
 
     SettingsPlaces Places;
+    RecordsFile Records;
     // Empty while the records may be kept; otherwise why not.
     std::string SaveRefusal;
     // Set on the writer's thread too, by a save that failed.

@@ -22,10 +22,19 @@ FileWriter::~FileWriter() {
 }
 
 void FileWriter::Write(std::filesystem::path path, Contents contents, Failure failed) {
+    Task replace = [this, path, contents = std::move(contents), failed = std::move(failed)] {
+        const bool written = ReplaceContents(path, contents());
+        const int error = errno;
+        if (!written && failed) failed(error);
+    };
+    Do(std::move(path), std::move(replace));
+}
+
+void FileWriter::Do(std::filesystem::path path, Task task) {
     {
         const std::lock_guard<std::mutex> hold(Lock);
         std::erase_if(Waiting, [&](const Job& job) { return job.Path == path; });
-        Waiting.push_back({std::move(path), std::move(contents), std::move(failed)});
+        Waiting.push_back({std::move(path), std::move(task)});
     }
     Changed.notify_all();
 }
@@ -45,9 +54,7 @@ void FileWriter::Run() {
         Waiting.pop_front();
         Busy = true;
         hold.unlock();
-        const bool written = ReplaceContents(job.Path, job.MakeContents());
-        const int error = errno;
-        if (!written && job.Failed) job.Failed(error);
+        job.Work();
         hold.lock();
         Busy = false;
         Changed.notify_all();

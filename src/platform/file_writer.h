@@ -32,14 +32,17 @@ public:
     // Queues a replace of `path` behind those asked before; a replace of the same path still
     // waiting is dropped, as the newer contents replace it anyway.
     void Write(std::filesystem::path path, Contents contents, Failure failed = {});
+    // Queues work of the writer's own on the file at `path`, in the same order and with the
+    // same dropping: a save that must read the file as it is when it writes it.
+    using Task = std::function<void()>;
+    void Do(std::filesystem::path path, Task task);
     // Returns once every replace asked so far has been done.
     void Drain();
 
 private:
     struct Job {
         std::filesystem::path Path;
-        Contents MakeContents;
-        Failure Failed;
+        Task Work;
     };
 
     void Run();

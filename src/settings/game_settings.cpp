@@ -31,7 +31,10 @@ void SortHighScoreTable(HighScoreEntry (&table)[ScoreTableSize]) {
 }
 
 void InsertHighScore(GameSettings& settings, int human) {
-    const int tableIndex = ScoreTableFor(settings.PanelSize);
+    FileHighScore(settings, ScoreTableFor(settings.PanelSize), human);
+}
+
+void FileHighScore(GameSettings& settings, int tableIndex, int human) {
     const int cells = CellCountOfTable(tableIndex);
     HighScoreEntry(&table)[ScoreTableSize] = settings.Score[tableIndex];
 

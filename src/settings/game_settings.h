@@ -50,6 +50,8 @@ int CellCountOfTable(int table);
 // Files a won game with the human's final count in the table of the current PanelSize;
 // a full table takes it only in place of a lower last entry.
 void InsertHighScore(GameSettings& settings, int human);
+// The same for a table given by its number.
+void FileHighScore(GameSettings& settings, int table, int human);
 
 // Sort order of a table: 1 when a ranks below b, -1 above, 0 equal.
 int CompareHighScores(const HighScoreEntry& a, const HighScoreEntry& b);
