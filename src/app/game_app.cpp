@@ -57,6 +57,7 @@ void CGameApp::InitInstance() {
     SaveRefusal = SaveRefusalFor(Places, Records.Load(Settings));
     if (!SaveRefusal.empty()) SayOnce(SaveRefusal);
     if (!OptionsFile.isEmpty()) Options = LoadProgramOptions(OptionsFile);
+    SavedOptions = Options;
     ShownLanguage = RunLanguage.value_or(Options.TextLanguage);
     InstallLanguage(ShownLanguage);
 
@@ -68,7 +69,7 @@ void CGameApp::InitInstance() {
     Frame->PreCreateWindow(Options.ZoomChoice);
     Frame->OnZoomChanged = [this](int choice) {
         Options.ZoomChoice = choice;
-        if (!OptionsFile.isEmpty()) SaveProgramOptions(OptionsFile, Options);
+        SaveOptions();
     };
     ProgramOptions shown = Options;
     shown.TextLanguage = ShownLanguage;
@@ -87,7 +88,7 @@ void CGameApp::InitInstance() {
             InstallLanguage(ShownLanguage);
             Frame->ShowTextsAgain();
         }
-        if (!OptionsFile.isEmpty()) SaveProgramOptions(OptionsFile, Options);
+        SaveOptions();
     };
     Frame->OnCreate();
     ResumeKeptGame();
@@ -145,6 +146,12 @@ void CGameApp::SayOnce(const std::string& problem) {
     const std::filesystem::path& where = Places.Save ? *Places.Save : Places.Load;
     std::fprintf(stderr, "morva: the records of this run cannot be kept in %s: %s\n", where.c_str(),
                  problem.c_str());
+}
+
+void CGameApp::SaveOptions() {
+    if (OptionsFile.isEmpty()) return;
+    SaveProgramOptions(OptionsFile, Options, SavedOptions);
+    SavedOptions = Options;
 }
 
 bool CGameApp::KeepsGames() const { return Options.KeepUnfinishedGame && !OptionsFile.isEmpty(); }

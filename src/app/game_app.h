@@ -66,6 +66,7 @@ public:
     GameSettings Settings;
 
 private:
+    void SaveOptions();
     bool KeepsGames() const;
     void ResumeKeptGame();
 
@@ -82,6 +83,8 @@ private:
     std::atomic<bool> ProblemSaid = false;
     QString OptionsFile;
     ProgramOptions Options;
+    // The options as this run last read or wrote them: a save writes only what differs.
+    ProgramOptions SavedOptions;
     std::optional<Language> RunLanguage;
     Language ShownLanguage = Language::Japanese;
     ScreenAreaSource Screen;

@@ -45,14 +45,21 @@ ProgramOptions LoadProgramOptions(const QString& file) {
     return options;
 }
 
-bool SaveProgramOptions(const QString& file, const ProgramOptions& options) {
+bool SaveProgramOptions(const QString& file, const ProgramOptions& options,
+                        const ProgramOptions& before) {
+    // QSettings merges the keys set here into the file as it is at sync, under its lock.
     QSettings stored(file, QSettings::IniFormat);
-    stored.setValue(ZoomKey, options.ZoomChoice);
-    stored.setValue(AcceptedCellsKey, options.ShowAcceptedCells);
-    stored.setValue(CapturePreviewKey, options.ShowCapturePreview);
-    stored.setValue(KeepGameKey, options.KeepUnfinishedGame);
-    stored.setValue(FastAnimationKey, options.FastAnimation);
-    stored.setValue(LanguageKey, QString::fromLatin1(LanguageCode(options.TextLanguage)));
+    auto change = [&](const QString& key, auto field, auto value) {
+        if (options.*field != before.*field) stored.setValue(key, value(options.*field));
+    };
+    auto same = [](auto value) { return value; };
+    change(ZoomKey, &ProgramOptions::ZoomChoice, same);
+    change(AcceptedCellsKey, &ProgramOptions::ShowAcceptedCells, same);
+    change(CapturePreviewKey, &ProgramOptions::ShowCapturePreview, same);
+    change(KeepGameKey, &ProgramOptions::KeepUnfinishedGame, same);
+    change(FastAnimationKey, &ProgramOptions::FastAnimation, same);
+    change(LanguageKey, &ProgramOptions::TextLanguage,
+           [](Language language) { return QString::fromLatin1(LanguageCode(language)); });
     stored.sync();
     return stored.status() == QSettings::NoError;
 }

@@ -25,7 +25,10 @@ QString DefaultOptionsFile();
 
 // The defaults for a missing file, a missing key or a value out of range.
 ProgramOptions LoadProgramOptions(const QString& file);
-// False when the file could not be written.
-bool SaveProgramOptions(const QString& file, const ProgramOptions& options);
+// Writes the keys in which options differ from before, the options as this run last read
+// or wrote them; every other key stays as the file has it now, perhaps another window's
+// choice. False when the file could not be written.
+bool SaveProgramOptions(const QString& file, const ProgramOptions& options,
+                        const ProgramOptions& before);
 
 }  // namespace morva

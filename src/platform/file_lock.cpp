@@ -19,8 +19,8 @@ FileLock::FileLock(const std::filesystem::path& file, Wait wait) {
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
     // O_NONBLOCK: a FIFO put in the lock file's place must not hold the start.
-    const int fd =
-        ::open(LockFileOf(file).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    const int fd = ::open(LockFileOf(file).c_str(),
+                          O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (fd < 0) return;
     const int how = wait == Wait::Yes ? LOCK_EX : LOCK_EX | LOCK_NB;
     int locked = 0;

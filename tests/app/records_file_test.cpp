@@ -15,7 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 void Write(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }

@@ -1,0 +1,37 @@
+// program_options_test.cpp: options.ini shared by two windows — each save writes only the
+// keys its run changed, so one window's choice does not undo the other's.
+#include "app/program_options.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+namespace morva {
+namespace {
+
+TEST(SaveProgramOptions, TwoRunsEachKeepTheirOwnChange) {
+    QTemporaryDir scratch;
+    const QString file = scratch.filePath(QStringLiteral("options.ini"));
+    const ProgramOptions start = LoadProgramOptions(file);
+    // Both runs read the same file, then each changes a different option.
+    ProgramOptions first = start;
+    first.ShowAcceptedCells = true;
+    ProgramOptions second = start;
+    second.ZoomChoice = 2;
+    second.TextLanguage = Language::English;
+    ASSERT_TRUE(SaveProgramOptions(file, first, start));
+    ASSERT_TRUE(SaveProgramOptions(file, second, start));
+
+    const ProgramOptions kept = LoadProgramOptions(file);
+    EXPECT_TRUE(kept.ShowAcceptedCells);
+    EXPECT_EQ(kept.ZoomChoice, 2);
+    EXPECT_EQ(kept.TextLanguage, Language::English);
+    EXPECT_FALSE(kept.KeepUnfinishedGame);
+
+    // A save that changed nothing leaves the file's choices.
+    ASSERT_TRUE(SaveProgramOptions(file, start, start));
+    EXPECT_EQ(LoadProgramOptions(file), kept);
+}
+
+}  // namespace
+}  // namespace morva
