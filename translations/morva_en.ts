@@ -21,6 +21,15 @@ the MORVA developers.</translation>
     </message>
 </context>
 <context>
+    <name>GameApp</name>
+    <message>
+        <source>続きのゲームは別のウィンドウが保存しています。
+このウィンドウのゲームは保存されません。</source>
+        <translation>Another window keeps the unfinished game.
+The games of this window are not kept.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>MORVA ﾍﾙﾌﾟ</source>

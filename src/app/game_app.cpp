@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QTimer>
 #include <cstdio>
 #include <system_error>
 
@@ -154,7 +156,31 @@ void CGameApp::SaveOptions() {
     SavedOptions = Options;
 }
 
-bool CGameApp::KeepsGames() const { return Options.KeepUnfinishedGame && !OptionsFile.isEmpty(); }
+bool CGameApp::KeepsGames() {
+    if (!Options.KeepUnfinishedGame || OptionsFile.isEmpty()) return false;
+    if (!KeptGameLock) {
+        KeptGameLock =
+            std::make_unique<FileLock>(KeptGameFileBeside(OptionsFile), FileLock::Wait::No);
+        if (!KeptGameLock->Held()) SayKeptGameOwnedElsewhere();
+    }
+    return KeptGameLock->Held();
+}
+
+void CGameApp::SayKeptGameOwnedElsewhere() {
+    std::fprintf(stderr,
+                 "morva: another running window keeps the unfinished game in %s; this window's "
+                 "games are not kept\n",
+                 KeptGameFileBeside(OptionsFile).c_str());
+    // Once the board shows, or at once when it does already.
+    QTimer::singleShot(0, Frame.get(), [this] {
+        const QString text =
+            QCoreApplication::translate("GameApp",
+                                        "続きのゲームは別のウィンドウが保存しています。\n"
+                                        "このウィンドウのゲームは保存されません。");
+        Frame->ViewWindow().ShowMessageBox(LoadResourceString(IdsAppName), text.toStdString(),
+                                           MessageBoxIcon::Information);
+    });
+}
 
 void CGameApp::ResumeKeptGame() {
     // Only once the kept game has been read may the game in progress replace it.

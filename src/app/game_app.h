@@ -13,6 +13,7 @@
 #include "app/program_options.h"
 #include "app/records_file.h"
 #include "engine/random.h"
+#include "platform/file_lock.h"
 #include "platform/file_writer.h"
 #include "platform/settings_location.h"
 #include "settings/game_settings.h"
@@ -67,7 +68,10 @@ public:
 
 private:
     void SaveOptions();
-    bool KeepsGames() const;
+    // Whether this run keeps its games: the option is on and no other running window owns
+    // the kept game (a lock on it, held from the first look to the run's end).
+    bool KeepsGames();
+    void SayKeptGameOwnedElsewhere();
     void ResumeKeptGame();
 
     void SayOnce(const std::string& problem);
@@ -85,6 +89,7 @@ private:
     ProgramOptions Options;
     // The options as this run last read or wrote them: a save writes only what differs.
     ProgramOptions SavedOptions;
+    std::unique_ptr<FileLock> KeptGameLock;
     std::optional<Language> RunLanguage;
     Language ShownLanguage = Language::Japanese;
     ScreenAreaSource Screen;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # two_instances_test.sh: two copies of the built morva at once on one MORVA.INI — both
 # finish a game and both games are in the records, whichever exits last; one that exits
-# without playing undoes nothing.
+# without playing undoes nothing; and the kept game belongs to the first window alone.
 # Usage: two_instances_test.sh MORVA_EXECUTABLE SCREENSHOT_DIRECTORY
 set -euo pipefail
 
@@ -43,4 +43,48 @@ quit_instance "$pid_b"
 [[ $(ini_value Versus) == 1 && $(score_lines) == 1 ]] ||
   fail "the idle copy's exit undid the other's game: $(cat "$work/MORVA.INI")"
 
-echo "PASS: two copies kept both games and an idle one undid none; screenshots in $shots"
+# The kept game belongs to the first window: the second, on the same options folder, says
+# so, plays a game of its own from an empty board, and its exit leaves the first's moves.
+cat >"$work/MORVA.INI" <<'INI'
+[Environ]
+PanelSize=12
+StartType=1
+GameStart=0
+WaitTime=0
+INI
+write_near_end_game "$XDG_CONFIG_HOME/morva"
+kept="$XDG_CONFIG_HOME/morva/unfinished-game.txt"
+start_instance a
+wait_for 30 instance_window_count_is "$pid_a" 1 || fail "the first copy showed no board"
+window=$(instance_windows "$pid_a")
+eval "$(xdotool getwindowgeometry --shell "$window")"
+find_grid() {
+  import -window root "$work/start.png"
+  find_grid_corner "$work/start.png" 200 200 $((X + 120)) "$Y"
+}
+wait_for 30 find_grid || fail "no board grid on the screen"
+
+started=$(cat "$kept" 2>/dev/null || true)
+xdotool windowfocus --sync "$window"
+place_die_on_cell_3_3 1 "$work/start.png"
+moved() { [[ -s "$kept" && $(cat "$kept") != "$started" ]]; }
+wait_for 30 moved || fail "the first copy's move was not kept"
+# The kept game once the computer has answered too.
+wait_for 30 computer_answered 1 12 || fail "the computer did not answer"
+start_instance b
+close_message_box_of "$pid_b" "the second copy did not say that the kept game is taken"
+grep -q "another running window keeps the unfinished game" "$work/morva_b.log" ||
+  fail "the second copy said nothing on standard error: $(cat "$work/morva_b.log")"
+import -window root "$work/second.png"
+cp "$work/second.png" "$shots/instances_second_window.png"
+board_size=$((33 * 12 + 1))
+(($(dice_pixels "$work/second.png" "$board_size" "$board_size" "$grid_x" "$grid_y") == 0)) ||
+  fail "the second copy resumed the first's game"
+before_exit=$(cat "$kept")
+quit_instance "$pid_b"
+[[ $(cat "$kept") == "$before_exit" ]] || fail "the second copy's exit replaced the kept game"
+quit_instance "$pid_a"
+[[ $(cat "$kept") != "$started" ]] ||
+  fail "the first copy's exit lost its move: $(cat "$kept")"
+
+echo "PASS: two copies kept both games, an idle one undid none, and the kept game stayed the first's; screenshots in $shots"
