@@ -89,6 +89,9 @@ void CGameApp::InitInstance() {
             ShownLanguage = chosen.TextLanguage;
             InstallLanguage(ShownLanguage);
             Frame->ShowTextsAgain();
+            // A language chosen is written even when the file seemed to hold it already.
+            SavedOptions.TextLanguage =
+                ShownLanguage == Language::Japanese ? Language::English : Language::Japanese;
         }
         SaveOptions();
     };
