@@ -26,9 +26,7 @@ bool IsBoardDieOfPlay(const Die& die, const GameSettings& rules) {
 
 // The computer's last or coming die: none yet, or one as drawn, of either colour, for it
 // may be the last game's.
-bool IsComputerDieOfPlay(const Die& die) {
-    return die.Owner == NoOwner || IsDieOfPlay(die, false);
-}
+bool IsComputerDieOfPlay(const Die& die) { return die.Owner == NoOwner || IsDieOfPlay(die, false); }
 
 // The computer opens an empty board four cells or more from every edge.
 bool IsComputerOpening(Cell cell, int side) {
