@@ -104,8 +104,9 @@ TEST(LegalKeptGame, GamesPlayedUnderEveryRuleReadBackAfterEveryMove) {
                     rules.ComputerLevel = level;
                     rules.WaitTime = played % 4 == 0 ? 2 : 0;
                     rules.UserColor = played % 5 % 2;
-                    SCOPED_TRACE(::testing::Message() << "side " << side << " level " << level
-                                                    << " start " << startType << "/" << gameStart);
+                    SCOPED_TRACE(::testing::Message()
+                                 << "side " << side << " level " << level << " start " << startType
+                                 << "/" << gameStart);
                     HeadlessGame game(rules, 500 + played);
                     // The searching level thinks long; a few of its moves are enough.
                     const int moves = level == ExpertLevel ? 3 : 12;
@@ -113,8 +114,10 @@ TEST(LegalKeptGame, GamesPlayedUnderEveryRuleReadBackAfterEveryMove) {
                         // Kept with the computer to move, then with the human to move;
                         // the die tipped where the rules let it.
                         game.Press(played + i * 3, rules.NextDiceTurn == 2 ? i % 3 : 0);
-                        const ParsedGame pressed = ParseSavedGame(FormatSavedGame(game.Turns.Save()));
-                        ASSERT_TRUE(pressed.Game.has_value()) << pressed.Problem << " after press " << i;
+                        const ParsedGame pressed =
+                            ParseSavedGame(FormatSavedGame(game.Turns.Save()));
+                        ASSERT_TRUE(pressed.Game.has_value())
+                            << pressed.Problem << " after press " << i;
                         game.FinishTurn();
                         const ParsedGame moved = ParseSavedGame(FormatSavedGame(game.Turns.Save()));
                         ASSERT_TRUE(moved.Game.has_value()) << moved.Problem << " after move " << i;
@@ -187,9 +190,8 @@ TEST(LegalKeptGame, GamesThatPlayCannotLeadToAreRefused) {
     };
     const auto text = [](std::string written) { return [written] { return written; }; };
     const Case cases[] = {
-        {"an impossible die on the board", changed(fresh, [](SavedGame& s) {
-             s.Start.At(5, 5) = Impossible(s.Start.At(5, 5));
-         }),
+        {"an impossible die on the board",
+         changed(fresh, [](SavedGame& s) { s.Start.At(5, 5) = Impossible(s.Start.At(5, 5)); }),
          "a die that play cannot make"},
         {"a tipped die on a board whose dice neither tip nor roll",
          changed(Played(fixedDice, 0), [](SavedGame& s) { s.Start.At(5, 5) = Tipped(Red); }),
@@ -197,67 +199,83 @@ TEST(LegalKeptGame, GamesThatPlayCannotLeadToAreRefused) {
         {"an impossible next die",
          changed(fresh, [](SavedGame& s) { s.Game.NextDie = Impossible(s.Game.NextDie); }),
          "a next die that play cannot make"},
-        {"a tipped next die where dice only spin", changed(Played(fixedDice, 0), [](SavedGame& s) {
-             s.Game.NextDie = Tipped(s.Game.HumanColour);
-         }),
+        {"a tipped next die where dice only spin",
+         changed(Played(fixedDice, 0),
+                 [](SavedGame& s) { s.Game.NextDie = Tipped(s.Game.HumanColour); }),
          "a next die that play cannot make"},
-        {"an impossible die of the human's move", changed(chosen, [](SavedGame& s) {
-             KeptMove& move = LastMove(s, false);
-             move.Placed = Impossible(move.Placed);
-         }),
+        {"an impossible die of the human's move",
+         changed(chosen,
+                 [](SavedGame& s) {
+                     KeptMove& move = LastMove(s, false);
+                     move.Placed = Impossible(move.Placed);
+                 }),
          "a human's die that play cannot make"},
-        {"an impossible die of the computer's move", changed(replied, [](SavedGame& s) {
-             KeptMove& move = LastMove(s, true);
-             move.Placed = Impossible(move.Placed);
-         }),
+        {"an impossible die of the computer's move",
+         changed(replied,
+                 [](SavedGame& s) {
+                     KeptMove& move = LastMove(s, true);
+                     move.Placed = Impossible(move.Placed);
+                 }),
          "a computer's die that play cannot make"},
-        {"a tipped die of the computer's, which draws its dice", changed(replied, [](SavedGame& s) {
-             LastMove(s, true).Placed = Tipped(s.Game.ComputerColour);
-         }),
+        {"a tipped die of the computer's, which draws its dice",
+         changed(replied,
+                 [](SavedGame& s) { LastMove(s, true).Placed = Tipped(s.Game.ComputerColour); }),
          "a computer's die that play cannot make"},
-        {"an impossible coming die of the computer's", changed(chosen, [](SavedGame& s) {
-             s.Game.ComputerDie = Impossible(s.Game.ComputerDie);
-         }),
+        {"an impossible coming die of the computer's",
+         changed(chosen, [](SavedGame& s) { s.Game.ComputerDie = Impossible(s.Game.ComputerDie); }),
          "a computer's die that play cannot make"},
-        {"an impossible last die of the computer's at the start", changed(fresh, [](SavedGame& s) {
-             s.Start.ComputerDie = Impossible(MakeDie(s.Game.ComputerColour, 3));
-         }),
+        {"an impossible last die of the computer's at the start",
+         changed(fresh,
+                 [](SavedGame& s) {
+                     s.Start.ComputerDie = Impossible(MakeDie(s.Game.ComputerColour, 3));
+                 }),
          "a computer's die that play cannot make"},
-        {"dice without contact", changed(fresh, [](SavedGame& s) {
-             Put(s.Start, {0, 2}, MakeDie(White, 1));
-             Put(s.Start, {0, 3}, MakeDie(Red, 2));
-         }),
+        {"dice without contact",
+         changed(fresh,
+                 [](SavedGame& s) {
+                     Put(s.Start, {0, 2}, MakeDie(White, 1));
+                     Put(s.Start, {0, 3}, MakeDie(Red, 2));
+                 }),
          "dice without contact"},
-        {"a computer's move without contact", changed(replied, [](SavedGame& s) {
-             LastMove(s, true).Target = LoneCell(s.Game, 12);
-         }),
+        {"a computer's move without contact",
+         changed(replied, [](SavedGame& s) { LastMove(s, true).Target = LoneCell(s.Game, 12); }),
          "a computer's move without contact"},
-        {"a computer's chosen cell without contact", changed(chosen, [](SavedGame& s) {
-             s.Game.TargetCell = LoneCell(s.Game, 12);
-         }),
+        {"a computer's chosen cell without contact",
+         changed(chosen, [](SavedGame& s) { s.Game.TargetCell = LoneCell(s.Game, 12); }),
          "a computer's move without contact"},
         {"the computer's first die in a corner",
-         changed(opened, [](SavedGame& s) { s.Moves.front().Target = {11, 0}; }),
+         changed(opened,
+                 [](SavedGame& s) {
+                     s.Moves.front().Target = {11, 0};
+                 }),
          "a first die in a corner"},
         {"the computer's first die off the middle",
-         changed(opened, [](SavedGame& s) { s.Moves.front().Target = {2, 6}; }),
+         changed(opened,
+                 [](SavedGame& s) {
+                     s.Moves.front().Target = {2, 6};
+                 }),
          "a computer's opening off the middle"},
-        {"a lone first die in a corner at the start", changed(freshEmpty, [](SavedGame& s) {
-             Put(s.Start, {0, 11}, MakeDie(s.Game.HumanColour, 4));
-             s.Turn = SavedTurn::Computer;
-         }),
+        {"a lone first die in a corner at the start",
+         changed(freshEmpty,
+                 [](SavedGame& s) {
+                     Put(s.Start, {0, 11}, MakeDie(s.Game.HumanColour, 4));
+                     s.Turn = SavedTurn::Computer;
+                 }),
          "a first die in a corner"},
-        {"a dice count that does not fit the turn", changed(fresh, [](SavedGame& s) {
-             Put(s.Start, {4, 5}, MakeDie(White, 1));
-         }),
+        {"a dice count that does not fit the turn",
+         changed(fresh,
+                 [](SavedGame& s) {
+                     Put(s.Start, {4, 5}, MakeDie(White, 1));
+                 }),
          "a dice count that does not fit the turn"},
         {"the computer to move first on an empty human-first board",
          changed(freshEmpty, [](SavedGame& s) { s.Turn = SavedTurn::Computer; }),
          "a dice count that does not fit the turn"},
         {"the computer's move first on an empty human-first board",
-         changed(freshEmpty, [](SavedGame& s) {
-             s.Moves = {{true, {6, 6}, MakeDie(s.Game.ComputerColour, 2), 0, 0}};
-         }),
+         changed(freshEmpty,
+                 [](SavedGame& s) {
+                     s.Moves = {{true, {6, 6}, MakeDie(s.Game.ComputerColour, 2), 0, 0}};
+                 }),
          "a dice count that does not fit the turn"},
         {"a standard start without its centre four",
          changed(fresh, [](SavedGame& s) { s.Start.At(5, 5) = Die{}; }),
