@@ -1,6 +1,9 @@
 // dice.cpp: making random dice and turning them by the roll and spin tables.
 #include "engine/dice.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace morva {
 namespace {
 
@@ -54,6 +57,24 @@ Die RollCapturedDie(const Die& die) {
     // Up rolls north, left west, down south, right east.
     constexpr int kindForTopDir[4] = {RollNorth, RollWest, RollSouth, RollEast};
     return RollDie(die, kindForTopDir[die.Dir[FaceTop]]);
+}
+
+bool IsDrawnOrientation(const Die& die) {
+    return std::any_of(std::begin(OrientationTable), std::end(OrientationTable),
+                       [&](const int32_t(&row)[FaceCount]) {
+                           return std::equal(std::begin(row), std::end(row), die.Value);
+                       });
+}
+
+bool IsRolledOrientation(const Die& die) {
+    int seen = 0;
+    for (int32_t value : die.Value) {
+        if (value < 0 || value >= FaceCount) return false;
+        seen |= 1 << value;
+    }
+    const int32_t* v = die.Value;
+    return seen == (1 << FaceCount) - 1 && v[FaceTop] + v[FaceBottom] == 5 &&
+           v[FaceNorth] + v[FaceSouth] == 5 && v[FaceWest] + v[FaceEast] == 5;
 }
 
 }  // namespace morva

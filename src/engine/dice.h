@@ -85,4 +85,11 @@ Die SpinDie(const Die& die, int sense);
 // Rolls the die one quarter turn toward its top arrows.
 Die RollCapturedDie(const Die& die);
 
+// Whether the die's faces lie as RandomDie draws them: one row of the orientation table.
+// Spins keep a die so.
+bool IsDrawnOrientation(const Die& die);
+// Whether its faces lie as on a die of either hand, opposite faces adding up to seven pips:
+// what rolls make of the drawn orientations, every one of the 48.
+bool IsRolledOrientation(const Die& die);
+
 }  // namespace morva

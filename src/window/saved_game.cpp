@@ -137,6 +137,7 @@ ParsedGame ParseSavedGame(std::string_view text) {
         saved.Game.At(target.X, target.Y).Owner != NoOwner) {
         reader.Fail("the computer's cell is taken");
     }
+    if (reader.Problem.empty()) reader.Fail(PositionProblem(saved));
     if (!reader.Problem.empty()) return {std::nullopt, reader.Problem};
     return {std::move(saved), {}};
 }

@@ -33,9 +33,17 @@ std::string Replay(const SavedGame& game, bool checked, GameState& board,
             if (board.At(x, y).Owner != NoOwner) return "a move onto a taken cell";
         }
         if (move.ByComputer) {
+            if (checked) {
+                std::string problem =
+                    kept::ComputerMoveProblem(board, side, move.Placed, move.Target);
+                if (!problem.empty()) return problem;
+            }
             board.ComputerDie = move.Placed;
             board.TargetCell = move.Target;
         } else {
+            if (checked && !kept::IsNextDieOfPlay(move.Placed, rules)) {
+                return "a human's die that play cannot make";
+            }
             board.NextDie = move.Placed;
             beforeHuman(board, move);
             if (checked && CheckHumanPlacement(board, rules, x, y) != Placement::Placed) {
@@ -75,8 +83,10 @@ namespace kept {
 std::string ReplayChecked(SavedGame& game) {
     const int side = game.Rules.PanelSize;
     if (BoardIsFull(game.Start, side)) return "a finished game";
+    std::string problem = StartProblem(game);
+    if (!problem.empty()) return problem;
     GameState board;
-    std::string problem = Replay(game, true, board, [](const GameState&, const KeptMove&) {});
+    problem = Replay(game, true, board, [](const GameState&, const KeptMove&) {});
     if (!problem.empty()) return problem;
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) game.Game.At(x, y) = board.At(x, y);

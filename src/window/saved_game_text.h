@@ -82,9 +82,25 @@ void ReadVersion1(Reader& reader, SavedGame& saved);
 
 // Plays the moves from game.Start with every check a file's moves must pass: each on an
 // empty cell of the board, the sides in turn, the human's as his rules allow, each turning
-// as many dice as written, no board full on the way, the turn as the last move leaves it.
+// as many dice as written, no board full on the way, the turn as the last move leaves it;
+// the start as StartProblem holds it, the computer's moves as ComputerMoveProblem does.
 // On success the board and dice count of game.Game become those the moves lead to; else
 // what is wrong.
 std::string ReplayChecked(SavedGame& game);
+
+// What is wrong with the position game.Start as play could lead to it, or nothing: every die
+// one that play makes under game.Rules, the standard start's centre four, the dice in one
+// group that touches, a lone first die outside the corners, and the count of the dice
+// giving the turn that the first move, or game.Turn without moves, shows.
+std::string StartProblem(const SavedGame& game);
+// What is wrong with the computer's die placed on `cell` of `board`, or nothing: a die as it
+// is drawn, on a cell that touches a die, or on an empty board in the middle where the
+// computer opens.
+std::string ComputerMoveProblem(const GameState& board, int side, const Die& die, Cell cell);
+// Whether play makes `die` as the human's next die under `rules`.
+bool IsNextDieOfPlay(const Die& die, const GameSettings& rules);
+// What is wrong with the position the moves lead to in game.Game, or nothing: the human's
+// next die, the computer's coming or last die, and a chosen move's cell.
+std::string PositionProblem(const SavedGame& game);
 
 }  // namespace morva::kept

@@ -160,9 +160,11 @@ TEST(KeptRules, KeptTextsReadBackRuleByRuleAndAreWrittenAgainByteForByte) {
 SavedGame GameUnder(const GameSettings& rules) {
     SavedGame saved;
     saved.Rules = rules;
-    saved.Game = PlayedPosition(rules, 3, 4);
-    // Played positions open with the human; the kept game says who opened by the rules.
-    saved.Game.ComputerFirst = rules.GameStart == 1 ? 1 : 0;
+    // Played positions open with the human; the kept game says who opened by the rules, and
+    // a game the computer opened has had one placement more when the human is to move.
+    const int computerFirst = rules.GameStart == 1 ? 1 : 0;
+    saved.Game = PlayedPosition(rules, 3, 4 + computerFirst);
+    saved.Game.ComputerFirst = computerFirst;
     saved.Start = saved.Game;
     return saved;
 }

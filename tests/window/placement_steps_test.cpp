@@ -266,6 +266,9 @@ TEST_F(ShownSteps, AGameKeptMeanwhileIsThePositionItLeadsToOrBeforeTheLastDie) {
         {"the human's last die", Side::Human, true, SavedTurn::Human},
         {"the computer's last die", Side::Computer, true, SavedTurn::ComputerChosen},
     };
+    // The prepared boards stand for games begun on an empty board, either side first.
+    Settings.StartType = 1;
+    Settings.GameStart = 2;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         Settings.PanelSize = c.Fills ? 12 : LongCaptureSide;
@@ -279,6 +282,8 @@ TEST_F(ShownSteps, AGameKeptMeanwhileIsThePositionItLeadsToOrBeforeTheLastDie) {
             LoadLongCapture(before,
                             c.Mover == Side::Human ? before.HumanColour : before.ComputerColour);
         }
+        // The sides placed in turn up to the mover's turn.
+        before.ComputerFirst = (before.DiceCount + (c.Mover == Side::Computer ? 1 : 0)) % 2;
         const int pips = c.Fills ? 2 : 1;
         if (c.Mover == Side::Human) {
             before.NextDie = MakeDie(before.HumanColour, pips);
