@@ -10,6 +10,7 @@
 #include "app/app_icon.h"
 #include "app/kept_game.h"
 #include "app/resources.h"
+#include "platform/file_aside.h"
 #include "platform/file_replace.h"
 #include "settings/settings_file.h"
 
@@ -17,20 +18,47 @@ namespace morva {
 
 namespace {
 
+// Reads MORVA.INI only when it is a regular file: a FIFO would hold the start for ever.
+// notRegular is set for anything else in its place.
+SettingsRead ReadRecordsFile(GameSettings& settings, const std::filesystem::path& path,
+                             bool& notRegular) {
+    OpenedFile opened(path);
+    notRegular = opened.Result() == FileOpening::NotRegular;
+    if (opened.Result() == FileOpening::Missing) return SettingsRead::Missing;
+    if (opened.Result() != FileOpening::Opened) return SettingsRead::Unreadable;
+    std::FILE* file = ::fdopen(opened.Release(), "r");
+    if (file == nullptr) return SettingsRead::Unreadable;
+    const bool read = ReadSettings(settings, file);
+    std::fclose(file);
+    return read ? SettingsRead::Read : SettingsRead::Unreadable;
+}
+
 // Why a save must leave the settings file alone, or nothing when it may replace it.
-std::string SaveRefusalFor(const SettingsPlaces& places, SettingsRead read) {
+std::string SaveRefusalFor(const SettingsPlaces& places, SettingsRead read, bool notRegular) {
     if (!places.Save) return places.Problem;
     const std::filesystem::path target = ReplacedTarget(*places.Save);
     std::error_code error;
     const bool sameFile = ReplacedTarget(places.Load) == target;
+    if (notRegular && !sameFile) {
+        std::fprintf(stderr, "morva: the records in %s are not read: it is not a regular file\n",
+                     places.Load.c_str());
+    }
+    const std::filesystem::file_status status = std::filesystem::status(target, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        return "it is not a regular file";
+    }
     if (sameFile && read == SettingsRead::Unreadable) {
         return "it could not be read at start, and may hold records this run never saw";
     }
-    const std::filesystem::file_status status = std::filesystem::status(target, error);
     if (!std::filesystem::exists(status)) return {};
-    if (!std::filesystem::is_regular_file(status)) return "it is not a file";
     if (::access(target.c_str(), W_OK) != 0) return "it may not be written";
     return {};
+}
+
+// What the writer's thread heard from a replace that failed.
+std::string WriteProblem(int error) {
+    if (error == EEXIST) return "it is not a regular file";
+    return "writing failed: " + std::error_code(error, std::generic_category()).message();
 }
 
 }  // namespace
@@ -51,19 +79,25 @@ CGameApp::~CGameApp() {
 void CGameApp::InitInstance() {
     // Message boxes of the dialogs carry the application's name as their caption.
     QApplication::setApplicationName(QString::fromUtf8(LoadResourceString(IdsAppName)));
-    SaveRefusal = SaveRefusalFor(Places, ReadSettingsFile(Settings, Places.Load));
-    if (!SaveRefusal.empty()) SayOnce(SaveRefusal);
-    if (!OptionsFile.isEmpty()) Options = LoadProgramOptions(OptionsFile);
+    bool notRegular = false;
+    const SettingsRead read = ReadRecordsFile(Settings, Places.Load, notRegular);
+    SaveRefusal = SaveRefusalFor(Places, read, notRegular);
+    if (!SaveRefusal.empty()) Problems.SayLine(KeptFile::Records, RecordsPath(), SaveRefusal);
+    if (!OptionsFile.isEmpty()) Options = LoadProgramOptions(OptionsFile, &OptionsRefusal);
+    if (!OptionsRefusal.empty()) {
+        Problems.SayLine(KeptFile::Options, OptionsFile.toStdString(), OptionsRefusal);
+    }
     ShownLanguage = RunLanguage.value_or(Options.TextLanguage);
     InstallLanguage(ShownLanguage);
 
     Frame = std::make_unique<CMainFrame>(Settings, Generator, Time, Screen);
+    Problems.SetWindow(Frame.get());
     Frame->OnSettingsChanged = [this] { SaveNow(); };
     // A kept zoom too large for this screen is not used, and stays kept for another.
     Frame->PreCreateWindow(Options.ZoomChoice);
     Frame->OnZoomChanged = [this](int choice) {
         Options.ZoomChoice = choice;
-        if (!OptionsFile.isEmpty()) SaveProgramOptions(OptionsFile, Options);
+        SaveOptions();
     };
     ProgramOptions shown = Options;
     shown.TextLanguage = ShownLanguage;
@@ -82,7 +116,7 @@ void CGameApp::InitInstance() {
             InstallLanguage(ShownLanguage);
             Frame->ShowTextsAgain();
         }
-        if (!OptionsFile.isEmpty()) SaveProgramOptions(OptionsFile, Options);
+        SaveOptions();
     };
     Frame->OnCreate();
     ResumeKeptGame();
@@ -109,19 +143,26 @@ int CGameApp::Run() {
 }
 
 void CGameApp::SaveNow() {
-    if (!SaveRefusal.empty()) return;
+    if (!SaveRefusal.empty()) {
+        Problems.Report(KeptFile::Records, RecordsPath(), SaveRefusal);
+        return;
+    }
     Writer.Write(
         *Places.Save, [text = FormatSettings(Settings)] { return text; },
         [this](int error) {
-            SayOnce("writing failed: " + std::error_code(error, std::generic_category()).message());
+            Problems.Report(KeptFile::Records, RecordsPath(), WriteProblem(error));
         });
 }
 
-void CGameApp::SayOnce(const std::string& problem) {
-    if (ProblemSaid.exchange(true)) return;
-    const std::filesystem::path& where = Places.Save ? *Places.Save : Places.Load;
-    std::fprintf(stderr, "morva: the records of this run cannot be kept in %s: %s\n", where.c_str(),
-                 problem.c_str());
+const std::filesystem::path& CGameApp::RecordsPath() const {
+    return Places.Save ? *Places.Save : Places.Load;
+}
+
+void CGameApp::SaveOptions() {
+    if (OptionsFile.isEmpty()) return;
+    if (OptionsRefusal.empty() && SaveProgramOptions(OptionsFile, Options)) return;
+    Problems.Report(KeptFile::Options, OptionsFile.toStdString(),
+                    OptionsRefusal.empty() ? "it could not be written" : OptionsRefusal);
 }
 
 bool CGameApp::KeepsGames() const { return Options.KeepUnfinishedGame && !OptionsFile.isEmpty(); }
@@ -129,8 +170,9 @@ bool CGameApp::KeepsGames() const { return Options.KeepUnfinishedGame && !Option
 void CGameApp::ResumeKeptGame() {
     // Only once the kept game has been read may the game in progress replace it.
     if (KeepsGames()) {
-        const std::optional<SavedGame> kept =
-            LoadKeptGame(KeptGameFileBeside(OptionsFile), Settings);
+        const std::filesystem::path path = KeptGameFileBeside(OptionsFile);
+        const std::optional<SavedGame> kept = LoadKeptGame(path, Settings, &KeptGameRefusal);
+        if (!KeptGameRefusal.empty()) Problems.SayLine(KeptFile::Game, path, KeptGameRefusal);
         if (kept) Frame->View().Resume(*kept);
     }
     KeepAfterPaint.Watch(Frame->ViewWindow());
@@ -139,7 +181,14 @@ void CGameApp::ResumeKeptGame() {
 
 void CGameApp::KeepGameNow() {
     if (!KeepsGames() || !Frame) return;
-    KeepGame(Writer, KeptGameFileBeside(OptionsFile), Frame->View().Turns().Save());
+    const std::filesystem::path path = KeptGameFileBeside(OptionsFile);
+    if (!KeptGameRefusal.empty()) {
+        Problems.Report(KeptFile::Game, path, KeptGameRefusal);
+        return;
+    }
+    KeepGame(Writer, path, Frame->View().Turns().Save(), [this, path](int error) {
+        Problems.Report(KeptFile::Game, path, WriteProblem(error));
+    });
 }
 
 }  // namespace morva
