@@ -23,17 +23,18 @@ const char* WhatIsLost(KeptFile file) {
 QString BoxText(KeptFile file) {
     switch (file) {
         case KeptFile::Records:
-            return QCoreApplication::translate(
-                "SaveProblem", "成績を保存できませんでした。このまま遊べますが、"
-                               "今回の成績は次の起動に残りません。");
+            return QCoreApplication::translate("SaveProblem",
+                                               "成績を保存できませんでした。このまま遊べますが、"
+                                               "今回の成績は次の起動に残りません。");
         case KeptFile::Options:
             return QCoreApplication::translate(
-                "SaveProblem", "オプションを保存できませんでした。このまま遊べますが、"
-                               "変えたオプションは次の起動に残りません。");
+                "SaveProblem",
+                "オプションを保存できませんでした。このまま遊べますが、"
+                "変えたオプションは次の起動に残りません。");
         case KeptFile::Game:
-            return QCoreApplication::translate(
-                "SaveProblem", "ゲームを保存できませんでした。このまま遊べますが、"
-                               "終了するとこのゲームは次の起動で続けられません。");
+            return QCoreApplication::translate("SaveProblem",
+                                               "ゲームを保存できませんでした。このまま遊べますが、"
+                                               "終了するとこのゲームは次の起動で続けられません。");
     }
     return {};
 }

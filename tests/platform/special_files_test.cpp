@@ -91,7 +91,8 @@ TEST_F(SpecialFiles, NoneIsReadNorReplaced) {
         const OpenedFile opened(File);
         EXPECT_NE(opened.Result(), FileOpening::Opened);
         const SmallFile read = ReadSmallFile(File, 1024);
-        EXPECT_TRUE(read.Result == FileOpening::NotRegular || read.Result == FileOpening::Unreadable)
+        EXPECT_TRUE(read.Result == FileOpening::NotRegular ||
+                    read.Result == FileOpening::Unreadable)
             << static_cast<int>(read.Result);
         EXPECT_EQ(read.Text, "");
         EXPECT_FALSE(OpeningProblem(read.Result, read.Error).empty());
