@@ -125,7 +125,11 @@ protected:
 
     std::unique_ptr<CGameApp> Open() const {
         auto app = std::make_unique<CGameApp>(
-            IniPath(), [] { return WholeScreen({1280, 1024}); }, OptionsFile());
+            IniPath(),
+            [] {
+                return WholeScreen({1280, 1024});
+            },
+            OptionsFile());
         app->InitInstance();
         return app;
     }
