@@ -462,6 +462,21 @@ The games of this window are not kept.</translation>
     </message>
 </context>
 <context>
+    <name>SaveProblem</name>
+    <message>
+        <source>成績を保存できませんでした。このまま遊べますが、今回の成績は次の起動に残りません。</source>
+        <translation>The records could not be saved. You can play on, but this run&apos;s records will not be there at the next start.</translation>
+    </message>
+    <message>
+        <source>オプションを保存できませんでした。このまま遊べますが、変えたオプションは次の起動に残りません。</source>
+        <translation>The options could not be saved. You can play on, but the options you changed will not be there at the next start.</translation>
+    </message>
+    <message>
+        <source>ゲームを保存できませんでした。このまま遊べますが、終了するとこのゲームは次の起動で続けられません。</source>
+        <translation>The game could not be saved. You can play on, but once you quit, this game cannot be resumed at the next start.</translation>
+    </message>
+</context>
+<context>
     <name>ScoreDialog</name>
     <message>
         <source>１</source>

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTimer>
+#include <cerrno>
 #include <cstdio>
 #include <system_error>
 
@@ -20,19 +21,31 @@ namespace morva {
 namespace {
 
 // Why a save must leave the settings file alone, or nothing when it may replace it.
-std::string SaveRefusalFor(const SettingsPlaces& places, SettingsRead read) {
+std::string SaveRefusalFor(const SettingsPlaces& places, SettingsRead read, bool notRegular) {
     if (!places.Save) return places.Problem;
     const std::filesystem::path target = ReplacedTarget(*places.Save);
     std::error_code error;
     const bool sameFile = ReplacedTarget(places.Load) == target;
+    if (notRegular && !sameFile) {
+        std::fprintf(stderr, "morva: the records in %s are not read: it is not a regular file\n",
+                     places.Load.c_str());
+    }
+    const std::filesystem::file_status status = std::filesystem::status(target, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        return "it is not a regular file";
+    }
     if (sameFile && read == SettingsRead::Unreadable) {
         return "it could not be read at start, and may hold records this run never saw";
     }
-    const std::filesystem::file_status status = std::filesystem::status(target, error);
     if (!std::filesystem::exists(status)) return {};
-    if (!std::filesystem::is_regular_file(status)) return "it is not a file";
     if (::access(target.c_str(), W_OK) != 0) return "it may not be written";
     return {};
+}
+
+// What the writer's thread heard from a replace that failed.
+std::string WriteProblem(int error) {
+    if (error == EEXIST) return "it is not a regular file";
+    return "writing failed: " + std::error_code(error, std::generic_category()).message();
 }
 
 }  // namespace
@@ -56,14 +69,20 @@ CGameApp::~CGameApp() {
 void CGameApp::InitInstance() {
     // Message boxes of the dialogs carry the application's name as their caption.
     QApplication::setApplicationName(QString::fromUtf8(LoadResourceString(IdsAppName)));
-    SaveRefusal = SaveRefusalFor(Places, Records.Load(Settings));
-    if (!SaveRefusal.empty()) SayOnce(SaveRefusal);
-    if (!OptionsFile.isEmpty()) Options = LoadProgramOptions(OptionsFile);
+    bool notRegular = false;
+    const SettingsRead read = Records.Load(Settings, &notRegular);
+    SaveRefusal = SaveRefusalFor(Places, read, notRegular);
+    if (!SaveRefusal.empty()) Problems.SayLine(KeptFile::Records, RecordsPath(), SaveRefusal);
+    if (!OptionsFile.isEmpty()) Options = LoadProgramOptions(OptionsFile, &OptionsRefusal);
+    if (!OptionsRefusal.empty()) {
+        Problems.SayLine(KeptFile::Options, OptionsFile.toStdString(), OptionsRefusal);
+    }
     SavedOptions = Options;
     ShownLanguage = RunLanguage.value_or(Options.TextLanguage);
     InstallLanguage(ShownLanguage);
 
     Frame = std::make_unique<CMainFrame>(Settings, Generator, Time, Screen);
+    Problems.SetWindow(Frame.get());
     Frame->OnSettingsChanged = [this] { SaveNow(); };
     // In place of the frame's plain save: a game's end also ends the kept game.
     Frame->View().OnRecordsChanged = [this] { SaveAtGameEnd(); };
@@ -120,17 +139,24 @@ int CGameApp::Run() {
 }
 
 void CGameApp::SaveNow() {
-    if (!SaveRefusal.empty()) return;
+    if (!SaveRefusal.empty()) {
+        Problems.Report(KeptFile::Records, RecordsPath(), SaveRefusal);
+        return;
+    }
     Records.Note(Settings);
     Writer.Do(*Places.Save, [this, play = Settings] { SaveRecords(play, std::nullopt); });
 }
 
 void CGameApp::SaveAtGameEnd() {
-    if (!KeepsGames()) {
+    // A kept file left alone at start is not this run's to remove.
+    if (!KeepsGames() || !KeptGameRefusal.empty()) {
         SaveNow();
         return;
     }
-    if (!SaveRefusal.empty()) return;
+    if (!SaveRefusal.empty()) {
+        Problems.Report(KeptFile::Records, RecordsPath(), SaveRefusal);
+        return;
+    }
     Records.Note(Settings);
     // Queued under a name of its own, so that a later save of the records cannot take its
     // place behind the next game's first keep.
@@ -143,20 +169,23 @@ void CGameApp::SaveAtGameEnd() {
 void CGameApp::SaveRecords(const GameSettings& play,
                            const std::optional<std::filesystem::path>& endedGame) {
     if (Records.SaveNoted(play, endedGame)) return;
-    SayOnce("writing failed: " + std::error_code(errno, std::generic_category()).message());
+    Problems.Report(KeptFile::Records, RecordsPath(), WriteProblem(errno));
 }
 
-void CGameApp::SayOnce(const std::string& problem) {
-    if (ProblemSaid.exchange(true)) return;
-    const std::filesystem::path& where = Places.Save ? *Places.Save : Places.Load;
-    std::fprintf(stderr, "morva: the records of this run cannot be kept in %s: %s\n", where.c_str(),
-                 problem.c_str());
+const std::filesystem::path& CGameApp::RecordsPath() const {
+    return Places.Save ? *Places.Save : Places.Load;
 }
 
 void CGameApp::SaveOptions() {
     if (OptionsFile.isEmpty()) return;
-    SaveProgramOptions(OptionsFile, Options, SavedOptions);
-    SavedOptions = Options;
+    // A save that fails leaves SavedOptions as the file has them, so the next one writes
+    // this change again.
+    if (OptionsRefusal.empty() && SaveProgramOptions(OptionsFile, Options, SavedOptions)) {
+        SavedOptions = Options;
+        return;
+    }
+    Problems.Report(KeptFile::Options, OptionsFile.toStdString(),
+                    OptionsRefusal.empty() ? "it could not be written" : OptionsRefusal);
 }
 
 bool CGameApp::KeepsGames() {
@@ -188,8 +217,9 @@ void CGameApp::SayKeptGameOwnedElsewhere() {
 void CGameApp::ResumeKeptGame() {
     // Only once the kept game has been read may the game in progress replace it.
     if (KeepsGames()) {
-        const std::optional<SavedGame> kept =
-            LoadKeptGame(KeptGameFileBeside(OptionsFile), Settings);
+        const std::filesystem::path path = KeptGameFileBeside(OptionsFile);
+        const std::optional<SavedGame> kept = LoadKeptGame(path, Settings, &KeptGameRefusal);
+        if (!KeptGameRefusal.empty()) Problems.SayLine(KeptFile::Game, path, KeptGameRefusal);
         if (kept) Frame->View().Resume(*kept);
     }
     KeepAfterPaint.Watch(Frame->ViewWindow());
@@ -198,7 +228,14 @@ void CGameApp::ResumeKeptGame() {
 
 void CGameApp::KeepGameNow() {
     if (!KeepsGames() || !Frame) return;
-    KeepGame(Writer, KeptGameFileBeside(OptionsFile), Frame->View().Turns().Save());
+    const std::filesystem::path path = KeptGameFileBeside(OptionsFile);
+    if (!KeptGameRefusal.empty()) {
+        Problems.Report(KeptFile::Game, path, KeptGameRefusal);
+        return;
+    }
+    KeepGame(Writer, path, Frame->View().Turns().Save(), [this, path](int error) {
+        Problems.Report(KeptFile::Game, path, WriteProblem(error));
+    });
 }
 
 }  // namespace morva

@@ -2,7 +2,6 @@
 // them before the main window exists, and keeps them in the settings file.
 #pragma once
 
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -12,6 +11,7 @@
 #include "app/main_frame.h"
 #include "app/program_options.h"
 #include "app/records_file.h"
+#include "app/save_problems.h"
 #include "engine/random.h"
 #include "platform/file_lock.h"
 #include "platform/file_writer.h"
@@ -44,16 +44,19 @@ public:
 
     // Hands the settings file's text as it stands now to the writer's thread, behind the
     // files asked before; it is replaced atomically, so a crash during the save never costs
-    // the last good records. A file that could not be read at start, or may not be
-    // written, is left as it is; the first time a save is refused or fails, one line on
-    // standard error says so, and the game goes on.
+    // the last good records. A file that could not be read at start, is no regular file or
+    // may not be written, is left as it is; one line on standard error says so at start, or
+    // the first time a save fails, and the first save refused or failed during play is
+    // told in a message box too. The game goes on.
     void SaveNow();
     // SaveNow at a game's end: with the game kept, the finished game leaves its file in the
     // same step as it enters the records (records_file.h).
     void SaveAtGameEnd();
     // With KeepUnfinishedGame on, hands the game in progress to the writer's thread, which
     // replaces its file beside the options file atomically; otherwise does nothing. During
-    // play this follows each settled position once its frame has been painted.
+    // play this follows each settled position once its frame has been painted. A kept file
+    // that was left alone at start is not replaced; that, or a failed replace, is said
+    // once, as for the records.
     void KeepGameNow();
     // Returns once every file asked for so far is written.
     void WaitForFiles() { Writer.Drain(); }
@@ -74,17 +77,20 @@ private:
     void SayKeptGameOwnedElsewhere();
     void ResumeKeptGame();
 
-    void SayOnce(const std::string& problem);
     // On the writer's thread.
     void SaveRecords(const GameSettings& play,
                      const std::optional<std::filesystem::path>& endedGame);
+    const std::filesystem::path& RecordsPath() const;
 
     SettingsPlaces Places;
     RecordsFile Records;
     // Empty while the records may be kept; otherwise why not.
     std::string SaveRefusal;
-    // Set on the writer's thread too, by a save that failed.
-    std::atomic<bool> ProblemSaid = false;
+    // Likewise for the options file and the kept game's file.
+    std::string OptionsRefusal;
+    std::string KeptGameRefusal;
+    // Said once a run for each file; the writer's thread reports through it too.
+    SaveProblems Problems;
     QString OptionsFile;
     ProgramOptions Options;
     // The options as this run last read or wrote them: a save writes only what differs.

@@ -19,24 +19,31 @@ std::filesystem::path KeptGameFileBeside(const QString& optionsFile) {
            KeptGameFileName;
 }
 
-std::optional<SavedGame> LoadKeptGame(const std::filesystem::path& path,
-                                      const GameSettings& rules) {
-    const std::optional<std::string> text = ReadSmallFile(path, MaxKeptGameBytes);
-    if (!text) return std::nullopt;
-    ParsedGame parsed = text->size() > MaxKeptGameBytes ? ParsedGame{std::nullopt, "too long"}
-                                                        : ParseSavedGame(*text);
+std::optional<SavedGame> LoadKeptGame(const std::filesystem::path& path, const GameSettings& rules,
+                                      std::string* leftAlone) {
+    const SmallFile file = ReadSmallFile(path, MaxKeptGameBytes);
+    if (file.Result != FileOpening::Opened) {
+        if (leftAlone) *leftAlone = OpeningProblem(file.Result, file.Error);
+        return std::nullopt;
+    }
+    const std::string& text = file.Text;
+    ParsedGame parsed = text.size() > MaxKeptGameBytes ? ParsedGame{std::nullopt, "too long"}
+                                                       : ParseSavedGame(text);
     if (parsed.Game && !SameRules(parsed.Game->Rules, rules)) {
         parsed = {std::nullopt, "played under other settings than MORVA.INI's"};
     }
     if (parsed.Game) return parsed.Game;
     const bool aside = SetFileAside(path);
+    if (!aside && leftAlone) *leftAlone = "it could not be set aside";
     std::fprintf(stderr, "morva: the unfinished game in %s is not resumed (%s)%s\n", path.c_str(),
                  parsed.Problem.c_str(), aside ? "; it is kept with the suffix .bad" : "");
     return std::nullopt;
 }
 
-void KeepGame(FileWriter& writer, const std::filesystem::path& path, SavedGame game) {
-    writer.Write(path, [game = std::move(game)] { return FormatSavedGame(game); });
+void KeepGame(FileWriter& writer, const std::filesystem::path& path, SavedGame game,
+              FileWriter::Failure failed) {
+    writer.Write(
+        path, [game = std::move(game)] { return FormatSavedGame(game); }, std::move(failed));
 }
 
 }  // namespace morva

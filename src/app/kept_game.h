@@ -5,6 +5,7 @@
 #include <QString>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "platform/file_writer.h"
 #include "settings/game_settings.h"
@@ -19,10 +20,15 @@ std::filesystem::path KeptGameFileBeside(const QString& optionsFile);
 
 // The kept game, when there is one that the current rules can go on with. A file that is
 // damaged or was played under other rules is renamed with a ".bad" suffix, with one line on
-// standard error, and nothing comes back.
-std::optional<SavedGame> LoadKeptGame(const std::filesystem::path& path, const GameSettings& rules);
+// standard error, and nothing comes back. A file that is no regular file or cannot be read
+// is left as it is, and *leftAlone says why, for the caller to say: this run must not
+// replace it.
+std::optional<SavedGame> LoadKeptGame(const std::filesystem::path& path, const GameSettings& rules,
+                                      std::string* leftAlone = nullptr);
 
-// Has the writer replace the file atomically with the game's text, made on its thread.
-void KeepGame(FileWriter& writer, const std::filesystem::path& path, SavedGame game);
+// Has the writer replace the file atomically with the game's text, made on its thread;
+// failed hears, on the writer's thread, why it could not be.
+void KeepGame(FileWriter& writer, const std::filesystem::path& path, SavedGame game,
+              FileWriter::Failure failed = {});
 
 }  // namespace morva

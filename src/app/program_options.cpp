@@ -2,7 +2,9 @@
 #include "app/program_options.h"
 
 #include <QSettings>
+#include <QStandardPaths>
 
+#include "platform/file_aside.h"
 #include "platform/picture_zoom.h"
 
 namespace morva {
@@ -21,15 +23,28 @@ bool ReadFlag(const QSettings& stored, const QString& key) {
     return text == QStringLiteral("true") || text == QStringLiteral("1");
 }
 
+// QSettings blocks for ever on a FIFO and reads a device: it is only ever pointed at a
+// regular file or at none. Empty when it may be; otherwise why not.
+std::string OptionsFileProblem(const QString& file) {
+    const OpenedFile opened(file.toStdString());
+    return OpeningProblem(opened.Result(), opened.Error());
+}
+
 }  // namespace
 
 QString DefaultOptionsFile() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("morva"),
-                     QStringLiteral("options"))
-        .fileName();
+    // QSettings' own user scope on this desktop, without the read of the file that a
+    // QSettings object would make.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/morva/options.ini");
 }
 
-ProgramOptions LoadProgramOptions(const QString& file) {
+ProgramOptions LoadProgramOptions(const QString& file, std::string* leftAlone) {
+    const std::string problem = OptionsFileProblem(file);
+    if (!problem.empty()) {
+        if (leftAlone) *leftAlone = problem;
+        return {};
+    }
     const QSettings stored(file, QSettings::IniFormat);
     ProgramOptions options;
     bool isNumber = false;
@@ -47,6 +62,7 @@ ProgramOptions LoadProgramOptions(const QString& file) {
 
 bool SaveProgramOptions(const QString& file, const ProgramOptions& options,
                         const ProgramOptions& before) {
+    if (!OptionsFileProblem(file).empty()) return false;
     // QSettings merges the keys set here into the file as it is at sync, under its lock.
     QSettings stored(file, QSettings::IniFormat);
     auto change = [&](const QString& key, auto field, auto value) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 #include "app/language.h"
 
@@ -20,14 +21,18 @@ struct ProgramOptions {
     bool operator==(const ProgramOptions&) const = default;
 };
 
-// options.ini in the user's configuration folder ($XDG_CONFIG_HOME/morva/).
+// options.ini in the user's configuration folder ($XDG_CONFIG_HOME/morva/), where QSettings
+// keeps it; named without reading it.
 QString DefaultOptionsFile();
 
-// The defaults for a missing file, a missing key or a value out of range.
-ProgramOptions LoadProgramOptions(const QString& file);
+// The defaults for a missing file, a missing key or a value out of range. A file that is no
+// regular file or cannot be read is not read, and *leftAlone says why, for the caller to
+// say: this run must not write it.
+ProgramOptions LoadProgramOptions(const QString& file, std::string* leftAlone = nullptr);
 // Writes the keys in which options differ from before, the options as this run last read
 // or wrote them; every other key stays as the file has it now, perhaps another window's
-// choice. False when the file could not be written.
+// choice. False when the file could not be written; a file that is no regular file is not
+// touched.
 bool SaveProgramOptions(const QString& file, const ProgramOptions& options,
                         const ProgramOptions& before);
 

@@ -2,7 +2,10 @@
 // done in steps that a later run can finish.
 #include "app/records_file.h"
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdio>
 #include <utility>
 
 #include "platform/file_aside.h"
@@ -39,6 +42,25 @@ std::optional<GameEnd> ParseNote(const std::string& text) {
                    text.substr(lineEnd + 1)};
 }
 
+// Reads the records only from a regular file: a FIFO would hold the run for ever.
+// notRegular is set for anything else in its place.
+SettingsRead ReadRecords(GameSettings& settings, const std::filesystem::path& path,
+                         bool& notRegular) {
+    OpenedFile opened(path);
+    notRegular = opened.Result() == FileOpening::NotRegular;
+    if (opened.Result() == FileOpening::Missing) return SettingsRead::Missing;
+    if (opened.Result() != FileOpening::Opened) return SettingsRead::Unreadable;
+    const int descriptor = opened.Release();
+    std::FILE* file = ::fdopen(descriptor, "r");
+    if (file == nullptr) {
+        ::close(descriptor);
+        return SettingsRead::Unreadable;
+    }
+    const bool read = ReadSettings(settings, file);
+    std::fclose(file);
+    return read ? SettingsRead::Read : SettingsRead::Unreadable;
+}
+
 // Replaces the records, removes the kept game, then the note: each step may be done again.
 bool CarryOut(const std::filesystem::path& records, const std::filesystem::path& note,
               const GameEnd& end) {
@@ -60,19 +82,21 @@ std::filesystem::path RecordsFile::GameEndNote() const {
 
 bool RecordsFile::FinishGameEnd() {
     const std::filesystem::path note = GameEndNote();
-    const std::optional<std::string> text = ReadSmallFile(note, MaxNoteBytes);
-    if (!text) return true;
-    const std::optional<GameEnd> end = ParseNote(*text);
+    const SmallFile read = ReadSmallFile(note, MaxNoteBytes);
+    if (read.Result != FileOpening::Opened) return true;
+    const std::optional<GameEnd> end = ParseNote(read.Text);
     if (!end) return RemoveFileDurably(note);
     return CarryOut(ReplacedTarget(*SavePath), note, *end);
 }
 
-SettingsRead RecordsFile::Load(GameSettings& settings) {
+SettingsRead RecordsFile::Load(GameSettings& settings, bool* notRegular) {
     if (SavePath) {
         const FileLock lock(ReplacedTarget(*SavePath), FileLock::Wait::Yes);
         if (lock.Held()) FinishGameEnd();
     }
-    const SettingsRead read = ReadSettingsFile(settings, LoadPath);
+    bool other = false;
+    const SettingsRead read = ReadRecords(settings, LoadPath, other);
+    if (notRegular) *notRegular = other;
     LastNoted = settings;
     return read;
 }
@@ -114,8 +138,11 @@ bool RecordsFile::SaveNoted(const GameSettings& playSettings,
     GameSettings file;
     std::error_code error;
     const bool saveExists = std::filesystem::exists(target, error);
-    if (ReadSettingsFile(file, saveExists ? target : LoadPath) == SettingsRead::Unreadable) {
-        errno = EIO;
+    bool notRegular = false;
+    if (ReadRecords(file, saveExists ? target : LoadPath, notRegular) == SettingsRead::Unreadable &&
+        // A run that found no regular file where it read began from no records.
+        (saveExists || !notRegular)) {
+        errno = notRegular ? EEXIST : EIO;
         return keepWaiting();
     }
     const GameEnd end{endedGame.value_or(std::filesystem::path()),

@@ -33,8 +33,9 @@ public:
     RecordsFile(std::filesystem::path load, std::optional<std::filesystem::path> save);
 
     // At start: finishes a game's end that a killed run left half done, then reads the
-    // records into settings, which are this run's from now on.
-    SettingsRead Load(GameSettings& settings);
+    // records into settings, which are this run's from now on. Only a regular file is read:
+    // anything else in its place is Unreadable, and *notRegular is set.
+    SettingsRead Load(GameSettings& settings, bool* notRegular = nullptr);
 
     // On the window's thread: what settings changed since the last call (or Load) waits to
     // be saved.
@@ -43,7 +44,8 @@ public:
     // On the writer's thread: merges what waits into the file and replaces it, with the
     // nine play settings of playSettings. With endedGame, the game that just ended, kept
     // in that file, goes in the same step (above). False, with errno, when nothing was
-    // saved; what waited then waits for the next save.
+    // saved (EEXIST when the file is no regular file); what waited then waits for the next
+    // save.
     bool SaveNoted(const GameSettings& playSettings,
                    const std::optional<std::filesystem::path>& endedGame);
 

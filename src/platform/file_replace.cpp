@@ -146,6 +146,13 @@ std::filesystem::path ReplacedTarget(const std::filesystem::path& path) {
 bool ReplaceFile(const std::filesystem::path& path, std::string_view contents) {
     IgnoreFileSizeSignal();
     const fs::path target = ReplacedTarget(path);
+    // A folder, a FIFO, a device or a socket is no file of ours to replace, nor is a link
+    // that ends in one or never ends.
+    struct stat status {};
+    if (::lstat(target.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        errno = EEXIST;
+        return false;
+    }
     const fs::path directory = DirectoryOf(target);
     std::error_code ignored;
     fs::create_directories(directory, ignored);  // a failure shows in mkstemp below
@@ -159,8 +166,10 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view contents) {
         ::fchmod(fd, ModeForReplacement(target)) == 0 && WriteAll(fd, contents) && ::fsync(fd) == 0;
     ok = ok && std::rename(temporary.c_str(), target.c_str()) == 0;
     if (!ok) {
+        const int error = errno;
         ::unlink(temporary.c_str());
         ::close(fd);
+        errno = error;
         return false;
     }
     // Closing drops the lock, after the rename: the file is never a leftover while ours.

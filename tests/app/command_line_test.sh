@@ -16,6 +16,9 @@ mkdir "$work/bin" "$work/config"
 cp "$program" "$work/bin/morva"
 settings_file="$work/bin/MORVA.INI"
 options_file="$work/config/morva/options.ini"
+# A FIFO in the options file's place is named, never opened: each answer comes at once.
+mkdir -p "$(dirname "$options_file")"
+mkfifo "$options_file"
 failed=false
 
 # Each case: the arguments | the exit status | where the text goes: out, err, or exact (the

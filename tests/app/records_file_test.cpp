@@ -4,8 +4,10 @@
 #include "app/records_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QTemporaryDir>
+#include <cerrno>
 #include <fstream>
 
 #include "platform/file_lock.h"
@@ -185,6 +187,62 @@ TEST_F(RecordsFileTest, AnUnreadableFileIsNotReplacedAndTheGamesWait) {
     fs::remove(Ini());
     ASSERT_TRUE(records.SaveNoted(run, std::nullopt));
     EXPECT_EQ(Loaded(Ini()).Versus, 1) << "the game waited for the next save";
+}
+
+// A FIFO would hold the reader for ever, at start or at a save's merge; none is opened, and
+// nothing is written over it.
+TEST_F(RecordsFileTest, NoFileButARegularOneIsReadOrReplaced) {
+    struct Case {
+        const char* What;
+        void (*Make)(const fs::path& path);
+        bool (*Stays)(const fs::path& path);
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const fs::path& path) { ::mkfifo(path.c_str(), 0600); },
+         [](const fs::path& path) { return fs::is_fifo(path); }},
+        {"a link to a FIFO",
+         [](const fs::path& path) {
+             ::mkfifo((path.native() + ".pipe").c_str(), 0600);
+             fs::create_symlink(path.filename().native() + ".pipe", path);
+         },
+         [](const fs::path& path) { return fs::is_symlink(path) && fs::is_fifo(path); }},
+        {"a folder", [](const fs::path& path) { fs::create_directory(path); },
+         [](const fs::path& path) { return fs::is_directory(path); }},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(Ini());
+        fs::remove(Ini().native() + ".pipe");
+        c.Make(Ini());
+        RecordsFile records(Ini(), Ini());
+        GameSettings run;
+        bool notRegular = false;
+        EXPECT_EQ(records.Load(run, &notRegular), SettingsRead::Unreadable) << c.What;
+        EXPECT_TRUE(notRegular) << c.What;
+        Win(run, 40);
+        records.Note(run);
+        errno = 0;
+        EXPECT_FALSE(records.SaveNoted(run, std::nullopt)) << c.What;
+        EXPECT_EQ(errno, EEXIST) << c.What;
+        EXPECT_TRUE(c.Stays(Ini())) << c.What;
+    }
+}
+
+// Records read from beside the program and kept in the user's folder: with no regular file
+// where they were read, this run began from none, and its first save starts the new file.
+TEST_F(RecordsFileTest, ARunThatFoundNoRegularFileToReadSavesItsOwnGames) {
+    const fs::path load = Folder() / "beside-the-program.INI";
+    ::mkfifo(load.c_str(), 0600);
+    RecordsFile records(load, Ini());
+    GameSettings run;
+    bool notRegular = false;
+    EXPECT_EQ(records.Load(run, &notRegular), SettingsRead::Unreadable);
+    EXPECT_TRUE(notRegular);
+    Win(run, 70);
+    records.Note(run);
+    ASSERT_TRUE(records.SaveNoted(run, std::nullopt));
+    EXPECT_EQ(Loaded(Ini()).Versus, 1);
+    EXPECT_EQ(Loaded(Ini()).Score[0][0].Human, 70);
+    EXPECT_TRUE(fs::is_fifo(load));
 }
 
 TEST(FileLock, OneHolderAtATimeAndTheLockGoesWithIt) {

@@ -1,0 +1,68 @@
+// save_problems.cpp: the line, and the box handed to the window's thread.
+#include "app/save_problems.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <cstdio>
+
+namespace morva {
+namespace {
+
+const char* WhatIsLost(KeptFile file) {
+    switch (file) {
+        case KeptFile::Records:
+            return "the records of this run";
+        case KeptFile::Options:
+            return "the options";
+        case KeptFile::Game:
+            return "the unfinished game";
+    }
+    return "";
+}
+
+QString BoxText(KeptFile file) {
+    switch (file) {
+        case KeptFile::Records:
+            return QCoreApplication::translate("SaveProblem",
+                                               "成績を保存できませんでした。このまま遊べますが、"
+                                               "今回の成績は次の起動に残りません。");
+        case KeptFile::Options:
+            return QCoreApplication::translate(
+                "SaveProblem",
+                "オプションを保存できませんでした。このまま遊べますが、"
+                "変えたオプションは次の起動に残りません。");
+        case KeptFile::Game:
+            return QCoreApplication::translate("SaveProblem",
+                                               "ゲームを保存できませんでした。このまま遊べますが、"
+                                               "終了するとこのゲームは次の起動で続けられません。");
+    }
+    return {};
+}
+
+}  // namespace
+
+void SaveProblems::SayLine(KeptFile file, const std::filesystem::path& path,
+                           const std::string& problem) {
+    if (LineSaid[static_cast<int>(file)].exchange(true)) return;
+    std::fprintf(stderr, "morva: %s cannot be kept in %s: %s\n", WhatIsLost(file), path.c_str(),
+                 problem.c_str());
+}
+
+void SaveProblems::Report(KeptFile file, const std::filesystem::path& path,
+                          const std::string& problem) {
+    SayLine(file, path, problem);
+    if (BoxShown[static_cast<int>(file)].exchange(true)) return;
+    const QString detail = QString::fromStdString(path.native() + ": " + problem);
+    QMetaObject::invokeMethod(
+        &WindowThread,
+        [this, file, detail] {
+            if (Window == nullptr) return;
+            QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
+                            BoxText(file), QMessageBox::Ok, Window);
+            box.setInformativeText(detail);
+            box.exec();
+        },
+        Qt::QueuedConnection);
+}
+
+}  // namespace morva
