@@ -36,10 +36,23 @@ struct Tally {
     int NewSeen = 0;
 };
 
+// Whether the saver's first save, the new text, is on the disk within a minute: a saver
+// started on a busy machine, or under the sanitizers, may take longer than the kill's
+// random few milliseconds to begin.
+bool FirstSaveSeen(const fs::path& file) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (ReadBytes(file) != NewText()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
 // Starts the saver on file, with an optional file-size limit, and kills it after a random
-// few milliseconds; then checks the file and saves once more.
+// few milliseconds, counted from its first save when `afterFirstSave`; then checks the
+// file and saves once more.
 void KillOnce(const fs::path& file, std::mt19937& random, rlim_t sizeLimit, Tally& tally,
-              const std::vector<std::string>& names = {"MORVA.INI"}) {
+              const std::vector<std::string>& names = {"MORVA.INI"}, bool afterFirstSave = false) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -53,12 +66,14 @@ void KillOnce(const fs::path& file, std::mt19937& random, rlim_t sizeLimit, Tall
         ::execl(MORVA_CRASH_SAVER, MORVA_CRASH_SAVER, file.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
+    const bool begun = !afterFirstSave || FirstSaveSeen(file);
     std::this_thread::sleep_for(std::chrono::microseconds(500 + random() % 20000));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "the saver ended by itself or by signal " << WTERMSIG(status);
+    ASSERT_TRUE(begun) << "the saver wrote nothing in a minute";
     ++tally.Kills;
     const std::string now = ReadBytes(file);
     if (now == OldText()) {
@@ -78,7 +93,7 @@ TEST_F(CrashInjection, EveryKillLeavesTheOldOrTheNewTextWhole) {
     std::mt19937 random(20261220);
     Tally tally;
     for (int i = 0; i < 240; ++i) {
-        ASSERT_NO_FATAL_FAILURE(KillOnce(File, random, RLIM_INFINITY, tally));
+        ASSERT_NO_FATAL_FAILURE(KillOnce(File, random, RLIM_INFINITY, tally, {"MORVA.INI"}, true));
     }
     // Both texts were caught, so the kills fell among whole saves.
     EXPECT_GT(tally.OldSeen, 0);
