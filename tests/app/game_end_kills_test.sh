@@ -22,7 +22,8 @@ config="$work/config"
 
 # Starts the program under strace, killed at the Nth call $2 of the process.
 start_killed_at() {
-  (cd "$work" && exec strace -f -qq -o /dev/null -e trace="$1" -e inject="$1:signal=SIGKILL:when=$2" \
+  # LeakSanitizer cannot run under a tracer; the other sanitizers still do.
+  (cd "$work" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" exec strace -f -qq -o /dev/null -e trace="$1" -e inject="$1:signal=SIGKILL:when=$2" \
     ./morva >"$work/morva_k.log" 2>&1) &
   pid_k=$!
   helper_pids+=("$pid_k")
