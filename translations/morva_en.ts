@@ -28,6 +28,14 @@ the MORVA developers.</translation>
         <translation>Another window keeps the unfinished game.
 The games of this window are not kept.</translation>
     </message>
+    <message>
+        <source>続きのゲームは読めなかったので、新しいゲームを始めます。
+ファイルは次の名前で残しました:
+%1</source>
+        <translation>The unfinished game could not be read, so a new game begins.
+Its file was kept as:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -464,16 +472,16 @@ The games of this window are not kept.</translation>
 <context>
     <name>SaveProblem</name>
     <message>
-        <source>成績を保存できませんでした。このまま遊べますが、今回の成績は次の起動に残りません。</source>
-        <translation>The records could not be saved. You can play on, but this run&apos;s records will not be there at the next start.</translation>
+        <source>成績を保存できませんでした。このまま遊べます。今回の成績は次に保存できたときに残りますが、保存できないまま終了すると残りません。</source>
+        <translation>The records could not be saved. You can play on: this run&apos;s records are kept the next time a save succeeds, but lost if you exit before one does.</translation>
     </message>
     <message>
-        <source>オプションを保存できませんでした。このまま遊べますが、変えたオプションは次の起動に残りません。</source>
-        <translation>The options could not be saved. You can play on, but the options you changed will not be there at the next start.</translation>
+        <source>オプションを保存できませんでした。このまま遊べます。変えたオプションは次に保存できたときに残りますが、保存できないまま終了すると残りません。</source>
+        <translation>The options could not be saved. You can play on: the options you changed are kept the next time a save succeeds, but lost if you exit before one does.</translation>
     </message>
     <message>
-        <source>ゲームを保存できませんでした。このまま遊べますが、終了するとこのゲームは次の起動で続けられません。</source>
-        <translation>The game could not be saved. You can play on, but once you quit, this game cannot be resumed at the next start.</translation>
+        <source>ゲームを保存できませんでした。このまま遊べます。次の手で保存できれば続きは残りますが、保存できないまま終了すると次の起動で続けられません。</source>
+        <translation>The game could not be saved. You can play on: it is kept again after your next move, but if no save succeeds before you exit, it cannot be resumed at the next start.</translation>
     </message>
 </context>
 <context>

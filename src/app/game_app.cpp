@@ -203,12 +203,13 @@ void CGameApp::SayKeptGameOwnedElsewhere() {
                  "morva: another running window keeps the unfinished game in %s; this window's "
                  "games are not kept\n",
                  KeptGameFileBeside(OptionsFile).c_str());
-    // Once the board shows, or at once when it does already.
-    QTimer::singleShot(0, Frame.get(), [this] {
-        const QString text =
-            QCoreApplication::translate("GameApp",
-                                        "続きのゲームは別のウィンドウが保存しています。\n"
-                                        "このウィンドウのゲームは保存されません。");
+    SayOnceBoardShows(QCoreApplication::translate("GameApp",
+                                                  "続きのゲームは別のウィンドウが保存しています。\n"
+                                                  "このウィンドウのゲームは保存されません。"));
+}
+
+void CGameApp::SayOnceBoardShows(const QString& text) {
+    QTimer::singleShot(0, Frame.get(), [this, text] {
         Frame->ViewWindow().ShowMessageBox(LoadResourceString(IdsAppName), text.toStdString(),
                                            MessageBoxIcon::Information);
     });
@@ -218,9 +219,17 @@ void CGameApp::ResumeKeptGame() {
     // Only once the kept game has been read may the game in progress replace it.
     if (KeepsGames()) {
         const std::filesystem::path path = KeptGameFileBeside(OptionsFile);
-        const std::optional<SavedGame> kept = LoadKeptGame(path, Settings, &KeptGameRefusal);
+        const KeptGameRead kept = LoadKeptGame(path, Settings);
+        KeptGameRefusal = kept.LeftAlone;
         if (!KeptGameRefusal.empty()) Problems.SayLine(KeptFile::Game, path, KeptGameRefusal);
-        if (kept) Frame->View().Resume(*kept);
+        if (kept.Game) Frame->View().Resume(*kept.Game);
+        if (kept.SetAside) {
+            SayOnceBoardShows(QCoreApplication::translate(
+                                  "GameApp",
+                                  "続きのゲームは読めなかったので、新しいゲームを始めます。\n"
+                                  "ファイルは次の名前で残しました:\n%1")
+                                  .arg(QString::fromStdString(kept.SetAside->native())));
+        }
     }
     KeepAfterPaint.Watch(Frame->ViewWindow());
     Frame->View().OnPositionSettled = [this] { KeepAfterPaint.Request(); };

@@ -76,6 +76,8 @@ private:
     bool KeepsGames();
     void SayKeptGameOwnedElsewhere();
     void ResumeKeptGame();
+    // An information box over the board, once it shows (or at once when it does already).
+    void SayOnceBoardShows(const QString& text);
 
     // On the writer's thread.
     void SaveRecords(const GameSettings& play,

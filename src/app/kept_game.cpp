@@ -19,12 +19,12 @@ std::filesystem::path KeptGameFileBeside(const QString& optionsFile) {
            KeptGameFileName;
 }
 
-std::optional<SavedGame> LoadKeptGame(const std::filesystem::path& path, const GameSettings& rules,
-                                      std::string* leftAlone) {
+KeptGameRead LoadKeptGame(const std::filesystem::path& path, const GameSettings& rules) {
+    KeptGameRead read;
     const SmallFile file = ReadSmallFile(path, MaxKeptGameBytes);
     if (file.Result != FileOpening::Opened) {
-        if (leftAlone) *leftAlone = OpeningProblem(file.Result, file.Error);
-        return std::nullopt;
+        read.LeftAlone = OpeningProblem(file.Result, file.Error);
+        return read;
     }
     const std::string& text = file.Text;
     ParsedGame parsed = text.size() > MaxKeptGameBytes ? ParsedGame{std::nullopt, "too long"}
@@ -32,12 +32,20 @@ std::optional<SavedGame> LoadKeptGame(const std::filesystem::path& path, const G
     if (parsed.Game && !SameRules(parsed.Game->Rules, rules)) {
         parsed = {std::nullopt, "played under other settings than MORVA.INI's"};
     }
-    if (parsed.Game) return parsed.Game;
-    const bool aside = SetFileAside(path);
-    if (!aside && leftAlone) *leftAlone = "it could not be set aside";
+    if (parsed.Game) {
+        read.Game = std::move(parsed.Game);
+        return read;
+    }
+    std::filesystem::path aside = path;
+    aside += FileAsideSuffix;
+    if (SetFileAside(path)) {
+        read.SetAside = aside;
+    } else {
+        read.LeftAlone = "it could not be set aside";
+    }
     std::fprintf(stderr, "morva: the unfinished game in %s is not resumed (%s)%s\n", path.c_str(),
-                 parsed.Problem.c_str(), aside ? "; it is kept with the suffix .bad" : "");
-    return std::nullopt;
+                 parsed.Problem.c_str(), read.SetAside ? "; it is kept with the suffix .bad" : "");
+    return read;
 }
 
 void KeepGame(FileWriter& writer, const std::filesystem::path& path, SavedGame game,

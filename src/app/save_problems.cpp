@@ -24,17 +24,21 @@ QString BoxText(KeptFile file) {
     switch (file) {
         case KeptFile::Records:
             return QCoreApplication::translate("SaveProblem",
-                                               "成績を保存できませんでした。このまま遊べますが、"
-                                               "今回の成績は次の起動に残りません。");
+                                               "成績を保存できませんでした。このまま遊べます。"
+                                               "今回の成績は次に保存できたときに残りますが、"
+                                               "保存できないまま終了すると残りません。");
         case KeptFile::Options:
             return QCoreApplication::translate(
                 "SaveProblem",
-                "オプションを保存できませんでした。このまま遊べますが、"
-                "変えたオプションは次の起動に残りません。");
+                "オプションを保存できませんでした。このまま遊べます。"
+                "変えたオプションは次に保存できたときに残りますが、"
+                "保存できないまま終了すると残りません。");
         case KeptFile::Game:
-            return QCoreApplication::translate("SaveProblem",
-                                               "ゲームを保存できませんでした。このまま遊べますが、"
-                                               "終了するとこのゲームは次の起動で続けられません。");
+            return QCoreApplication::translate(
+                "SaveProblem",
+                "ゲームを保存できませんでした。このまま遊べます。"
+                "次の手で保存できれば続きは残りますが、"
+                "保存できないまま終了すると次の起動で続けられません。");
     }
     return {};
 }

@@ -89,7 +89,7 @@ std::string OpeningProblem(FileOpening result, int error) {
 
 bool SetFileAside(const std::filesystem::path& path) {
     std::filesystem::path aside = path;
-    aside += ".bad";
+    aside += FileAsideSuffix;
     std::error_code error;
     std::filesystem::rename(path, aside, error);
     return !error;

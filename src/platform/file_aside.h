@@ -46,7 +46,9 @@ SmallFile ReadSmallFile(const std::filesystem::path& path, size_t maxBytes);
 // Why a file that was not Opened is left alone, for a line said to the player.
 std::string OpeningProblem(FileOpening result, int error);
 
-// Renames path to path + ".bad", over an older one. Returns false when it stayed.
+constexpr const char* FileAsideSuffix = ".bad";
+
+// Renames path to path + FileAsideSuffix, over an older one. Returns false when it stayed.
 bool SetFileAside(const std::filesystem::path& path);
 
 }  // namespace morva

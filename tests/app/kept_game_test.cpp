@@ -271,35 +271,45 @@ TEST_F(KeptGame, DamagedFilesOrOtherSettingsAreSetAsideAndANewGameStarts) {
         {"the computer in the human's colour", FormatSavedGame(oneColour)},
         {"far too long", good + std::string(2'000'000, '.')},
     };
-    ASSERT_TRUE(LoadKeptGame(GamePath(), rules).has_value() == false) << "no file yet";
+    const KeptGameRead none = LoadKeptGame(GamePath(), rules);
+    EXPECT_TRUE(!none.Game && none.LeftAlone.empty() && !none.SetAside) << "no file yet";
     EXPECT_FALSE(std::filesystem::exists(GamePath().string() + ".bad"));
     WriteText(GamePath(), good);
-    EXPECT_TRUE(LoadKeptGame(GamePath(), rules).has_value());
+    EXPECT_TRUE(LoadKeptGame(GamePath(), rules).Game.has_value());
     EXPECT_TRUE(std::filesystem::exists(GamePath())) << "a good file stays";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         WriteText(GamePath().string() + ".bad", "an older one\n");
         WriteText(GamePath(), c.Text);
-        EXPECT_FALSE(LoadKeptGame(GamePath(), rules).has_value());
+        const KeptGameRead read = LoadKeptGame(GamePath(), rules);
+        EXPECT_FALSE(read.Game.has_value());
+        EXPECT_EQ(read.SetAside, GamePath().string() + ".bad") << "where it went, to be said";
         EXPECT_FALSE(std::filesystem::exists(GamePath()));
         EXPECT_EQ(ReadText(GamePath().string() + ".bad"), c.Text);
     }
 
     // A folder or a pipe in the file's place is no kept game, and stays.
     std::filesystem::create_directory(GamePath());
-    EXPECT_FALSE(LoadKeptGame(GamePath(), rules).has_value());
+    const KeptGameRead folder = LoadKeptGame(GamePath(), rules);
+    EXPECT_TRUE(!folder.Game && !folder.SetAside && !folder.LeftAlone.empty());
     EXPECT_TRUE(std::filesystem::is_directory(GamePath()));
     std::filesystem::remove(GamePath());
     ASSERT_EQ(mkfifo(GamePath().c_str(), 0600), 0);
-    EXPECT_FALSE(LoadKeptGame(GamePath(), rules).has_value());
+    const KeptGameRead fifo = LoadKeptGame(GamePath(), rules);
+    EXPECT_TRUE(!fifo.Game && !fifo.SetAside && !fifo.LeftAlone.empty());
     std::filesystem::remove(GamePath());
 
     // Through the program: a new game, and the records as they were.
     WriteText(IniPath(), Records);
     WriteOptions(true);
     WriteText(GamePath(), noise);
+    test::MessageBoxAnswerer answerer;
     const std::unique_ptr<CGameApp> app = Open();
     EXPECT_EQ(app->MainFrame()->View().State().DiceCount, 4);
+    // The window says once that the game is not resumed, and where its file went.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.Seen.Shown; }, 10000));
+    EXPECT_TRUE(answerer.Seen.Text.contains(QString::fromStdString(GamePath().string() + ".bad")))
+        << answerer.Seen.Text.toStdString();
     app->ExitInstance();
     const std::string ini = ReadText(IniPath());
     EXPECT_NE(ini.find("Versus=7\n"), std::string::npos) << ini;
