@@ -52,13 +52,7 @@ box_says "the game was not kept" game
 # The first box in the options dialog is a check box: Space turns it, Return is OK.
 board=$(visible_windows)
 xdotool windowfocus --sync "$board"
-xdotool key alt+o
-wait_for 30 window_count_is 2 || fail "alt+o opened no drop-down"
-xdotool key p
-dialog_open() {
-  window_count_is 2 && visible_windows | xargs -n 1 xdotool getwindowname | grep -qx '詳細設定'
-}
-wait_for 30 dialog_open || fail "p in the drop-down opened no 詳細設定 dialog"
+open_options_dialog
 xdotool key space Return
 box_says "the options were not kept" options
 

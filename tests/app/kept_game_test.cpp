@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "app/game_app.h"
+#include "app_start.h"
 #include "engine/placement_rules.h"
 #include "modal_helpers.h"
 #include "support/board_text.h"
@@ -54,29 +55,8 @@ protected:
                   std::string("[Play]\nKeepUnfinishedGame=") + (keep ? "true" : "false") + "\n");
     }
 
-    // A start of the program on these files.
-    std::unique_ptr<CGameApp> Open() const {
-        auto app = std::make_unique<CGameApp>(
-            IniPath(),
-            [] {
-                return WholeScreen({1280, 1024});
-            },
-            OptionsFile());
-        app->InitInstance();
-        return app;
-    }
-
-    // The human's die on the first cell that takes it, and the computer's reply.
-    static void PlayMove(CGameApp& app) {
-        CBoardView& view = app.MainFrame()->View();
-        const Cell cell = FirstAcceptedCell(view.State(), app.Settings).value();
-        const int x = SideWidth + 20 + 33 * cell.X;
-        const int y = 28 + 33 * cell.Y;
-        view.PreTranslateMessage({MessageKind::LeftButtonDown, x, y, 0});
-        view.PreTranslateMessage({MessageKind::LeftButtonUp, x, y, 0});
-        EXPECT_TRUE(view.Turns().Busy());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !view.Turns().Busy(); }, 10000));
-    }
+    std::unique_ptr<CGameApp> Open() const { return test::StartApp(IniPath(), OptionsFile()); }
+    static void PlayMove(CGameApp& app) { test::PlayFirstAcceptedMove(app); }
 
     // The moves of the kept game's file, or -1 while it holds none that can be read.
     int KeptMoves() const {

@@ -90,14 +90,8 @@ done
 wait_for 30 marks_shown || fail "after three moves no mark shows"
 cp "$work/now.png" "$shots/keyboard_played.png"
 
-# The options dialog by its keys: Alt+O, then P in the drop-down; Escape closes it.
-xdotool key alt+o
-wait_for 30 window_count_is 2 || fail "alt+o opened no drop-down"
-xdotool key p
-dialog_open() {
-  window_count_is 2 && visible_windows | xargs -n 1 xdotool getwindowname | grep -qx '詳細設定'
-}
-wait_for 30 dialog_open || fail "p in the drop-down opened no 詳細設定 dialog"
+# The options dialog by its keys; Escape closes it.
+open_options_dialog
 import -window root "$shots/keyboard_options_dialog.png"
 xdotool key Escape
 wait_for 30 window_count_is 1 || fail "Escape did not close the options dialog"

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <vector>
 
 namespace morva::test {
 
@@ -34,6 +35,27 @@ public:
     }
 
     SeenMessageBox Seen;
+
+private:
+    QTimer Poll;
+};
+
+// Records and closes every message box that opens while it lives: its text and its
+// informative text.
+class MessageBoxCollector {
+public:
+    MessageBoxCollector() {
+        Poll.setInterval(0);
+        QObject::connect(&Poll, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            Texts.push_back(box->text() + QStringLiteral(" | ") + box->informativeText());
+            box->accept();
+        });
+        Poll.start();
+    }
+
+    std::vector<QString> Texts;
 
 private:
     QTimer Poll;

@@ -3,15 +3,11 @@
 // over the window, and the game goes on.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -19,9 +15,12 @@
 #include "../platform/unprivileged_rerun.h"
 #include "app/game_app.h"
 #include "app/kept_game.h"
+#include "app_start.h"
 #include "engine/placement_rules.h"
+#include "modal_helpers.h"
 #include "settings/settings_file.h"
 #include "support/board_text.h"
+#include "support/file_size_limit.h"
 
 namespace morva {
 namespace {
@@ -36,46 +35,6 @@ std::string ReadText(const std::filesystem::path& path) {
 void WriteText(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
-
-// Every message box that opens while it lives: its text, and it is closed.
-class BoxCollector {
-public:
-    BoxCollector() {
-        Poll.setInterval(0);
-        QObject::connect(&Poll, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) return;
-            Texts.push_back(box->text() + QStringLiteral(" | ") + box->informativeText());
-            box->accept();
-        });
-        Poll.start();
-    }
-    std::vector<QString> Texts;
-
-private:
-    QTimer Poll;
-};
-
-// Lets writes to regular files stop at a few bytes, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &Saved);
-        Previous = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = Saved;
-        limited.rlim_cur = bytes;
-        Applied = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &Saved);
-        ::signal(SIGXFSZ, Previous);
-    }
-    bool Applied = false;
-
-private:
-    rlimit Saved{};
-    sighandler_t Previous = SIG_DFL;
-};
 
 // Standard error into a pipe while it lives: gtest's capture writes a file, which a
 // file-size limit would cut. The lines said here fit the pipe's buffer.
@@ -124,26 +83,8 @@ protected:
     QString OptionsFile() const { return directory.filePath("options.ini"); }
     std::filesystem::path GamePath() const { return Folder() / KeptGameFileName; }
 
-    std::unique_ptr<CGameApp> Open() const {
-        auto app = std::make_unique<CGameApp>(
-            IniPath(),
-            [] {
-                return WholeScreen({1280, 1024});
-            },
-            OptionsFile());
-        app->InitInstance();
-        return app;
-    }
-
-    static void PlayMove(CGameApp& app) {
-        CBoardView& view = app.MainFrame()->View();
-        const Cell cell = FirstAcceptedCell(view.State(), app.Settings).value();
-        const int x = SideWidth + 20 + 33 * cell.X;
-        const int y = 28 + 33 * cell.Y;
-        view.PreTranslateMessage({MessageKind::LeftButtonDown, x, y, 0});
-        view.PreTranslateMessage({MessageKind::LeftButtonUp, x, y, 0});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Turns().Busy(); }, 10000));
-    }
+    std::unique_ptr<CGameApp> Open() const { return test::StartApp(IniPath(), OptionsFile()); }
+    static void PlayMove(CGameApp& app) { test::PlayFirstAcceptedMove(app); }
 
     QTemporaryDir directory;
 };
@@ -155,10 +96,10 @@ TEST_F(SaveProblemsTest, EachFailedSaveIsToldOnceAndTheGameGoesOn) {
     WriteText(IniPath(), Records);
     WriteText(OptionsFile().toStdString(), KeepOn);
     const std::unique_ptr<CGameApp> app = Open();
-    BoxCollector boxes;
+    test::MessageBoxCollector boxes;
     StderrPipe stderrPipe;
     {
-        const FileSizeLimit limit(8);
+        const testing::FileSizeLimit limit(8);
         ASSERT_TRUE(limit.Applied);
         for (int move = 0; move < 3; ++move) {
             PlayMove(*app);
@@ -205,7 +146,7 @@ TEST_F(SaveProblemsTest, AnUnreadableKeptGameIsLeftAloneAndToldOnce) {
     const std::string kept = "a game of an earlier run\n";
     WriteText(GamePath(), kept);
     ASSERT_EQ(::chmod(GamePath().c_str(), 0), 0);
-    BoxCollector boxes;
+    test::MessageBoxCollector boxes;
     ::testing::internal::CaptureStderr();
     const std::unique_ptr<CGameApp> app = Open();
     PlayMove(*app);

@@ -200,6 +200,17 @@ input_handled() {
   wait_for 30 user_time_changed
 }
 
+# The options dialog by its keys: Alt+O, then P in the drop-down.
+open_options_dialog() {
+  xdotool key alt+o
+  wait_for 30 window_count_is 2 || fail "alt+o opened no drop-down"
+  xdotool key p
+  dialog_open() {
+    window_count_is 2 && visible_windows | xargs -n 1 xdotool getwindowname | grep -qx '詳細設定'
+  }
+  wait_for 30 dialog_open || fail "p in the drop-down opened no 詳細設定 dialog"
+}
+
 # Alt+X, and the program must end on it with status 0.
 quit_by_alt_x() {
   xdotool key alt+x

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "scratch_directory.h"
+#include "support/file_size_limit.h"
 #include "unprivileged_rerun.h"
 
 namespace morva {
@@ -91,33 +92,12 @@ TEST_F(FileReplace, AReplaceThatCannotReplaceTheTargetLeavesItAlone) {
     EXPECT_EQ(ReadBytes(Dir / "plain"), "not a directory");
 }
 
-// Lets writes to regular files stop at a few bytes, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &Saved);
-        PreviousHandler = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = Saved;
-        limited.rlim_cur = bytes;
-        Applied = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &Saved);
-        ::signal(SIGXFSZ, PreviousHandler);
-    }
-    bool Applied = false;
-
-private:
-    rlimit Saved{};
-    sighandler_t PreviousHandler = SIG_DFL;
-};
-
 TEST_F(FileReplace, AFailedWriteLeavesThePreviousFileByteForByte) {
     const std::string previous = "[Environ]\nPanelSize=12\n\n[Records]\nScore101=99\n";
     ASSERT_TRUE(WriteBytes(File, previous));
     bool replaced = true;
     {
-        const FileSizeLimit limit(20);
+        const testing::FileSizeLimit limit(20);
         ASSERT_TRUE(limit.Applied);
         replaced = ReplaceFile(File, Contents);
     }
