@@ -19,7 +19,11 @@ namespace morva::test {
 inline std::unique_ptr<CGameApp> StartApp(const std::filesystem::path& ini,
                                           const QString& options) {
     auto app = std::make_unique<CGameApp>(
-        ini, [] { return WholeScreen({1280, 1024}); }, options);
+        ini,
+        [] {
+            return WholeScreen({1280, 1024});
+        },
+        options);
     app->InitInstance();
     return app;
 }
