@@ -474,7 +474,7 @@ The games of this window are not kept.</translation>
     </message>
     <message>
         <source>終局：クリックかキーで次のゲーム</source>
-        <translation>Game over: click or press a key for the next game</translation>
+        <translation>Game over: click or key for a new game</translation>
     </message>
     <message>
         <source>あなたの番です</source>

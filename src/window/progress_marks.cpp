@@ -33,8 +33,8 @@ std::pair<int, int> CBoardView::ShownCounts() const {
     // The turned dice not shown yet still belong to the side they were taken from.
     const std::optional<LatestPlacement>& latest = Controller.Latest();
     if (latest) {
-        const int waiting = static_cast<int>(latest->Steps.Changes.size()) -
-                            std::max(1, Controller.LatestShown());
+        const int waiting =
+            static_cast<int>(latest->Steps.Changes.size()) - std::max(1, Controller.LatestShown());
         const bool byHuman = latest->Mover == Side::Human;
         human += byHuman ? -waiting : waiting;
         computer += byHuman ? waiting : -waiting;
@@ -68,9 +68,9 @@ void CBoardView::RefreshProgressMarks() {
 void CBoardView::DrawProgressMark(const ProgressMark& mark) {
     const Rect& cell = CellRect[mark.At.X][mark.At.Y];
     for (const Rect& r : mark.Placed ? PlacedMarkRects : TurnedMarkRects) {
-        BoardSurface.Fill({cell.Left + r.Left, cell.Top + r.Top, cell.Left + r.Right,
-                           cell.Top + r.Bottom},
-                          ColourProgressMark);
+        BoardSurface.Fill(
+            {cell.Left + r.Left, cell.Top + r.Top, cell.Left + r.Right, cell.Top + r.Bottom},
+            ColourProgressMark);
     }
 }
 
