@@ -211,10 +211,9 @@ TEST_F(Progress, TheLineSaysWhoseTurnItIsThroughTheComputersWaitAndBlink) {
         int At;
         TurnStatus Status;
     };
-    for (const Step step : {Step{0, TurnStatus::ComputerWaiting},
-                            Step{1999, TurnStatus::ComputerWaiting},
-                            Step{2000, TurnStatus::ComputerThinking},
-                            Step{2899, TurnStatus::ComputerThinking}}) {
+    for (const Step step :
+         {Step{0, TurnStatus::ComputerWaiting}, Step{1999, TurnStatus::ComputerWaiting},
+          Step{2000, TurnStatus::ComputerThinking}, Step{2899, TurnStatus::ComputerThinking}}) {
         Host.AdvanceTime(static_cast<int>(placed + step.At - Host.Now()));
         const auto [white, red] = Counts();
         EXPECT_TRUE(ShowsLine(white, red, step.Status)) << step.At;
