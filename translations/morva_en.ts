@@ -449,6 +449,45 @@ Its file was kept as:
         <source>詳細設定</source>
         <translation>Preferences</translation>
     </message>
+    <message>
+        <source> 対局 </source>
+        <translation> Game </translation>
+    </message>
+    <message>
+        <source>対局の経過を表示</source>
+        <translation>Show the game&apos;s progress</translation>
+    </message>
+    <message>
+        <source>終局の盤面を残す</source>
+        <translation>Keep the final board on screen</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>あなた(%s) %d&#x3000;ｺﾝﾋﾟｭｰﾀｰ(%s) %d</source>
+        <translation>You (%s) %d   Computer (%s) %d</translation>
+    </message>
+    <message>
+        <source>コンピューターの待ち時間</source>
+        <translation>The computer waits</translation>
+    </message>
+    <message>
+        <source>コンピューターが考えています</source>
+        <translation>The computer is thinking</translation>
+    </message>
+    <message>
+        <source>終局</source>
+        <translation>Game over</translation>
+    </message>
+    <message>
+        <source>終局：クリックかキーで次のゲーム</source>
+        <translation>Game over: click or key for a new game</translation>
+    </message>
+    <message>
+        <source>あなたの番です</source>
+        <translation>Your move</translation>
+    </message>
 </context>
 <context>
     <name>Refusal</name>
@@ -747,6 +786,10 @@ You %d / Computer %d</translation>
     <message>
         <source>引き分けです</source>
         <translation>It is a draw.</translation>
+    </message>
+    <message>
+        <source>ヒントか待ったを使ったので、ハイスコアには入りません</source>
+        <translation>A hint or a move taken back was used: this game enters no high score.</translation>
     </message>
 </context>
 </TS>

@@ -237,6 +237,9 @@ void CGameApp::ResumeKeptGame() {
 
 void CGameApp::KeepGameNow() {
     if (!KeepsGames() || !Frame) return;
+    // A finished board waiting for the next game was filed at its verdict, its kept game
+    // removed: nothing is left to keep.
+    if (Frame->View().Turns().ShowingFinalBoard()) return;
     const std::filesystem::path path = KeptGameFileBeside(OptionsFile);
     if (!KeptGameRefusal.empty()) {
         Problems.Report(KeptFile::Game, path, KeptGameRefusal);

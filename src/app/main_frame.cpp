@@ -204,8 +204,8 @@ void CMainFrame::ShowOptions() {
 
 void CMainFrame::SetProgramOptions(const ProgramOptions& options) {
     PlayOptions = options;
-    GameView.SetPlayAids(
-        {options.ShowAcceptedCells, options.ShowCapturePreview, options.FastAnimation});
+    GameView.SetPlayAids({options.ShowAcceptedCells, options.ShowCapturePreview,
+                          options.FastAnimation, options.ShowProgress, options.KeepFinalBoard});
 }
 
 int CMainFrame::RunModal(TemplateDialog& dialog) {

@@ -11,6 +11,8 @@ void COptionsDlg::DoDataExchange(DataExchange& dx) {
     dx.Check(IdcShowAcceptedCells, Values.ShowAcceptedCells);
     dx.Check(IdcShowCapturePreview, Values.ShowCapturePreview);
     dx.Check(IdcKeepUnfinishedGame, Values.KeepUnfinishedGame);
+    dx.Check(IdcShowProgress, Values.ShowProgress);
+    dx.Check(IdcKeepFinalBoard, Values.KeepFinalBoard);
     // 標準 is the group's first button, 速い its second.
     int speed = Values.FastAnimation ? 1 : 0;
     dx.Radio(IdcAnimationSpeed, speed);

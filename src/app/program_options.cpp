@@ -16,6 +16,8 @@ const QString CapturePreviewKey = QStringLiteral("Play/ShowCapturePreview");
 const QString KeepGameKey = QStringLiteral("Play/KeepUnfinishedGame");
 const QString FastAnimationKey = QStringLiteral("Play/FastAnimation");
 const QString LanguageKey = QStringLiteral("Window/Language");
+const QString ProgressKey = QStringLiteral("Play/ShowProgress");
+const QString FinalBoardKey = QStringLiteral("Play/KeepFinalBoard");
 
 // A flag reads true only from "true" or 1; anything else keeps the default, off.
 bool ReadFlag(const QSettings& stored, const QString& key) {
@@ -54,6 +56,8 @@ ProgramOptions LoadProgramOptions(const QString& file, std::string* leftAlone) {
     options.ShowCapturePreview = ReadFlag(stored, CapturePreviewKey);
     options.KeepUnfinishedGame = ReadFlag(stored, KeepGameKey);
     options.FastAnimation = ReadFlag(stored, FastAnimationKey);
+    options.ShowProgress = ReadFlag(stored, ProgressKey);
+    options.KeepFinalBoard = ReadFlag(stored, FinalBoardKey);
     const std::optional<Language> language =
         LanguageFromCode(stored.value(LanguageKey).toString().trimmed().toStdString());
     if (language) options.TextLanguage = *language;
@@ -74,6 +78,8 @@ bool SaveProgramOptions(const QString& file, const ProgramOptions& options,
     change(CapturePreviewKey, &ProgramOptions::ShowCapturePreview, same);
     change(KeepGameKey, &ProgramOptions::KeepUnfinishedGame, same);
     change(FastAnimationKey, &ProgramOptions::FastAnimation, same);
+    change(ProgressKey, &ProgramOptions::ShowProgress, same);
+    change(FinalBoardKey, &ProgramOptions::KeepFinalBoard, same);
     change(LanguageKey, &ProgramOptions::TextLanguage,
            [](Language language) { return QString::fromLatin1(LanguageCode(language)); });
     stored.sync();

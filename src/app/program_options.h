@@ -16,6 +16,8 @@ struct ProgramOptions {
     bool ShowCapturePreview = false;  // 返せるサイコロを表示
     bool KeepUnfinishedGame = false;  // 終了時のゲームを続ける
     bool FastAnimation = false;       // 速い: a quarter of the capture and blink pauses
+    bool ShowProgress = false;        // 対局の経過を表示
+    bool KeepFinalBoard = false;      // 終局の盤面を残す
     Language TextLanguage = Language::Japanese;  // 言語 / Language
 
     bool operator==(const ProgramOptions&) const = default;

@@ -123,8 +123,13 @@ constexpr DialogControl OptionsControls[] = {
     {GroupBox, NoControlId, " 言語 / Language ", 8, 128, 184, 28},
     {RadioButton, IdcLanguage, "日本語", 16, 141, 40, 10, FirstRadio},
     {RadioButton, IdcLanguage + 1, "English", 84, 141, 40, 10},
-    {DefaultPushButton, IdOk, "OK", 88, 164, 48, 16, TabStop},
-    {PushButton, IdCancel, MORVA_TEXT("OptionsDialog", "ｷｬﾝｾﾙ"), 144, 164, 48, 16, TabStop},
+    {GroupBox, NoControlId, MORVA_TEXT("OptionsDialog", " 対局 "), 8, 162, 184, 44},
+    {CheckBox, IdcShowProgress, MORVA_TEXT("OptionsDialog", "対局の経過を表示"), 16, 174, 110, 10,
+     TabStop},
+    {CheckBox, IdcKeepFinalBoard, MORVA_TEXT("OptionsDialog", "終局の盤面を残す"), 16, 188, 110, 10,
+     TabStop},
+    {DefaultPushButton, IdOk, "OK", 88, 212, 48, 16, TabStop},
+    {PushButton, IdCancel, MORVA_TEXT("OptionsDialog", "ｷｬﾝｾﾙ"), 144, 212, 48, 16, TabStop},
 };
 
 constexpr const char* RankTexts[] = {
@@ -198,7 +203,7 @@ constexpr DialogControl AboutControls[] = {
 constexpr DialogTemplate DialogTable[] = {
     {IddSettings, "SettingsDialog", MORVA_TEXT("SettingsDialog", "ｹﾞｰﾑの設定"), 295, 261,
      DialogFont, DialogFontPoints, SettingsControls},
-    {IddOptions, "OptionsDialog", MORVA_TEXT("OptionsDialog", "詳細設定"), 200, 188, DialogFont,
+    {IddOptions, "OptionsDialog", MORVA_TEXT("OptionsDialog", "詳細設定"), 200, 236, DialogFont,
      DialogFontPoints, OptionsControls},
     {IddScore, "ScoreDialog", MORVA_TEXT("ScoreDialog", "MORVAのスコア"), 267, 249, DialogFont,
      DialogFontPoints, ScoreControls},

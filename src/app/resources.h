@@ -67,6 +67,8 @@ constexpr int IdcShowCapturePreview = 1061;
 constexpr int IdcKeepUnfinishedGame = 1062;
 constexpr int IdcAnimationSpeed = 1063;  // 標準; 速い is the next button
 constexpr int IdcLanguage = 1065;        // 日本語; English is the next button
+constexpr int IdcShowProgress = 1067;
+constexpr int IdcKeepFinalBoard = 1068;
 
 struct MenuItem {
     const char* Text;  // UTF-8; "&" marks the mnemonic letter

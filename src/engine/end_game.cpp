@@ -25,7 +25,7 @@ Verdict EndGame(const GameState& state, const GameSettings& settings) {
     return verdict;
 }
 
-MessageText VerdictMessageFor(const Verdict& verdict) {
+MessageText VerdictMessageFor(const Verdict& verdict, HighScore highScore) {
     MessageText message{Translated("Verdict", "勝敗判定"), "", MessageIcon::Information};
     char text[128];
     switch (verdict.Result) {
@@ -47,6 +47,11 @@ MessageText VerdictMessageFor(const Verdict& verdict) {
             message.Text = Translated("Verdict", "引き分けです");
             message.Icon = MessageIcon::Warning;
             break;
+    }
+    if (highScore == HighScore::Skip) {
+        message.Text += "\n";
+        message.Text +=
+            Translated("Verdict", "ヒントか待ったを使ったので、ハイスコアには入りません");
     }
     return message;
 }

@@ -22,11 +22,12 @@ struct Verdict {
 // the verdict and only then records it.
 Verdict EndGame(const GameState& state, const GameSettings& settings);
 
-MessageText VerdictMessageFor(const Verdict& verdict);
-
 // Whether a won game's dice enter the high-score table: not for a game the human won with
 // help (a hint taken, a move taken back).
 enum class HighScore { File, Skip };
+
+// The verdict's box; a game played with help says that it enters no high score.
+MessageText VerdictMessageFor(const Verdict& verdict, HighScore highScore = HighScore::File);
 
 // Counts the game in the records: Versus and one of Win, Lose and Even; a win also files
 // the human's dice in the high-score table of the board size, unless told to skip it.

@@ -107,6 +107,10 @@ void CBoardView::RedrawAll() {
             if (die.Owner != NoOwner) DrawCellImage(x, y, die);
         }
     }
+    if (const std::optional<Cell> hint = Controller.HintCell();
+        hint && !Controller.HintBlinking()) {
+        DrawHintRing(*hint);
+    }
     DrawNextPanelFrame();
     DrawNextDieFaces();
     DrawInfoPanel();
@@ -199,6 +203,8 @@ void CBoardView::ClearBoardSurface() {
     CursorDie.reset();
     PreviewCell.reset();
     Preview.reset();
+    ProgressShown.clear();
+    ProgressLineShown.reset();
 }
 
 void CBoardView::DrawGrid() {
@@ -218,6 +224,8 @@ void CBoardView::DrawGrid() {
 void CBoardView::DrawCellImage(int x, int y, const Die& die) {
     const Surface& image = FaceImage(FaceImageIndex(die.Owner, die.Top(), die.Dir[FaceTop]));
     BoardSurface.Copy(image, image.Bounds(), CellRect[x][y].Left, CellRect[x][y].Top);
+    // The image covers the cell's progress mark; the next refresh draws it again if wanted.
+    std::erase_if(ProgressShown, [&](const ProgressMark& mark) { return mark.At == Cell{x, y}; });
 }
 
 void CBoardView::ShowBoard() { PresentChanges(BoardSurface, SideWidth, 0); }
@@ -231,6 +239,8 @@ void CBoardView::StartTimer(int id, int periodMilliseconds) {
 void CBoardView::StopTimer(int id) { Platform.StopTimer(id); }
 
 void CBoardView::ShowMessage(const MessageText& message) {
+    // The box comes inside a message: the board it speaks of shows first, as it stands.
+    RefreshProgress();
     Platform.ShowMessageBox(message.Caption, message.Text,
                             message.Icon == MessageIcon::Warning ? MessageBoxIcon::Warning
                                                                  : MessageBoxIcon::Information);
@@ -244,6 +254,7 @@ void CBoardView::BlinkCell(int x, int y, bool on) {
     if (!on && std::find(Marked.begin(), Marked.end(), Cell{x, y}) != Marked.end()) {
         DrawMark({x, y}, ColourAcceptedMark);
     }
+    if (!on && Controller.HintCell() == Cell{x, y}) DrawHintRing({x, y});
 }
 
 void CBoardView::EraseHoverFrame() {

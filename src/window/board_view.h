@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -28,6 +29,13 @@ constexpr Rgb ColourRed = MakeRgb(255, 0, 0);
 constexpr Rgb ColourNavy = MakeRgb(0, 0, 128);
 
 constexpr Rgb ColourAcceptedMark = MakeRgb(0, 200, 255);
+// The marks of the latest placement, on dice of either colour; no die face holds it.
+constexpr Rgb ColourProgressMark = MakeRgb(0, 0, 255);
+
+// Where the progress marks stand on a die's image, in the plain face between the rows of
+// pips: the placed die has a bar at the top and the bottom, each die it turned a square.
+constexpr Rect PlacedMarkRects[2] = {{11, 3, 21, 7}, {11, 25, 21, 29}};
+constexpr Rect TurnedMarkRects[2] = {{14, 3, 18, 7}, {14, 25, 18, 29}};
 
 constexpr int SpinPressMilliseconds = 50;
 
@@ -36,6 +44,8 @@ struct PlayAids {
     bool ShowAcceptedCells = false;   // a mark on every cell that takes the next die
     bool ShowCapturePreview = false;  // the dice the next die would turn where it hovers
     bool FastAnimation = false;       // a quarter of the capture steps and blink period
+    bool ShowProgress = false;        // the latest placement marked, the dice counted, the turn
+    bool KeepFinalBoard = false;      // the finished board stays until a press or a key
 
     bool operator==(const PlayAids&) const = default;
 };
@@ -105,6 +115,16 @@ public:
     Cell CursorCell() const { return Cursor; }
     // The cells that carry an accepted-cell mark now, in board order.
     const std::vector<Cell>& MarkedCells() const { return Marked; }
+    // What the progress marks show now: the cell of each, the placed die's first.
+    struct ProgressMark {
+        Cell At;
+        bool Placed = false;
+        bool operator==(const ProgressMark&) const = default;
+    };
+    const std::vector<ProgressMark>& ProgressMarks() const { return ProgressShown; }
+    // The dice of the human and of the computer as the board shows them, a placement being
+    // shown counted as far as it has been.
+    std::pair<int, int> ShownCounts() const;
     // The preview shown for the hovered cell, if any.
     const std::optional<CapturePreview>& ShownPreview() const { return Preview; }
     bool CheckPanelShown() const { return CheckPanelOpen; }
@@ -147,6 +167,16 @@ private:
     };
     PreviewWords WordsOf(const CapturePreview& preview) const;
     void DrawPreviewText(const PreviewWords& words);
+    // The progress: the latest placement's marks and the line above the board, after every
+    // message and before every box.
+    void RefreshProgress();
+    void RefreshProgressMarks();
+    void RefreshProgressLine();
+    void DrawProgressMark(const ProgressMark& mark);
+    // The mark's part of the die's image as it shows, in plain face of its colour.
+    void EraseProgressMark(const ProgressMark& mark);
+    // The hint's cell, which stays marked once its blinking is over.
+    void DrawHintRing(Cell cell);
     // The rows of the wait and the hint's mark, which the preview's text takes.
     void DrawWaitRows();
     void PresentInfoPanel();
@@ -202,6 +232,9 @@ private:
     std::vector<Cell> Marked;
     std::optional<Cell> PreviewCell;
     std::optional<CapturePreview> Preview;
+    std::vector<ProgressMark> ProgressShown;
+    // The progress line as drawn above the board, none when the margin is empty.
+    std::optional<std::string> ProgressLineShown;
     // What the rows of the wait show of the preview, none when they show anything else:
     // a pointer moving from cell to cell with the same words leaves them standing.
     std::optional<PreviewWords> WordsShown;

@@ -24,17 +24,20 @@ void CBoardView::SetPlayAids(const PlayAids& aids) {
     PlayerAids = aids;
     Controller.SetBlinkPeriod(aids.FastAnimation ? BlinkTimerPeriod / 4 : BlinkTimerPeriod);
     Controller.SetStepPeriod(aids.FastAnimation ? StepTimerPeriod / 4 : StepTimerPeriod);
+    Controller.SetKeepFinalBoard(aids.KeepFinalBoard);
     // Before the first game there is no board to mark; the game's start draws them.
     if (BoardSurface.Width() > 0) RefreshPlayAids();
 }
 
 void CBoardView::RefreshPlayAids() {
     // A placement being shown, or a spin button held, keeps the aids as they were until
-    // its end, where the player sees the board it leads to.
-    if (Controller.ShowingPlacement() || PressedSpinButton) return;
-    if (Controller.Busy()) FrameCursorDie(std::nullopt);
-    RefreshMarks();
-    RefreshPreview();
+    // its end, where the player sees the board it leads to; the progress follows each step.
+    if (!Controller.ShowingPlacement() && !PressedSpinButton) {
+        if (Controller.Busy()) FrameCursorDie(std::nullopt);
+        RefreshMarks();
+        RefreshPreview();
+    }
+    RefreshProgress();
 }
 
 void CBoardView::RefreshMarks() {
@@ -140,6 +143,11 @@ void CBoardView::DrawPreviewText(const PreviewWords& words) {
 void CBoardView::PresentInfoPanel() { PresentChanges(InfoSurface, 0, NextPanelHeight); }
 
 void CBoardView::HandleKey(BoardKey key) {
+    // A key on the final board starts the next game, as a press does.
+    if (Controller.ShowingFinalBoard()) {
+        Controller.NewGame();
+        return;
+    }
     // The computer's turn takes no keys, as it takes no presses.
     if (Controller.Busy()) return;
     // A smaller board since the last key keeps the cursor on it.

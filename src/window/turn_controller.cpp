@@ -4,6 +4,7 @@
 #include "window/turn_controller.h"
 
 #include <chrono>
+#include <memory>
 
 #include "engine/captures.h"
 #include "engine/new_game.h"
@@ -13,12 +14,29 @@ namespace morva {
 namespace {
 
 constexpr int BlinkSteps = 4;
-constexpr int HintSteps = 4;
 // Beyond every wait time, so the wait bar is emptied.
 constexpr int WaitBarEmpty = 100;
 
 // Hears nothing: where reports go when nobody listens.
 TurnObserver Nobody;
+
+// The last of the moves from `start` made again, for the marks of a position that undo or a
+// resumed game comes back to.
+std::optional<LatestPlacement> LatestPlacementOf(const GameState& start,
+                                                 const std::vector<KeptMove>& moves,
+                                                 const GameSettings& rules) {
+    if (moves.empty()) return std::nullopt;
+    // The board holds a die for every cell of the largest board: kept off the stack.
+    auto board = std::make_unique<GameState>(start);
+    auto changes = std::make_unique<PlacementUndo>();
+    for (std::size_t i = 0; i + 1 < moves.size(); ++i) {
+        const KeptMove& move = moves[i];
+        PlaceQuietly(*board, rules, move.Target.X, move.Target.Y, move.Placed, *changes);
+    }
+    const KeptMove& last = moves.back();
+    return LatestPlacement{last.ByComputer ? Side::Computer : Side::Human,
+                           PlaceDie(*board, rules, last.Target.X, last.Target.Y, last.Placed)};
+}
 
 }  // namespace
 
@@ -43,7 +61,11 @@ void TurnController::PreTranslateMessage(const WindowMessage& message) {
             if (!Busy()) HandleBoardMouse(MouseAction::Move, message.X, message.Y);
             break;
         case MessageKind::LeftButtonDown:
-            if (!Busy()) HandleLeftButtonDown(message.X, message.Y);
+            if (FinalBoard) {
+                NewGame();
+            } else if (!Busy()) {
+                HandleLeftButtonDown(message.X, message.Y);
+            }
             break;
         case MessageKind::LeftButtonUp:
             Window.HideCheckPanel();
@@ -80,6 +102,7 @@ int TurnController::BlinkTicks() const {
 
 void TurnController::NewGame() {
     DropTurnAndHint();
+    LatestMove.reset();
     HintTaken = false;
     MoveTakenBack = false;
     History.clear();
@@ -92,6 +115,7 @@ void TurnController::NewGame() {
 
 void TurnController::SetPosition(const GameState& state) {
     DropTurnAndHint();
+    LatestMove.reset();
     History.clear();
     Game = state;
     Start = state;
@@ -106,6 +130,7 @@ bool TurnController::Undo() {
     Generator.Seed(before.RandomState);
     History.pop_back();
     DropLastHumanMove(Moves);
+    LatestMove = LatestPlacementOf(Start, Moves, Settings);
     MoveTakenBack = true;
     Settle();
     return true;
@@ -154,6 +179,7 @@ void TurnController::Resume(const SavedGame& game) {
     History = UndoStepsOf(game);
     Start = game.Start;
     Moves = game.Moves;
+    LatestMove = LatestPlacementOf(Start, Moves, Settings);
     Game = game.Game;
     Generator.Seed(game.RandomState);
     HintTaken = game.HintTaken;
@@ -167,7 +193,26 @@ void TurnController::Resume(const SavedGame& game) {
 
 void TurnController::Settle() { Observer->PositionSettled(*this); }
 
+int TurnController::LatestShown() const {
+    if (Showing) return Showing->Shown;
+    return LatestMove ? static_cast<int>(LatestMove->Steps.Changes.size()) : 0;
+}
+
+TurnStatus TurnController::Status() const {
+    if (FinalBoard) return TurnStatus::FinalBoardKept;
+    if (BoardIsFull(Game, Settings.PanelSize)) return TurnStatus::GameOver;
+    if (Showing) {
+        // What follows the placement being shown.
+        if (Showing->Mover == Side::Computer) return TurnStatus::HumanToMove;
+        return Settings.WaitTime > 0 ? TurnStatus::ComputerWaiting : TurnStatus::ComputerThinking;
+    }
+    if (std::holds_alternative<ComputerWaiting>(Turn.Phase)) return TurnStatus::ComputerWaiting;
+    if (Busy()) return TurnStatus::ComputerThinking;
+    return TurnStatus::HumanToMove;
+}
+
 void TurnController::DropTurnAndHint() {
+    FinalBoard = false;
     if (Showing) {
         Window.StopTimer(StepTimer);
         Showing.reset();
@@ -263,6 +308,7 @@ std::optional<PlacementSteps> TurnController::HandleBoardMouse(MouseAction actio
 }
 
 void TurnController::ShowPlacement(ShownPlacement placement) {
+    LatestMove = LatestPlacement{placement.Mover, placement.Steps};
     Showing = std::move(placement);
     const CellChange& placed = Showing->Steps.Changes.front();
     Window.DrawCellImage(placed.At.X, placed.At.Y, placed.After);
@@ -405,11 +451,18 @@ void TurnController::PlaceComputerDie() {
 
 void TurnController::EndGameAndStartNext() {
     const Verdict verdict = EndGame(Game, Settings);
+    const HighScore highScore = Assisted() ? HighScore::Skip : HighScore::File;
     // The records change only once the human has closed the verdict.
-    Window.ShowMessage(VerdictMessageFor(verdict));
-    RecordVerdict(Settings, verdict, Assisted() ? HighScore::Skip : HighScore::File);
+    Window.ShowMessage(VerdictMessageFor(verdict, highScore));
+    RecordVerdict(Settings, verdict, highScore);
     Window.DrawInfoPanel();
     Observer->GameEnded(verdict);
+    if (KeepFinalBoard) {
+        // The next game waits for the player; the panel's new record shows meanwhile.
+        FinalBoard = true;
+        Window.RequestRepaint();
+        return;
+    }
     NewGame();
 }
 
@@ -430,24 +483,26 @@ bool TurnController::ShowHint() {
 }
 
 void TurnController::HintStep() {
-    if (!Hint) return;
-    // Yellow on the even steps, background on the odd ones; it ends in the background.
+    if (!HintBlinking()) return;
+    // Yellow on the even steps, background on the odd ones; it ends in the background, where
+    // the window marks the cell for as long as the hint stands.
     Window.BlinkCell(Hint->At.X, Hint->At.Y, Hint->Ticks % 2 == 0);
     Window.RequestRepaint();
-    if (++Hint->Ticks < HintSteps) return;
+    if (++Hint->Ticks < HintBlinkSteps) return;
     Window.StopTimer(HintTimer);
-    Hint.reset();
 }
 
 void TurnController::EndHint() {
     if (!Hint) return;
     Window.StopTimer(HintTimer);
+    const Cell at = Hint->At;
+    // Gone before the cell is drawn, so that its mark goes too.
+    Hint.reset();
     // A die placed on the cell covers it already.
-    if (Game.At(Hint->At.X, Hint->At.Y).Owner == NoOwner) {
-        Window.BlinkCell(Hint->At.X, Hint->At.Y, false);
+    if (Game.At(at.X, at.Y).Owner == NoOwner) {
+        Window.BlinkCell(at.X, at.Y, false);
         Window.RequestRepaint();
     }
-    Hint.reset();
 }
 
 }  // namespace morva

@@ -35,6 +35,7 @@ constexpr int BlinkTimerPeriod = 300;
 constexpr int SearchTimerPeriod = 20;
 constexpr int HintTimerPeriod = BlinkTimerPeriod;
 constexpr int StepTimerPeriod = 50;
+constexpr int HintBlinkSteps = 4;
 
 // Where the searching level, 最強, searches: on a worker thread while the window goes on
 // with its messages, or inline on the caller's thread, for a player without an event loop
@@ -136,10 +137,28 @@ struct ComputerTurn {
     uint32_t StartRandom = 0;
 };
 
-// The hint's cell while it blinks, a step a tick.
+// The hint's cell: it blinks, a step a tick, then stays marked until the human places or
+// the position changes.
 struct HintBlink {
     Cell At;
     int Ticks = 0;
+};
+
+// The game's latest placement, the placed die first, then each turned die as it shows
+// afterwards; it stays until the next placement, and undo and a resumed game find it again
+// from the moves.
+struct LatestPlacement {
+    Side Mover = Side::Human;
+    PlacementSteps Steps;
+};
+
+// Whose turn the board shows.
+enum class TurnStatus {
+    HumanToMove,
+    ComputerWaiting,   // the computer's wait, before it chooses or while its move waits
+    ComputerThinking,  // choosing its move, or showing its chosen cell
+    GameOver,          // the board is full
+    FinalBoardKept,    // the verdict given, the finished board waits for the next game
 };
 
 class TurnController {
@@ -191,7 +210,7 @@ public:
     // game is assisted from then on. Returns whether a move was taken back. The caller
     // redraws.
     bool Undo();
-    bool CanUndo() const { return !Busy() && !History.empty(); }
+    bool CanUndo() const { return !Busy() && !FinalBoard && !History.empty(); }
 
     // The game as it stands, to be resumed by Resume: a pending computer turn is kept as
     // one that has chosen its move or one that has yet to choose. A placement being shown
@@ -223,10 +242,24 @@ public:
     bool Assisted() const { return HintTaken || MoveTakenBack; }
     bool HintUsed() const { return HintTaken; }
     bool UndoUsed() const { return MoveTakenBack; }
-    // The cell of the hint while it blinks.
+    // The cell the hint suggested, from the hint until the human places or the position
+    // changes (a new game, a new position, undo, a resumed game).
     std::optional<Cell> HintCell() const {
         return Hint ? std::optional<Cell>(Hint->At) : std::nullopt;
     }
+    // The hint's cell is still blinking.
+    bool HintBlinking() const { return Hint && Hint->Ticks < HintBlinkSteps; }
+
+    // The latest placement of the game, none before the first; with how many of its
+    // changes are on the board so far (all but while it is being shown).
+    const std::optional<LatestPlacement>& Latest() const { return LatestMove; }
+    int LatestShown() const;
+    TurnStatus Status() const;
+
+    // With the final board kept, the verdict leaves the finished board on screen, the
+    // records changed as ever, until a press or NewGame starts the next game.
+    void SetKeepFinalBoard(bool keep) { KeepFinalBoard = keep; }
+    bool ShowingFinalBoard() const { return FinalBoard; }
 
 private:
     // How a computer's turn begins: with the wait after the human's move, choosing at
@@ -287,6 +320,10 @@ private:
 
     bool HintTaken = false;
     std::optional<HintBlink> Hint;
+
+    std::optional<LatestPlacement> LatestMove;
+    bool KeepFinalBoard = false;
+    bool FinalBoard = false;
 };
 
 }  // namespace morva

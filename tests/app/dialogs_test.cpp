@@ -374,7 +374,7 @@ TEST(SettingsDialog, TabFollowsTheTemplateOrderGroupByGroup) {
     EXPECT_EQ(backward, std::vector<int>(expected.rbegin(), expected.rend()));
 }
 
-TEST(OptionsDialog, TabVisitsTheBoxesTheSpeedTheLanguageAndTheButtonsInOrderAndSpaceTicks) {
+TEST(OptionsDialog, TabVisitsTheBoxesTheSpeedTheLanguageTheGamesBoxesAndTheButtonsInOrder) {
     COptionsDlg dialog;
     dialog.Values.FastAnimation = true;
     dialog.Values.TextLanguage = Language::English;
@@ -386,6 +386,8 @@ TEST(OptionsDialog, TabVisitsTheBoxesTheSpeedTheLanguageAndTheButtonsInOrderAndS
                                        IdcAnimationSpeed + 1,
                                        IdcKeepUnfinishedGame,
                                        IdcLanguage + 1,
+                                       IdcShowProgress,
+                                       IdcKeepFinalBoard,
                                        IdOk,
                                        IdCancel,
                                        IdcShowAcceptedCells};
@@ -401,6 +403,28 @@ TEST(OptionsDialog, TabVisitsTheBoxesTheSpeedTheLanguageAndTheButtonsInOrderAndS
     EXPECT_FALSE(dialog.Values.ShowCapturePreview);
     EXPECT_TRUE(dialog.Values.FastAnimation);
     EXPECT_EQ(dialog.Values.TextLanguage, Language::English);
+    EXPECT_FALSE(dialog.Values.ShowProgress);
+    EXPECT_FALSE(dialog.Values.KeepFinalBoard);
+}
+
+TEST(OptionsDialog, TheGamesBoxesShowAndReturnTheirOptionsEachOnItsOwn) {
+    for (const auto& [progress, finalBoard] : {std::pair{true, false}, std::pair{false, true}}) {
+        COptionsDlg dialog;
+        dialog.Values.ShowProgress = progress;
+        dialog.Values.KeepFinalBoard = finalBoard;
+        ASSERT_TRUE(ShowActive(dialog));
+        dialog.InitDialog();
+        EXPECT_EQ(Button(dialog, IdcShowProgress)->isChecked(), progress);
+        EXPECT_EQ(Button(dialog, IdcKeepFinalBoard)->isChecked(), finalBoard);
+        // Both ticked over: each comes back changed, the others as they were.
+        Button(dialog, IdcShowProgress)->click();
+        Button(dialog, IdcKeepFinalBoard)->click();
+        dialog.OnOK();
+        EXPECT_EQ(dialog.Values.ShowProgress, !progress);
+        EXPECT_EQ(dialog.Values.KeepFinalBoard, !finalBoard);
+        EXPECT_FALSE(dialog.Values.ShowAcceptedCells);
+        EXPECT_FALSE(dialog.Values.KeepUnfinishedGame);
+    }
 }
 
 TEST(SettingsDialog, ArrowKeysMoveTheChoiceWithinItsGroup) {
@@ -541,7 +565,7 @@ TEST(DialogLayout, GroupBoxCaptionsSitOnTheTopLineOfTheTemplateRectangle) {
     const Case cases[] = {
         {&settings, {" スタイル ", " 難易度 ", " ルール ", "その他"}},
         {&scores, {"１２×１２マス", "１６×１６マス", "２０×２０マス"}},
-        {&options, {" 表示 ", " 速さ ", " その他 ", " 言語 / Language "}},
+        {&options, {" 表示 ", " 速さ ", " その他 ", " 言語 / Language ", " 対局 "}},
     };
     for (const Case& c : cases) {
         TemplateDialog& dialog = *c.Dialog;

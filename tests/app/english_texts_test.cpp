@@ -27,6 +27,7 @@
 #include "modal_helpers.h"
 #include "window/board_view.h"
 #include "window/panel_texts.h"
+#include "window/progress_texts.h"
 
 namespace morva {
 namespace {
@@ -172,6 +173,24 @@ TEST_P(InLanguage, EveryPanelLineFitsItsBoxAtBothFontHeights) {
                 << mark;
         }
     }
+}
+
+TEST_P(InLanguage, TheProgressLineFitsAboveTheSmallestBoardWhateverItSays) {
+    const Font captionFont(10);
+    // The grid of the 12 x 12 board runs from 4 to 401 on the board's surface.
+    constexpr int GridLeft = 4;
+    constexpr int GridRight = 401;
+    constexpr int Gap = 10;
+    for (int colour : {White, Red}) {
+        const int counts = captionFont.TextWidth(ProgressCounts(colour, 144, 144));
+        for (TurnStatus status :
+             {TurnStatus::HumanToMove, TurnStatus::ComputerWaiting, TurnStatus::ComputerThinking,
+              TurnStatus::GameOver, TurnStatus::FinalBoardKept}) {
+            const char* turn = TurnStatusText(status);
+            EXPECT_LE(GridLeft + counts + Gap + captionFont.TextWidth(turn), GridRight) << turn;
+        }
+    }
+    EXPECT_LE(ProgressLineTop + captionFont.CellHeight(), 11) << "clear of the grid's top line";
 }
 
 TEST_P(InLanguage, EveryRefusalWrapsIntoTheRowsOfTheWait) {

@@ -112,18 +112,21 @@ TEST_F(OptionsTest, OkStoresTheChoicesInTheWindowAndTheBoardAndReportsThem) {
     EXPECT_EQ(reported[0], chosen);
     EXPECT_EQ(frame.View().Aids(), (PlayAids{true, false, true}));
 
-    // Each can be taken back: unticked, and the speed back to 標準.
+    // Each can be taken back: unticked, and the speed back to 標準; the game's two boxes
+    // reach the board as well.
     RunOptions(frame, [](TemplateDialog& d) {
         Click(d, IdcShowAcceptedCells);
         Click(d, IdcShowCapturePreview);
         Click(d, IdcAnimationSpeed);
+        Click(d, IdcShowProgress);
+        Click(d, IdcKeepFinalBoard);
         Click(d, IdOk);
     });
-    const ProgramOptions second{0, false, true, true, false};
+    const ProgramOptions second{0, false, true, true, false, true, true};
     EXPECT_EQ(frame.Options(), second);
     ASSERT_EQ(reported.size(), 2u);
     EXPECT_EQ(reported[1], second);
-    EXPECT_EQ(frame.View().Aids(), (PlayAids{false, true, false}));
+    EXPECT_EQ(frame.View().Aids(), (PlayAids{false, true, false, true, true}));
 }
 
 TEST_F(OptionsTest, CancelAndEscapeChangeNothing) {
@@ -186,6 +189,8 @@ TEST(OptionsFile, EachChoiceReadsOnFromTrueOrOneAndOffFromAnythingElse) {
         {"ShowCapturePreview", &ProgramOptions::ShowCapturePreview},
         {"KeepUnfinishedGame", &ProgramOptions::KeepUnfinishedGame},
         {"FastAnimation", &ProgramOptions::FastAnimation},
+        {"ShowProgress", &ProgramOptions::ShowProgress},
+        {"KeepFinalBoard", &ProgramOptions::KeepFinalBoard},
     };
     const struct {
         const char* Value;

@@ -1,6 +1,9 @@
 // hint_test.cpp: the hint on the human's turn — the next die turned as suggested, the
-// suggested cell blinking without a computer turn, presses during it, the times it gives
-// nothing, and the assisted game's mark and records.
+// suggested cell blinking without a computer turn and then marked until the human places or
+// the position changes, presses during it, the times it gives nothing, and the assisted
+// game's mark, records and verdict.
+#include <algorithm>
+
 #include "computer/expert_player.h"
 #include "view_fixture.h"
 
@@ -11,6 +14,30 @@ using Hint = ViewTest;
 
 // The next-dice panel's net, in face order.
 constexpr Point NetCorners[6] = {{49, 62}, {49, 22}, {9, 62}, {49, 102}, {89, 62}, {89, 102}};
+
+// Whether the cell shows the hint's ring, two pixels in the colour inside the hover frame,
+// and nothing else but the background between it and the frame.
+::testing::AssertionResult ShowsHintRing(const Surface& board, Cell cell, Rgb colour) {
+    const int left = 5 + 33 * cell.X;
+    const int top = 13 + 33 * cell.Y;
+    for (const Point p : {Point{3, 15}, Point{4, 15}, Point{15, 3}, Point{15, 4}, Point{27, 15},
+                          Point{26, 15}, Point{15, 27}, Point{15, 26}}) {
+        if (board.Pixel(left + p.X, top + p.Y) != colour) {
+            return ::testing::AssertionFailure() << "no ring at " << p.X << "," << p.Y;
+        }
+    }
+    if (board.Pixel(left + 2, top + 15) != ColourBackground ||
+        board.Pixel(left + 5, top + 15) != ColourBackground) {
+        return ::testing::AssertionFailure() << "the ring is not two pixels wide";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult ShowsNoHintRing(const Surface& board, Cell cell) {
+    const int left = 5 + 33 * cell.X;
+    const int top = 13 + 33 * cell.Y;
+    return FilledWith(board, {left + 2, top + 2, left + 29, top + 29}, ColourBackground);
+}
 
 // Where the mark of an assisted game stands: right-aligned on the wait's row.
 Rect MarkBox() {
@@ -75,14 +102,19 @@ TEST_F(Hint, TurnsTheNextDieAndBlinksTheSuggestedCellWithoutAComputerTurn) {
             EXPECT_FALSE(View->Turns().Busy()) << step.At;
         }
         EXPECT_FALSE(Host.TimerRunning(HintTimer));
-        EXPECT_FALSE(View->Turns().HintCell().has_value());
+        // The blinking over, the cell stays marked in the human's colour.
+        const Rgb human = View->State().HumanColour == White ? ColourWhite : ColourRed;
+        EXPECT_EQ(View->Turns().HintCell(), cell);
+        EXPECT_TRUE(ShowsHintRing(ShownBoard(), cell, human));
         Host.AdvanceTime(5000);
         EXPECT_EQ(View->State().DiceCount, dice) << "the computer never moved";
         EXPECT_FALSE(Host.TimerRunning(BlinkTimer) || Host.TimerRunning(WaitTimer));
+        EXPECT_TRUE(ShowsHintRing(ShownBoard(), cell, human));
         // The mark stays for the rest of the game; the next game is the human's own again.
         EXPECT_TRUE(ShowsText(ShownInfo(), MarkBox().Left, 70, "ﾋﾝﾄ使用", 12));
         NewGame();
         EXPECT_FALSE(View->Turns().Assisted());
+        EXPECT_FALSE(View->Turns().HintCell().has_value());
         EXPECT_TRUE(FilledWith(ShownInfo(), MarkBox(), ColourBackground));
     }
 }
@@ -132,6 +164,78 @@ TEST_F(Hint, APressWhileItBlinksPlacesAsEver) {
             ShownBoard(), 5 + 33 * pressed.X, 13 + 33 * pressed.Y,
             View->FaceImage(FaceImageIndex(shown.Owner, shown.Top(), shown.Dir[FaceTop]))))
             << "no step of the hint paints over the die";
+    }
+}
+
+TEST_F(Hint, ItsCellStaysMarkedUntilTheHumanPlacesOrThePositionChanges) {
+    enum class Ending { PlacedOnIt, PlacedElsewhere, MoveTakenBack, NewGame };
+    struct Case {
+        const char* Name;
+        int UserColor;
+        Ending End;
+    };
+    const Case cases[] = {
+        {"placed on its cell, white", 0, Ending::PlacedOnIt},
+        {"placed elsewhere, red", 1, Ending::PlacedElsewhere},
+        {"a move taken back", 0, Ending::MoveTakenBack},
+        {"a new game", 1, Ending::NewGame},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Settings.UserColor = c.UserColor;
+        Start();
+        // A move of the game first, for undo to take back.
+        const Cell first = AcceptedCell();
+        Click(CellCentre(first.X, first.Y));
+        FinishShowing();
+        Host.AdvanceTime(1200);
+        FinishShowing();
+        ASSERT_FALSE(View->Turns().Busy());
+        View->ShowHint();
+        ASSERT_TRUE(View->Turns().HintCell().has_value());
+        const Cell hint = View->Turns().HintCell().value();
+        const Rgb human = View->State().HumanColour == White ? ColourWhite : ColourRed;
+        // The accepted-cell marks and the hover frame come and go without taking the ring.
+        View->SetPlayAids({true, false, false});
+        Move(CellCentre(hint.X, hint.Y));
+        Host.AdvanceTime(5000);
+        Move(CellCentre(first.X, first.Y));
+        View->SetPlayAids({});
+        Host.Idle();
+        EXPECT_TRUE(ShowsHintRing(ShownBoard(), hint, human));
+        // A change of language draws everything again, the ring with it.
+        View->RedrawAll();
+        Host.Idle();
+        EXPECT_TRUE(ShowsHintRing(ShownBoard(), hint, human));
+
+        const bool placed = c.End == Ending::PlacedOnIt || c.End == Ending::PlacedElsewhere;
+        Cell pressed = hint;
+        if (c.End == Ending::PlacedElsewhere) {
+            std::vector<Cell> accepted;
+            AcceptedCells(View->State(), Settings, View->State().NextDie, accepted);
+            const auto other = std::find_if(accepted.begin(), accepted.end(),
+                                            [&](Cell cell) { return cell != hint; });
+            ASSERT_NE(other, accepted.end());
+            pressed = *other;
+        }
+        if (placed) Click(CellCentre(pressed.X, pressed.Y));
+        if (c.End == Ending::MoveTakenBack) View->Undo();
+        if (c.End == Ending::NewGame) NewGame();
+        Host.Idle();
+        EXPECT_FALSE(View->Turns().HintCell().has_value());
+        if (View->State().At(hint.X, hint.Y).Owner == NoOwner) {
+            EXPECT_TRUE(ShowsNoHintRing(ShownBoard(), hint));
+        }
+        if (placed) {
+            EXPECT_EQ(View->State().At(pressed.X, pressed.Y).Owner, View->State().HumanColour);
+            FinishShowing();
+            Host.AdvanceTime(1200);
+            FinishShowing();
+            EXPECT_FALSE(View->Turns().HintCell().has_value());
+            if (View->State().At(hint.X, hint.Y).Owner == NoOwner) {
+                EXPECT_TRUE(ShowsNoHintRing(ShownBoard(), hint));
+            }
+        }
     }
 }
 
@@ -217,6 +321,10 @@ TEST_F(Hint, AnAssistedGameCountsInTheRecordsButNotInTheHighScores) {
         EXPECT_EQ(View->Turns().Assisted(), c.Assisted);
         Click(CellCentre(c.Last.X, c.Last.Y));
         ASSERT_EQ(Host.MessageBoxes.size(), 1u);
+        // The verdict of an assisted game says why it files no high score.
+        const std::string& verdict = Host.MessageBoxes.front().Text;
+        const std::string noHighScore = "ヒントか待ったを使ったので、ハイスコアには入りません";
+        EXPECT_EQ(verdict.find(noHighScore) != std::string::npos, c.Assisted) << verdict;
         Host.MessageBoxes.clear();
         EXPECT_EQ(Settings.Versus, 1);
         EXPECT_EQ(Settings.Win, c.Win);
