@@ -4,10 +4,12 @@
 #include <QCoreApplication>
 #include <QHideEvent>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "app/app_icon.h"
+#include "app/help_figures.h"
 #include "platform/dialog_builder.h"
 
 namespace morva {
@@ -154,11 +156,31 @@ HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner), HelpBrowser(new QTextBr
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(HelpBrowser);
     resize(520, 560);
+    FitFigures();
 }
 
 void HelpWindow::ShowText() {
     setWindowTitle(QCoreApplication::translate("HelpWindow", "MORVA ﾍﾙﾌﾟ"));
+    // The figures' images go in after the text, which clears the document's resources.
     HelpBrowser->setHtml(HelpText());
+    QTextDocument& document = *HelpBrowser->document();
+    const QString figures = AddRuleFigures(document, FigureZoom, devicePixelRatioF());
+    QTextCursor end(&document);
+    end.movePosition(QTextCursor::End);
+    end.insertHtml(figures);
+}
+
+void HelpWindow::SetFigureZoom(int zoom) {
+    if (zoom == FigureZoom) return;
+    FigureZoom = zoom;
+    FitFigures();
+    ShowText();
+}
+
+void HelpWindow::FitFigures() {
+    // The widest figure beside the text's margins and the scroll bar.
+    const int needed = static_cast<int>(WidestRuleFigure(FigureZoom) / devicePixelRatioF()) + 60;
+    if (needed > width()) resize(needed, height());
 }
 
 void HelpWindow::hideEvent(QHideEvent* event) {
