@@ -46,11 +46,12 @@ QString AddRuleFigures(QTextDocument& document, int zoom, double devicePixelRati
         // In the document's own pixels, so that a figure's pixel is the board's.
         const int width = static_cast<int>(image.width() / devicePixelRatio);
         const int height = static_cast<int>(image.height() / devicePixelRatio);
-        html += QStringLiteral("<h4>%1</h4><p><img src=\"%2\" width=\"%3\" height=\"%4\"></p><p>%5</p>")
-                    .arg(Html(FigureTitleText(figure)), url.toString())
-                    .arg(width)
-                    .arg(height)
-                    .arg(Html(FigureCaptionText(figure)));
+        html +=
+            QStringLiteral("<h4>%1</h4><p><img src=\"%2\" width=\"%3\" height=\"%4\"></p><p>%5</p>")
+                .arg(Html(FigureTitleText(figure)), url.toString())
+                .arg(width)
+                .arg(height)
+                .arg(Html(FigureCaptionText(figure)));
     }
     return html;
 }

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QHideEvent>
 #include <QTextBrowser>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -161,13 +160,9 @@ HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner), HelpBrowser(new QTextBr
 
 void HelpWindow::ShowText() {
     setWindowTitle(QCoreApplication::translate("HelpWindow", "MORVA ﾍﾙﾌﾟ"));
-    // The figures' images go in after the text, which clears the document's resources.
-    HelpBrowser->setHtml(HelpText());
-    QTextDocument& document = *HelpBrowser->document();
-    const QString figures = AddRuleFigures(document, FigureZoom, devicePixelRatioF());
-    QTextCursor end(&document);
-    end.movePosition(QTextCursor::End);
-    end.insertHtml(figures);
+    const QString figures =
+        AddRuleFigures(*HelpBrowser->document(), FigureZoom, devicePixelRatioF());
+    HelpBrowser->setHtml(HelpText() + figures);
 }
 
 void HelpWindow::SetFigureZoom(int zoom) {

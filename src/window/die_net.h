@@ -11,7 +11,7 @@ namespace morva {
 // In face order, in the panel's pixels: the top in the middle, north above it, west to
 // its left, south below it, east to its right, and the bottom below the east face.
 constexpr Rect NetFaceRect[FaceCount] = {
-    {49, 62, 80, 93}, {49, 22, 80, 53},   {9, 62, 40, 93},
+    {49, 62, 80, 93},   {49, 22, 80, 53},  {9, 62, 40, 93},
     {49, 102, 80, 133}, {89, 62, 120, 93}, {89, 102, 120, 133},
 };
 // Left (counter-clockwise) and right (clockwise).

@@ -62,7 +62,8 @@ PlacedBoard DrawBoard(Surface& target, int left, int top, const RuleFigure& figu
     const bool eastEdge = figure.OriginX + width == FigureBoardSide;
     const bool southEdge = figure.OriginY + height == FigureBoardSide;
     const int x0 = westEdge ? gridLeft : gridLeft - Stub;
-    const int x1 = eastEdge ? gridLeft + CellPitch * width + 1 : gridLeft + CellPitch * width + Stub;
+    const int x1 =
+        eastEdge ? gridLeft + CellPitch * width + 1 : gridLeft + CellPitch * width + Stub;
     const int y0 = northEdge ? gridTop : gridTop - Stub;
     const int y1 =
         southEdge ? gridTop + CellPitch * height + 1 : gridTop + CellPitch * height + Stub;
@@ -110,7 +111,8 @@ void FrameDie(Surface& target, const PlacedBoard& board, Cell cell) {
 void DrawArrow(Surface& target, int left, int middle) {
     const int right = left + ArrowGap - 10;
     for (int d = -1; d <= 1; ++d) target.Line(left + 8, middle + d, right, middle + d, ColourWhite);
-    for (int d = 0; d <= 5; ++d) target.Line(right - d, middle - d, right - d, middle + d + 1, ColourWhite);
+    for (int d = 0; d <= 5; ++d)
+        target.Line(right - d, middle - d, right - d, middle + d + 1, ColourWhite);
 }
 
 void DrawLabel(Surface& target, int x, int y, const char* source, const Font& font) {
@@ -162,7 +164,8 @@ int LabelWidth(const Font& font, const char* source) {
 FigurePicture DrawDieNetFigure(const Font& font, const FaceImageSource& images) {
     const Size2 box{NetBox.Width(), NetBox.Height()};
     FigurePicture figure;
-    figure.Picture = Surface(Margin + box.Width + Gap + box.Width + Margin, Margin + box.Height + Margin);
+    figure.Picture =
+        Surface(Margin + box.Width + Gap + box.Width + Margin, Margin + box.Height + Margin);
     figure.Picture.Fill(figure.Picture.Bounds(), ColourBackground);
     figure.Nets.push_back(DrawNet(figure.Picture, Margin, Margin, FigureNetDie(), White, images));
     DrawNetNames(figure.Picture, Margin + box.Width + Gap, Margin, font);
@@ -175,13 +178,15 @@ FigurePicture DrawTurnsFigure(const Font& font, const FaceImageSource& images) {
     const int pitchX = NetBox.Width() + Gap;
     const int pitchY = LabelHeight + NetBox.Height() + Gap;
     FigurePicture figure;
-    figure.Picture = Surface(Margin + 4 * pitchX - Gap + Margin, Margin + 2 * pitchY - Gap + Margin);
+    figure.Picture =
+        Surface(Margin + 4 * pitchX - Gap + Margin, Margin + 2 * pitchY - Gap + Margin);
     figure.Picture.Fill(figure.Picture.Bounds(), ColourBackground);
     auto place = [&](int column, int row, const char* label, const Die& shown) {
         const int left = Margin + column * pitchX;
         const int top = Margin + row * pitchY;
         DrawLabel(figure.Picture, left, top, label, font);
-        figure.Nets.push_back(DrawNet(figure.Picture, left, top + LabelHeight, shown, White, images));
+        figure.Nets.push_back(
+            DrawNet(figure.Picture, left, top + LabelHeight, shown, White, images));
     };
     // The die as it was, the two spins beside it, and below them the four faces tipped.
     place(0, 0, MORVA_TEXT("RuleFigure", "元のサイコロ"), die);
@@ -206,8 +211,7 @@ FigurePicture DrawBoardFigure(const RuleFigure& rule, const Font& font,
 
     const char* beforeLabel = MORVA_TEXT("RuleFigure", "置く前");
     const char* afterLabel = MORVA_TEXT("RuleFigure", "置いた後");
-    const int nextWidth =
-        std::max(LabelWidth(font, MORVA_TEXT("RuleFigure", "次のサイコロ")), 40);
+    const int nextWidth = std::max(LabelWidth(font, MORVA_TEXT("RuleFigure", "次のサイコロ")), 40);
     const int boardLeft = Margin + nextWidth + Gap;
     const int afterLeft = boardLeft + board.Width + ArrowGap;
     int width = boardLeft + board.Width + Margin;
@@ -229,7 +233,8 @@ FigurePicture DrawBoardFigure(const RuleFigure& rule, const Font& font,
     if (placed) DrawLabel(picture, boardLeft, Margin, beforeLabel, font);
     figure.Boards.push_back(DrawBoard(picture, boardLeft, boardTop, rule, before, images));
     FrameEmptyCell(picture, figure.Boards[0], move);
-    if (rule.Outcome == Placement::MustCaptureRefused || rule.Outcome == Placement::ContactRefused) {
+    if (rule.Outcome == Placement::MustCaptureRefused ||
+        rule.Outcome == Placement::ContactRefused) {
         std::vector<Cell> accepted;
         AcceptedCells(before, settings, before.NextDie, accepted);
         for (const Cell& cell : accepted) {
@@ -250,7 +255,8 @@ FigurePicture DrawBoardFigure(const RuleFigure& rule, const Font& font,
     const Die& was = before.At(captured.X, captured.Y);
     const Die& now = steps.Changes[1].After;
     DrawLabel(picture, boardLeft, netsTop, MORVA_TEXT("RuleFigure", "取られる前"), font);
-    figure.Nets.push_back(DrawNet(picture, boardLeft, netsTop + LabelHeight, was, was.Owner, images));
+    figure.Nets.push_back(
+        DrawNet(picture, boardLeft, netsTop + LabelHeight, was, was.Owner, images));
     const int nowLeft = boardLeft + NetBox.Width() + ArrowGap;
     DrawArrow(picture, boardLeft + NetBox.Width(), netsTop + LabelHeight + NetBox.Height() / 2);
     DrawLabel(picture, nowLeft, netsTop, MORVA_TEXT("RuleFigure", "取られた後"), font);

@@ -1,6 +1,8 @@
 // help_figures_test.cpp: the rules' pictures in the help, drawn in both languages at zoom 1
 // and 2, read back cell by cell and face by face and compared with the boards and dice
 // each figure must show; and the help's document carries every one of them.
+#include "app/help_figures.h"
+
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -12,7 +14,6 @@
 #include <tuple>
 #include <vector>
 
-#include "app/help_figures.h"
 #include "app/help_window.h"
 #include "app/language.h"
 #include "engine/game_text.h"
@@ -38,19 +39,18 @@ const std::map<std::string, ExpectedFigure>& Expected() {
         {"net", {{}, {"W3> W5 W1v W2< W6 W4<"}}},
         {"turns",
          {{},
-          {"W3> W5 W1v W2< W6 W4<",  // as it was
-           "W3 W6< W5< W1> W2v W4",  // left button
-           "W3v W1< W2 W6> W5> W4v",  // right button
-           "W5 W4> W1< W3> W6< W2>",  // north face
-           "W1v W5< W4< W2 W3> W6",  // west face
-           "W2< W3> W1> W4> W6> W5v",  // south face
+          {"W3> W5 W1v W2< W6 W4<",      // as it was
+           "W3 W6< W5< W1> W2v W4",      // left button
+           "W3v W1< W2 W6> W5> W4v",     // right button
+           "W5 W4> W1< W3> W6< W2>",     // north face
+           "W1v W5< W4< W2 W3> W6",      // west face
+           "W2< W3> W1> W4> W6> W5v",    // south face
            "W6 W5> W3> W2v W4> W1v"}}},  // east face
         {"capture",
          {{{". R2 R6 W4 .", "R3 . . . .", "W5 . . . ."},
            {"W4 W2 W6 W4 .", "R3 . . . .", "W5 . . . ."}},
           {}}},
-        {"roll",
-         {{{". R2> W3"}, {"W3 W3 W3"}}, {"R2> R1 R3 R6 R4 R5", "W3 W1< W5 W6> W2> W4"}}},
+        {"roll", {{{". R2> W3"}, {"W3 W3 W3"}}, {"R2> R1 R3 R6 R4 R5", "W3 W1< W5 W6> W2> W4"}}},
         {"chain",
          {{{". . W2 . .", ". . R4 R1 W4", ". . R2 W3 ."},
            {". . W2 . .", ". . W4 R1 W4", ". W3 W2 W3 ."}},
@@ -102,8 +102,8 @@ std::string ReadNet(const QImage& image, int zoom, const PlacedNet& net) {
     std::string faces;
     for (int face = 0; face < FaceCount; ++face) {
         if (face != 0) faces += ' ';
-        faces += FaceAt(image, zoom, net.Left + NetFaceRect[face].Left,
-                        net.Top + NetFaceRect[face].Top);
+        faces +=
+            FaceAt(image, zoom, net.Left + NetFaceRect[face].Left, net.Top + NetFaceRect[face].Top);
     }
     return faces;
 }
@@ -181,7 +181,8 @@ TEST_P(FiguresIn, TheHelpCarriesEveryFigureWithItsTitleAndCaption) {
 
 TEST(FiguresInEnglish, TheCaptionsAndLabelsAreEnglish) {
     ASSERT_TRUE(InstallLanguage(Language::English));
-    const QRegularExpression japanese(QStringLiteral("[\\x{3000}-\\x{30FF}\\x{4E00}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]"));
+    const QRegularExpression japanese(
+        QStringLiteral("[\\x{3000}-\\x{30FF}\\x{4E00}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]"));
     for (const RuleFigure& figure : RuleFigures()) {
         SCOPED_TRACE(figure.Name);
         EXPECT_FALSE(QString::fromStdString(FigureCaptionText(figure)).contains(japanese));

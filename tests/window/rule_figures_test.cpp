@@ -41,8 +41,7 @@ PlayedFigure Play(const std::string& name) {
 int OwnerAt(const GameState& state, int x, int y) { return state.At(x, y).Owner; }
 int PipsAt(const GameState& state, int x, int y) { return state.At(x, y).Top() + 1; }
 
-constexpr int Opposite[FaceCount] = {FaceBottom, FaceSouth, FaceEast,
-                                     FaceNorth,  FaceWest,  FaceTop};
+constexpr int Opposite[FaceCount] = {FaceBottom, FaceSouth, FaceEast, FaceNorth, FaceWest, FaceTop};
 
 TEST(RuleFigures, EachMoveComesToTheOutcomeItsFigureShows) {
     for (const RuleFigure& figure : RuleFigures()) {
@@ -160,9 +159,9 @@ TEST(RuleFigures, NoFirstDieInAnyCornerAndAnywhereElse) {
     const int last = FigureBoardSide - 1;
     for (int y = 0; y <= last; ++y) {
         for (int x = 0; x <= last; ++x) {
-            EXPECT_EQ(CheckHumanPlacement(empty, settings, x, y),
-                      IsCorner(x, y, FigureBoardSide) ? Placement::CornerRefused
-                                                      : Placement::Placed)
+            EXPECT_EQ(CheckHumanPlacement(empty, settings, x, y), IsCorner(x, y, FigureBoardSide)
+                                                                      ? Placement::CornerRefused
+                                                                      : Placement::Placed)
                 << x << "," << y;
         }
     }
@@ -212,7 +211,8 @@ TEST(RuleFigures, TheCornerDieIsNotTakenWhereItsNeighbourIs) {
                 if (played.After.At(x, y).Owner != NoOwner) continue;
                 for (int pips = 1; pips <= 6; ++pips) {
                     GameState state = played.After;
-                    PlaceDie(state, settings, x, y, FigureDie({'W', static_cast<char>('0' + pips)}));
+                    PlaceDie(state, settings, x, y,
+                             FigureDie({'W', static_cast<char>('0' + pips)}));
                     ASSERT_EQ(OwnerAt(state, 0, 0), Red) << x << "," << y << " " << pips;
                 }
             }
