@@ -509,6 +509,161 @@ Its file was kept as:
     </message>
 </context>
 <context>
+    <name>RuleFigure</name>
+    <message>
+        <source>図で見るルール</source>
+        <translation>The rules in pictures</translation>
+    </message>
+    <message>
+        <source>次のサイコロ</source>
+        <translation>Next die</translation>
+    </message>
+    <message>
+        <source>元のサイコロ</source>
+        <translation>As it was</translation>
+    </message>
+    <message>
+        <source>置く前</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>置いた後</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>取られる前</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>取られた後</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>サイコロの展開図</source>
+        <translation>The unfolded die</translation>
+    </message>
+    <message>
+        <source>次のサイコロは、6 つの面を開いた図で表示されます。中央の黄色い枠が上の面で、盤に置いたときに見えるのはこの面だけです。その上が北、左が西、下が南、右が東の面で、上の面から開いたように並びます。右下の 6 つ目は底の面（盤に着いている面）です。向かい合う面（上と底、北と南、西と東）の数を足すと、どのサイコロも 7 です。</source>
+        <translation>The next die is shown with its six faces unfolded. The top face is in the yellow frame in the middle, and it is the only face the board shows once the die is placed. Above it is the north face, to its left the west, below it the south and to its right the east face, as if folded out from the top. The sixth, at the bottom right, is the bottom face (the one that rests on the board). Opposite faces (top and bottom, north and south, west and east) always add up to 7.</translation>
+    </message>
+    <message>
+        <source>次のサイコロを回す・倒す</source>
+        <translation>Turning and tipping the next die</translation>
+    </message>
+    <message>
+        <source>左のボタンは上から見て反時計回りに、右のボタンは時計回りにサイコロを回します。回しても上と底の面の数は変わりません。赤い枠の側面をクリックすると、その面が上に来るようにサイコロが倒れ、元の上の面は反対側の側面に移ります。</source>
+        <translation>The left button turns the die counter-clockwise as seen from above, the right button clockwise; a turn keeps the top and bottom numbers. A click on a side face in a red frame tips the die so that this face comes to the top, and the old top goes to the opposite side face.</translation>
+    </message>
+    <message>
+        <source>取る</source>
+        <translation>Capturing</translation>
+    </message>
+    <message>
+        <source>白の 4 を黄色い枠のマスに置きます。右の列では赤が 2 個並び、その先の白の上の面が置いたサイコロと同じ 4 なので、間の 2 個が白になります。下の列の先の白は 5 で、置いたサイコロの 4 と違うので取れません。ふさぐ側の自分のサイコロの上の面の数は、置いたサイコロの上の面の数と同じでなければなりません。</source>
+        <translation>A white 4 is placed on the framed cell. To the right, two red dice are followed by a white die whose top is 4, the same as the placed die&apos;s, so both red dice turn white. Below, the white die beyond the red one shows 5, not 4, so nothing is taken there. The closing die&apos;s top number must equal the placed die&apos;s top number.</translation>
+    </message>
+    <message>
+        <source>取ったサイコロが転がる</source>
+        <translation>Captured dice roll</translation>
+    </message>
+    <message>
+        <source>「取ったｻｲｺﾛ」が「回転する」のとき、取ったサイコロは上の面の矢印の向きに 4 分の 1 回転転がります。この赤の 2 は矢印が右を向いているので右へ転がり、西の面にあった 3 が上になります。下の展開図は、取られる前と後のそのサイコロです。</source>
+        <translation>With &quot;Captured dice&quot; set to &quot;Roll&quot;, each captured die rolls a quarter turn the way its top arrows point. This red 2 has its arrows pointing right, so it rolls to the right and the 3 of its west face comes to the top. Below, that die unfolded before and after it was taken.</translation>
+    </message>
+    <message>
+        <source>連鎖</source>
+        <translation>Chains</translation>
+    </message>
+    <message>
+        <source>「連鎖」が「連鎖する」のとき、取ったサイコロはそれぞれ、取られた列と直角の 2 方向で、新しい色と上の面の数で相手を取ります。白の 3 で取った赤の 2 は白の 2 になり、上の白の 2 との間の赤の 4 を取ります。連鎖は 1 段だけで、連鎖で取ったサイコロはもう取りません。白になった 4 の右の赤の 1 は、その先に白の 4 があっても赤のままです。</source>
+        <translation>With &quot;Chains&quot; set to &quot;On&quot;, each captured die captures in its turn along the two lines across its own, with its new colour and its top number. The red 2 taken by the white 3 becomes a white 2 and takes the red 4 between it and the white 2 above. A chain goes one level only: a die taken by a chain takes nothing more. The red 1 right of the 4 that turned white stays red, although a white 4 lies beyond it.</translation>
+    </message>
+    <message>
+        <source>置けないマス：最初の 1 個</source>
+        <translation>Refused: the first die</translation>
+    </message>
+    <message>
+        <source>盤が空のとき、最初の 1 個は四隅に置けません。四隅のほかなら、どこにでも置けます。</source>
+        <translation>On an empty board the first die may not go in one of the four corners; any other cell takes it.</translation>
+    </message>
+    <message>
+        <source>置けないマス：離れたマス</source>
+        <translation>Refused: a cell away from the dice</translation>
+    </message>
+    <message>
+        <source>盤にサイコロがあるときは、どちらかの色のサイコロに縦・横・斜めのどれかで隣り合うマスにしか置けません。水色の点のマスが置けるマスです。</source>
+        <translation>Once the board holds dice, a die must go next to a die of either colour, across, up or down or diagonally. The cells with a light blue dot take it.</translation>
+    </message>
+    <message>
+        <source>置けないマス：取れるマスがあるとき</source>
+        <translation>Refused: a capture is possible</translation>
+    </message>
+    <message>
+        <source>次のサイコロを今の向きのまま置いて相手のサイコロを取れるマスがあるときは、取れないマスには置けません。この白の 3 は水色の点のマスに置けば赤の 3 を取れるので、黄色い枠のマスには置けません。</source>
+        <translation>When the next die, as it lies now, would capture on some cell, it may not go where it captures nothing. This white 3 would take the red 3 on the cell with the light blue dot, so the framed cell refuses it.</translation>
+    </message>
+    <message>
+        <source>角のサイコロ</source>
+        <translation>Corner dice</translation>
+    </message>
+    <message>
+        <source>角のサイコロは、縦の列でも横の列でも盤の端にあり、その外側にふさぐサイコロを置くマスがないので、決して取られません。白の 2 は右の赤の 2 を取りますが、角の赤の 5 は取れません。</source>
+        <translation>A die in a corner is at the end of both its row and its column: there is no cell beyond it for a closing die, so it can never be taken. The white 2 takes the red 2 to its right, but not the red 5 in the corner.</translation>
+    </message>
+    <message>
+        <source>左ボタン</source>
+        <translation>Left button</translation>
+    </message>
+    <message>
+        <source>右ボタン</source>
+        <translation>Right button</translation>
+    </message>
+    <message>
+        <source>北の面</source>
+        <translation>North face</translation>
+    </message>
+    <message>
+        <source>西の面</source>
+        <translation>West face</translation>
+    </message>
+    <message>
+        <source>南の面</source>
+        <translation>South face</translation>
+    </message>
+    <message>
+        <source>東の面</source>
+        <translation>East face</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>北</source>
+        <translation>North</translation>
+    </message>
+    <message>
+        <source>西</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>南</source>
+        <translation>South</translation>
+    </message>
+    <message>
+        <source>東</source>
+        <translation>East</translation>
+    </message>
+    <message>
+        <source>底</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>表示されるメッセージ：「%s」</source>
+        <translation> The message: “%s”</translation>
+    </message>
+</context>
+<context>
     <name>SaveProblem</name>
     <message>
         <source>成績を保存できませんでした。このまま遊べます。今回の成績は次に保存できたときに残りますが、保存できないまま終了すると残りません。</source>

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_icon.h"
+#include "app/help_figures.h"
 #include "platform/dialog_builder.h"
 
 namespace morva {
@@ -154,11 +155,27 @@ HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner), HelpBrowser(new QTextBr
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(HelpBrowser);
     resize(520, 560);
+    FitFigures();
 }
 
 void HelpWindow::ShowText() {
     setWindowTitle(QCoreApplication::translate("HelpWindow", "MORVA ﾍﾙﾌﾟ"));
-    HelpBrowser->setHtml(HelpText());
+    const QString figures =
+        AddRuleFigures(*HelpBrowser->document(), FigureZoom, devicePixelRatioF());
+    HelpBrowser->setHtml(HelpText() + figures);
+}
+
+void HelpWindow::SetFigureZoom(int zoom) {
+    if (zoom == FigureZoom) return;
+    FigureZoom = zoom;
+    FitFigures();
+    ShowText();
+}
+
+void HelpWindow::FitFigures() {
+    // The widest figure beside the text's margins and the scroll bar.
+    const int needed = static_cast<int>(WidestRuleFigure(FigureZoom) / devicePixelRatioF()) + 60;
+    if (needed > width()) resize(needed, height());
 }
 
 void HelpWindow::hideEvent(QHideEvent* event) {

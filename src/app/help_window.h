@@ -16,6 +16,8 @@ public:
     void Open();
     // The title and the text in the language installed now.
     void ShowText();
+    // The rules' pictures at the board's zoom, in device pixels a picture pixel.
+    void SetFigureZoom(int zoom);
 
     QTextBrowser* Browser() const { return HelpBrowser; }
 
@@ -23,7 +25,11 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // Widens the window to show the widest figure whole.
+    void FitFigures();
+
     QTextBrowser* HelpBrowser;
+    int FigureZoom = 1;
 };
 
 // The help text as HTML.

@@ -235,6 +235,7 @@ void CMainFrame::ShowTextsAgain() {
 
 void CMainFrame::ShowHelp() {
     if (HelpDialog == nullptr) HelpDialog = new HelpWindow(this);
+    HelpDialog->SetFigureZoom(ViewWidget->RequestedZoom());
     HelpDialog->Open();
 }
 
@@ -251,6 +252,7 @@ bool CMainFrame::SetZoomChoice(int choice) {
     const bool changed = choice != ZoomChoice;
     ZoomChoice = choice;
     ViewWidget->SetZoomChoice(zoom);
+    if (HelpDialog != nullptr) HelpDialog->SetFigureZoom(ViewWidget->RequestedZoom());
     PlaceWindow(PlacedPanelSize);
     if (changed && OnZoomChanged) OnZoomChanged(choice);
     return true;

@@ -4,14 +4,12 @@
 
 #include <algorithm>
 
+#include "window/board_geometry.h"
 #include "window/face_art.h"
 
 namespace morva {
 namespace {
 
-constexpr int CellPitch = 33;  // a 32-pixel image and one grid line
-constexpr int GridLeft = 4;
-constexpr int GridTop = 12;
 // The last line of the info panel ends 410 pixels down the side column.
 constexpr int InfoBottom = NextPanelHeight + 130;
 
@@ -40,15 +38,6 @@ CBoardView::CBoardView(GameSettings& settings, Random& random, const Clock& cloc
       InfoFont(12),
       Controller(settings, random, clock, *this) {
     Controller.SetObserver(this);
-
-    FaceRect[FaceTop] = {49, 62, 80, 93};
-    FaceRect[FaceNorth] = {49, 22, 80, 53};
-    FaceRect[FaceWest] = {9, 62, 40, 93};
-    FaceRect[FaceSouth] = {49, 102, 80, 133};
-    FaceRect[FaceEast] = {89, 62, 120, 93};
-    FaceRect[FaceBottom] = {89, 102, 120, 133};
-    SpinButtonRect[0] = {9, 22, 40, 53};
-    SpinButtonRect[1] = {89, 22, 120, 53};
 }
 
 const Surface& CBoardView::FaceImage(int index) const {
@@ -192,9 +181,7 @@ void CBoardView::ClearBoardSurface() {
     const int side = Settings.PanelSize;
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
-            const int left = GridLeft + 1 + CellPitch * x;
-            const int top = GridTop + 1 + CellPitch * y;
-            CellRect[x][y] = {left, top, left + 31, top + 31};
+            CellRect[x][y] = CellRectAt(GridLeft, GridTop, x, y);
         }
     }
     Hover.reset();

@@ -17,6 +17,7 @@
 #include "platform/window_message.h"
 #include "settings/game_settings.h"
 #include "window/capture_preview.h"
+#include "window/die_net.h"
 #include "window/turn_controller.h"
 
 namespace morva {
@@ -66,7 +67,10 @@ Size ContentSizeNeeded(int panelSize);
 //   view.OnRecordsChanged = [&] { SaveNow(); };         // after each finished game
 // The New Game command and the settings dialog's OK call view.NewGame(). The settings,
 // the generator, the clock and the host must outlive the view.
-class CBoardView final : public TurnWindow, private TurnObserver, public WindowClient {
+class CBoardView final : public TurnWindow,
+                         private TurnObserver,
+                         public WindowClient,
+                         public FaceImageSource {
 public:
     CBoardView(GameSettings& settings, Random& random, const Clock& clock, Host& host);
 
@@ -134,7 +138,7 @@ public:
     // The 48 die faces by colour * 24 + value * 4 + direction, and the four spin-button
     // states: left normal, left pressed, right normal, right pressed.
     // Each is drawn when it is first asked for: the first picture needs a dozen of them.
-    const Surface& FaceImage(int index) const;
+    const Surface& FaceImage(int index) const override;
     const Surface& SpinImage(int index) const;
 
 private:
@@ -247,8 +251,6 @@ private:
     Surface InfoSurface;
 
     Rect CellRect[MaxBoardSide][MaxBoardSide];  // [x][y], set for the cells in play
-    Rect FaceRect[6];                           // of the next die's net, in face order
-    Rect SpinButtonRect[2];
 };
 
 // The inner 30 x 30 of a cell rectangle, which the hover frame outlines and a blink fills.

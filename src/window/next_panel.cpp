@@ -2,6 +2,7 @@
 // captions and spin buttons, and the presses that spin it or tip a side face to the top.
 #include "engine/dice.h"
 #include "window/board_view.h"
+#include "window/die_net.h"
 #include "window/panel_texts.h"
 
 namespace morva {
@@ -9,13 +10,6 @@ namespace {
 
 constexpr Rect UpperFrame{4, 12, 126, 140};
 constexpr Rect LowerFrame{4, 148, 126, 276};
-
-// The top face's frame leaves a 3-pixel gap around its image, a side face's frame 1 pixel.
-Rect Widened(const Rect& face, int by) {
-    return {face.Left - by, face.Top - by, face.Right + by + 1, face.Bottom + by + 1};
-}
-
-constexpr int SideFaces[4] = {FaceNorth, FaceWest, FaceSouth, FaceEast};
 
 }  // namespace
 
@@ -29,33 +23,23 @@ void CBoardView::DrawNextPanelFrame() {
     const PanelLine check = CheckCaption();
     NextPanelSurface.DrawText(check.X, check.Y, check.Text, CaptionFont, ColourWhite);
 
-    NextPanelSurface.Frame(Widened(FaceRect[FaceTop], 4), ColourYellow);
-    if (Settings.NextDiceTurn == 2) {
-        for (const int face : SideFaces) {
-            NextPanelSurface.Frame(Widened(FaceRect[face], 2), ColourRed);
-        }
-    }
+    DrawNetFrames(NextPanelSurface, 0, 0, Settings.NextDiceTurn);
     if (Settings.NextDiceTurn != 0) {
-        NextPanelSurface.Copy(SpinImage(0), SpinImage(0).Bounds(), SpinButtonRect[0].Left,
-                              SpinButtonRect[0].Top);
-        NextPanelSurface.Copy(SpinImage(2), SpinImage(2).Bounds(), SpinButtonRect[1].Left,
-                              SpinButtonRect[1].Top);
+        NextPanelSurface.Copy(SpinImage(0), SpinImage(0).Bounds(), NetSpinButtonRect[0].Left,
+                              NetSpinButtonRect[0].Top);
+        NextPanelSurface.Copy(SpinImage(2), SpinImage(2).Bounds(), NetSpinButtonRect[1].Left,
+                              NetSpinButtonRect[1].Top);
     }
 }
 
 void CBoardView::DrawNextDieFaces() {
-    const Die& die = State().NextDie;
-    for (int i = 0; i < FaceCount; ++i) {
-        const Surface& image =
-            FaceImage(FaceImageIndex(State().HumanColour, die.Value[i], die.Dir[i]));
-        NextPanelSurface.Copy(image, image.Bounds(), FaceRect[i].Left, FaceRect[i].Top);
-    }
+    DrawNetFaces(NextPanelSurface, 0, 0, State().NextDie, State().HumanColour, *this);
 }
 
 bool CBoardView::HandlePanelClick(int mx, int my) {
     if (Settings.NextDiceTurn == 2) {
         for (int k = 0; k < 4; ++k) {
-            if (FaceRect[SideFaces[k]].Contains(mx, my)) {
+            if (NetFaceRect[NetSideFaces[k]].Contains(mx, my)) {
                 ClickSideFace(k);
                 return true;
             }
@@ -63,7 +47,7 @@ bool CBoardView::HandlePanelClick(int mx, int my) {
     }
     if (Settings.NextDiceTurn != 0) {
         for (int j = 0; j < 2; ++j) {
-            if (SpinButtonRect[j].Contains(mx, my)) {
+            if (NetSpinButtonRect[j].Contains(mx, my)) {
                 PressSpinButton(j);
                 return true;
             }
@@ -75,7 +59,7 @@ bool CBoardView::HandlePanelClick(int mx, int my) {
 void CBoardView::PressSpinButton(int j) {
     ReleaseSpinButton();
     const Surface& pressed = SpinImage(j * 2 + 1);
-    const Rect& button = SpinButtonRect[j];
+    const Rect& button = NetSpinButtonRect[j];
     // The pressed button shows with the die as it was; the turned faces come with the
     // released button.
     NextPanelSurface.Copy(pressed, pressed.Bounds(), button.Left, button.Top);
@@ -92,7 +76,8 @@ void CBoardView::ReleaseSpinButton() {
     PressedSpinButton.reset();
     const Surface& normal = SpinImage(j * 2);
     DrawNextDieFaces();
-    NextPanelSurface.Copy(normal, normal.Bounds(), SpinButtonRect[j].Left, SpinButtonRect[j].Top);
+    NextPanelSurface.Copy(normal, normal.Bounds(), NetSpinButtonRect[j].Left,
+                          NetSpinButtonRect[j].Top);
     PresentNextPanel();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/placement_rules.h"
+#include "window/board_geometry.h"
 #include "window/board_view.h"
 #include "window/face_art.h"
 #include "window/panel_texts.h"
@@ -58,9 +59,7 @@ void CBoardView::RefreshMarks() {
 }
 
 void CBoardView::DrawMark(Cell cell, Rgb colour) {
-    // A 4 x 4 dot in the middle of the cell, clear of the hover frame.
-    const Rect& r = CellRect[cell.X][cell.Y];
-    BoardSurface.Fill({r.Left + 14, r.Top + 14, r.Left + 18, r.Top + 18}, colour);
+    BoardSurface.Fill(AcceptedMarkRect(CellRect[cell.X][cell.Y]), colour);
 }
 
 void CBoardView::RefreshPreview() {
