@@ -11,6 +11,7 @@ void COptionsDlg::DoDataExchange(DataExchange& dx) {
     dx.Check(IdcShowAcceptedCells, Values.ShowAcceptedCells);
     dx.Check(IdcShowCapturePreview, Values.ShowCapturePreview);
     dx.Check(IdcKeepUnfinishedGame, Values.KeepUnfinishedGame);
+    dx.Check(IdcAskBeforeAbandoning, Values.AskBeforeAbandoning);
     // 標準 is the group's first button, 速い its second.
     int speed = Values.FastAnimation ? 1 : 0;
     dx.Radio(IdcAnimationSpeed, speed);

@@ -15,6 +15,7 @@ const QString AcceptedCellsKey = QStringLiteral("Play/ShowAcceptedCells");
 const QString CapturePreviewKey = QStringLiteral("Play/ShowCapturePreview");
 const QString KeepGameKey = QStringLiteral("Play/KeepUnfinishedGame");
 const QString FastAnimationKey = QStringLiteral("Play/FastAnimation");
+const QString AskKey = QStringLiteral("Play/AskBeforeAbandoning");
 const QString LanguageKey = QStringLiteral("Window/Language");
 
 // A flag reads true only from "true" or 1; anything else keeps the default, off.
@@ -54,6 +55,7 @@ ProgramOptions LoadProgramOptions(const QString& file, std::string* leftAlone) {
     options.ShowCapturePreview = ReadFlag(stored, CapturePreviewKey);
     options.KeepUnfinishedGame = ReadFlag(stored, KeepGameKey);
     options.FastAnimation = ReadFlag(stored, FastAnimationKey);
+    options.AskBeforeAbandoning = ReadFlag(stored, AskKey);
     const std::optional<Language> language =
         LanguageFromCode(stored.value(LanguageKey).toString().trimmed().toStdString());
     if (language) options.TextLanguage = *language;
@@ -74,6 +76,7 @@ bool SaveProgramOptions(const QString& file, const ProgramOptions& options,
     change(CapturePreviewKey, &ProgramOptions::ShowCapturePreview, same);
     change(KeepGameKey, &ProgramOptions::KeepUnfinishedGame, same);
     change(FastAnimationKey, &ProgramOptions::FastAnimation, same);
+    change(AskKey, &ProgramOptions::AskBeforeAbandoning, same);
     change(LanguageKey, &ProgramOptions::TextLanguage,
            [](Language language) { return QString::fromLatin1(LanguageCode(language)); });
     stored.sync();

@@ -116,15 +116,17 @@ constexpr DialogControl OptionsControls[] = {
     {RadioButton, IdcAnimationSpeed, MORVA_TEXT("OptionsDialog", "標準"), 84, 70, 30, 10,
      FirstRadio},
     {RadioButton, IdcAnimationSpeed + 1, MORVA_TEXT("OptionsDialog", "速い"), 132, 70, 30, 10},
-    {GroupBox, NoControlId, MORVA_TEXT("OptionsDialog", " その他 "), 8, 92, 184, 30},
+    {GroupBox, NoControlId, MORVA_TEXT("OptionsDialog", " その他 "), 8, 92, 184, 44},
     {CheckBox, IdcKeepUnfinishedGame, MORVA_TEXT("OptionsDialog", "終了時のゲームを続ける"), 16,
      105, 110, 10, TabStop},
+    {CheckBox, IdcAskBeforeAbandoning, MORVA_TEXT("OptionsDialog", "対局を捨てる前に確認する"), 16,
+     119, 120, 10, TabStop},
     // Each language is named in its own words, for a player who reads only that one.
-    {GroupBox, NoControlId, " 言語 / Language ", 8, 128, 184, 28},
-    {RadioButton, IdcLanguage, "日本語", 16, 141, 40, 10, FirstRadio},
-    {RadioButton, IdcLanguage + 1, "English", 84, 141, 40, 10},
-    {DefaultPushButton, IdOk, "OK", 88, 164, 48, 16, TabStop},
-    {PushButton, IdCancel, MORVA_TEXT("OptionsDialog", "ｷｬﾝｾﾙ"), 144, 164, 48, 16, TabStop},
+    {GroupBox, NoControlId, " 言語 / Language ", 8, 142, 184, 28},
+    {RadioButton, IdcLanguage, "日本語", 16, 155, 40, 10, FirstRadio},
+    {RadioButton, IdcLanguage + 1, "English", 84, 155, 40, 10},
+    {DefaultPushButton, IdOk, "OK", 88, 178, 48, 16, TabStop},
+    {PushButton, IdCancel, MORVA_TEXT("OptionsDialog", "ｷｬﾝｾﾙ"), 144, 178, 48, 16, TabStop},
 };
 
 constexpr const char* RankTexts[] = {
@@ -198,7 +200,7 @@ constexpr DialogControl AboutControls[] = {
 constexpr DialogTemplate DialogTable[] = {
     {IddSettings, "SettingsDialog", MORVA_TEXT("SettingsDialog", "ｹﾞｰﾑの設定"), 295, 261,
      DialogFont, DialogFontPoints, SettingsControls},
-    {IddOptions, "OptionsDialog", MORVA_TEXT("OptionsDialog", "詳細設定"), 200, 188, DialogFont,
+    {IddOptions, "OptionsDialog", MORVA_TEXT("OptionsDialog", "詳細設定"), 200, 202, DialogFont,
      DialogFontPoints, OptionsControls},
     {IddScore, "ScoreDialog", MORVA_TEXT("ScoreDialog", "MORVAのスコア"), 267, 249, DialogFont,
      DialogFontPoints, ScoreControls},

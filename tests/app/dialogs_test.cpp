@@ -385,6 +385,7 @@ TEST(OptionsDialog, TabVisitsTheBoxesTheSpeedTheLanguageAndTheButtonsInOrderAndS
                                        IdcShowCapturePreview,
                                        IdcAnimationSpeed + 1,
                                        IdcKeepUnfinishedGame,
+                                       IdcAskBeforeAbandoning,
                                        IdcLanguage + 1,
                                        IdOk,
                                        IdCancel,

@@ -2,11 +2,14 @@
 // from the event loop those boxes run.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 namespace morva::test {
 
@@ -57,6 +60,48 @@ public:
 private:
     std::function<void(QWidget*)> Answer;
     QWidget* Except;
+    QTimer Poll;
+};
+
+// Answers the first question box that opens while it lives, with the button that goes on
+// or the one that keeps, and remembers what it asked and offered.
+class QuestionAnswerer {
+public:
+    explicit QuestionAnswerer(bool goOn) {
+        Poll.setInterval(0);
+        QObject::connect(&Poll, &QTimer::timeout, [this, goOn] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || box->icon() != QMessageBox::Question) return;
+            Poll.stop();
+            Text = box->text();
+            Caption = box->windowTitle();
+            Default = box->defaultButton();
+            Escape = box->escapeButton();
+            for (QAbstractButton* button : box->buttons()) {
+                const QMessageBox::ButtonRole role = box->buttonRole(button);
+                if (role == QMessageBox::AcceptRole) GoOnButton = button;
+                if (role == QMessageBox::RejectRole) KeepButton = button;
+            }
+            QAbstractButton* answer = goOn ? GoOnButton : KeepButton;
+            if (answer == nullptr) {
+                box->reject();
+                return;
+            }
+            answer->click();
+        });
+        Poll.start();
+    }
+
+    bool Asked() const { return Text.has_value(); }
+
+    std::optional<QString> Text;
+    QString Caption;
+    QAbstractButton* GoOnButton = nullptr;
+    QAbstractButton* KeepButton = nullptr;
+    QPushButton* Default = nullptr;
+    QAbstractButton* Escape = nullptr;
+
+private:
     QTimer Poll;
 };
 
