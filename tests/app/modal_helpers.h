@@ -75,14 +75,20 @@ public:
             Poll.stop();
             Text = box->text();
             Caption = box->windowTitle();
-            Default = box->defaultButton();
-            Escape = box->escapeButton();
+            QAbstractButton* goOnButton = nullptr;
+            QAbstractButton* keepButton = nullptr;
             for (QAbstractButton* button : box->buttons()) {
                 const QMessageBox::ButtonRole role = box->buttonRole(button);
-                if (role == QMessageBox::AcceptRole) GoOnButton = button;
-                if (role == QMessageBox::RejectRole) KeepButton = button;
+                if (role == QMessageBox::AcceptRole) goOnButton = button;
+                if (role == QMessageBox::RejectRole) keepButton = button;
             }
-            QAbstractButton* answer = goOn ? GoOnButton : KeepButton;
+            // The box and its buttons are gone once answered: only their words are kept.
+            if (goOnButton != nullptr) GoOnText = goOnButton->text();
+            if (keepButton != nullptr) KeepText = keepButton->text();
+            KeepIsDefault = keepButton != nullptr &&
+                            static_cast<QAbstractButton*>(box->defaultButton()) == keepButton;
+            KeepIsEscape = keepButton != nullptr && box->escapeButton() == keepButton;
+            QAbstractButton* answer = goOn ? goOnButton : keepButton;
             if (answer == nullptr) {
                 box->reject();
                 return;
@@ -96,10 +102,10 @@ public:
 
     std::optional<QString> Text;
     QString Caption;
-    QAbstractButton* GoOnButton = nullptr;
-    QAbstractButton* KeepButton = nullptr;
-    QPushButton* Default = nullptr;
-    QAbstractButton* Escape = nullptr;
+    std::optional<QString> GoOnText;
+    std::optional<QString> KeepText;
+    bool KeepIsDefault = false;
+    bool KeepIsEscape = false;
 
 private:
     QTimer Poll;

@@ -135,17 +135,17 @@ TEST(AbandonQuestion, AskedOnlyOverAGameInProgressThatTheCommandWouldLose) {
             for (const bool option : {false, true}) {
                 // Without the question, no answer is ever given.
                 for (const bool goOn : option ? std::vector{false, true} : std::vector{true}) {
-                    SCOPED_TRACE(::testing::Message()
-                                 << command.Name << " over " << state.Name << ", question "
-                                 << (option ? "on" : "off") << ", answer "
-                                 << (goOn ? "go on" : "keep"));
+                    SCOPED_TRACE(::testing::Message() << command.Name << " over " << state.Name
+                                                      << ", question " << (option ? "on" : "off")
+                                                      << ", answer " << (goOn ? "go on" : "keep"));
                     GameSettings settings;
                     settings.GameStart = state.At == GameAt::ComputerOpened ? 1 : 0;
                     settings.WaitTime = 0;
                     Random random;
                     SystemClock clock;
-                    CMainFrame frame(settings, random, clock,
-                                     [] { return WholeScreen({1280, 1024}); });
+                    CMainFrame frame(settings, random, clock, [] {
+                        return WholeScreen({1280, 1024});
+                    });
                     frame.PreCreateWindow();
                     frame.OnCreate();
                     ProgramOptions options;
@@ -156,8 +156,8 @@ TEST(AbandonQuestion, AskedOnlyOverAGameInProgressThatTheCommandWouldLose) {
                     frame.SetProgramOptions(options);
                     frame.show();
                     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
-                    ASSERT_TRUE(QTest::qWaitFor([&] { return !frame.View().Turns().Busy(); },
-                                                10000));
+                    ASSERT_TRUE(
+                        QTest::qWaitFor([&] { return !frame.View().Turns().Busy(); }, 10000));
                     if (state.At == GameAt::InProgress) {
                         ASSERT_NO_FATAL_FAILURE(PlayOneMove(frame, settings));
                     }
@@ -215,9 +215,11 @@ TEST(AbandonQuestion, SaysWhatIsLostAndKeepsTheGameByDefault) {
         const char* Text;
         const char* GoOn;
     } cases[] = {
-        {Command::NewGameCommand, "対局中のゲームを捨てて、新しいゲームを始めますか？", "新しいゲーム"},
+        {Command::NewGameCommand, "対局中のゲームを捨てて、新しいゲームを始めますか？",
+         "新しいゲーム"},
         {Command::ExitCommand, "対局中のゲームを捨てて、終了しますか？", "終了する"},
-        {Command::SettingsOk, "新しい設定で始めると、対局中のゲームは捨てられます。よろしいですか？",
+        {Command::SettingsOk,
+         "新しい設定で始めると、対局中のゲームは捨てられます。よろしいですか？",
          "新しい設定で始める"},
     };
     for (const auto& c : cases) {
@@ -227,12 +229,10 @@ TEST(AbandonQuestion, SaysWhatIsLostAndKeepsTheGameByDefault) {
         ASSERT_TRUE(answer.Asked());
         EXPECT_EQ(*answer.Text, QString::fromUtf8(c.Text));
         EXPECT_EQ(answer.Caption, "MORVA");
-        ASSERT_NE(answer.GoOnButton, nullptr);
-        ASSERT_NE(answer.KeepButton, nullptr);
-        EXPECT_EQ(answer.GoOnButton->text(), QString::fromUtf8(c.GoOn));
-        EXPECT_EQ(answer.KeepButton->text(), "ゲームを続ける");
-        EXPECT_EQ(answer.Default, answer.KeepButton);
-        EXPECT_EQ(answer.Escape, answer.KeepButton);
+        EXPECT_EQ(answer.GoOnText, QString::fromUtf8(c.GoOn));
+        EXPECT_EQ(answer.KeepText, "ゲームを続ける");
+        EXPECT_TRUE(answer.KeepIsDefault);
+        EXPECT_TRUE(answer.KeepIsEscape);
         EXPECT_TRUE(frame.GameInProgress());
     }
 }
@@ -253,8 +253,12 @@ TEST(AbandonQuestion, ExitAsksOverAKeptGameOnlyWhenAnotherWindowKeepsTheGames) {
         }
         // The box that says another window keeps the games, if it comes.
         const MessageBoxAnswerer ownedElsewhere;
-        CGameApp app(std::filesystem::path(directory.filePath("MORVA.INI").toStdString()),
-                     [] { return WholeScreen({1280, 1024}); }, options);
+        CGameApp app(
+            std::filesystem::path(directory.filePath("MORVA.INI").toStdString()),
+            [] {
+                return WholeScreen({1280, 1024});
+            },
+            options);
         app.InitInstance();
         CMainFrame& frame = *app.MainFrame();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
@@ -313,11 +317,10 @@ TEST_F(ClearQuestion, IsAlwaysAskedAndKeepingLeavesTheRecords) {
     ClearScores(frame);
     ASSERT_TRUE(answer.Asked()) << "asked though the question before abandoning is off";
     EXPECT_EQ(*answer.Text, "対戦成績とスコアの記録をすべて消しますか？");
-    ASSERT_NE(answer.GoOnButton, nullptr);
-    ASSERT_NE(answer.KeepButton, nullptr);
-    EXPECT_EQ(answer.GoOnButton->text(), "消す");
-    EXPECT_EQ(answer.KeepButton->text(), "消さない");
-    EXPECT_EQ(answer.Default, answer.KeepButton);
+    EXPECT_EQ(answer.GoOnText, "消す");
+    EXPECT_EQ(answer.KeepText, "消さない");
+    EXPECT_TRUE(answer.KeepIsDefault);
+    EXPECT_TRUE(answer.KeepIsEscape);
     EXPECT_EQ(settings, withRecords);
     EXPECT_EQ(saves, 0);
     EXPECT_EQ(InfoPanel(frame), shown);
