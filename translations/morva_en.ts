@@ -25,8 +25,8 @@ the MORVA developers.</translation>
     <message>
         <source>続きのゲームは別のウィンドウが保存しています。
 このウィンドウのゲームは保存されません。</source>
-        <translation>Another window keeps the unfinished game.
-The games of this window are not kept.</translation>
+        <translation>Another MORVA window keeps its unfinished game.
+This window&apos;s games are not kept for next time.</translation>
     </message>
     <message>
         <source>続きのゲームは読めなかったので、新しいゲームを始めます。
@@ -110,7 +110,8 @@ Its file was kept as:
 
 &lt;h3&gt;スコア（スコア(R)、Alt+R）&lt;/h3&gt;
 &lt;p&gt;対戦数、勝ち、負け、引き分けの数と、盤の大きさごとに勝ったゲームの上位 10 位
-（あなたの数 / コンピュータの数）を表示します。「クリアする」で記録をすべて消します。
+（あなたの数 / コンピュータの数）を表示します。「クリアする」で、確かめてから記録をすべて消します。
+消した記録は、情報パネルの対戦成績にもすぐに表れます。
 設定と記録は、ゲームが終わるたび、設定を変えたときや記録を消したとき、そして終了時に MORVA.INI に保存されます。&lt;/p&gt;
 
 &lt;h3&gt;元に戻す（ｵﾌﾟｼｮﾝ(O) の 元に戻す(U)、Ctrl+Z）&lt;/h3&gt;
@@ -139,6 +140,9 @@ Its file was kept as:
 取れる数は左下の待ち時間の行に「返せるｻｲｺﾛ」として表示され、ルールで置けない
 マスでは、その理由が表示されます。&lt;/li&gt;
 &lt;li&gt;終了時のゲームを続ける：終了したときのゲームを、次に起動したときに続けます。&lt;/li&gt;
+&lt;li&gt;対局を捨てる前に確認する：あなたが 1 個以上置いて、まだ終わっていないゲームを、
+新しいゲーム、終了、設定の「新しい設定でNew Game」で捨てる前に確かめます。「終了時のゲームを続ける」が
+オンのときは、終了してもゲームは残るので確かめません。&lt;/li&gt;
 &lt;li&gt;返す動きと点滅：「速い」にすると、取ったサイコロが変わる間の待ちと、コンピュータが
 置くマスの点滅が 4 分の 1 の長さになります。「標準」はいつもの速さです。&lt;/li&gt;
 &lt;li&gt;言語 / Language：メニュー、ダイアログ、パネルとこのヘルプを英語（English）で表示します。
@@ -187,15 +191,15 @@ Its file was kept as:
 
 &lt;h3&gt;Capturing&lt;/h3&gt;
 &lt;p&gt;From the placed die, look in the four directions up, down, left and right: where one or more of the opponent&apos;s dice stand in a row and the row is closed by one of your own dice with the same top value, all the opponent&apos;s dice in between become yours.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Rolls&lt;/b&gt;: when the setting &quot;Captured dice&quot; is &quot;Roll&quot;, each captured die rolls a quarter turn, one after another, toward the arrows of its top face, so its top value changes.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Rolls&lt;/b&gt;: when the setting &quot;Captured dice&quot; is &quot;Rolled&quot;, each captured die rolls a quarter turn, one after another, toward the arrows of its top face, so its top value changes.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;Chains&lt;/b&gt;: when the setting &quot;Chains&quot; is &quot;On&quot;, each captured die captures in the same way in the two directions across the row it was taken in.&lt;/p&gt;
 
 &lt;h3&gt;Turning the next die&lt;/h3&gt;
 &lt;p&gt;The setting &quot;Next die&quot; decides whether you may turn the next die before you place it.&lt;/p&gt;
 &lt;ul&gt;
-&lt;li&gt;Fixed: it cannot be turned.&lt;/li&gt;
-&lt;li&gt;Sideways: the panel&apos;s left and right buttons turn the die about its upright axis.&lt;/li&gt;
-&lt;li&gt;Free: besides the two buttons, a click on a side face in a red frame tips the die so that this face comes on top.&lt;/li&gt;
+&lt;li&gt;No turning: it cannot be turned.&lt;/li&gt;
+&lt;li&gt;Spin only: the panel&apos;s left and right buttons turn the die about its upright axis.&lt;/li&gt;
+&lt;li&gt;Spin and tip: besides the two buttons, a click on a side face in a red frame tips the die so that this face comes on top.&lt;/li&gt;
 &lt;/ul&gt;
 
 &lt;h3&gt;The computer&apos;s turn&lt;/h3&gt;
@@ -204,32 +208,33 @@ Its file was kept as:
 &lt;h3&gt;Settings (Settings, Alt+S)&lt;/h3&gt;
 &lt;ul&gt;
 &lt;li&gt;Board: the size of the board (12 x 12, 16 x 16, 20 x 20).&lt;/li&gt;
-&lt;li&gt;Opening: Standard (four dice in the middle to start with) or Free style (an empty board).&lt;/li&gt;
-&lt;li&gt;Turn order: whether you place first, the computer does, or a random choice each game.&lt;/li&gt;
+&lt;li&gt;Opening: Standard (four dice in the middle to start with) or Empty board (no dice to start with).&lt;/li&gt;
+&lt;li&gt;Turn order: You first, You second (the computer first), or Random (drawn anew for each game).&lt;/li&gt;
 &lt;li&gt;Your dice: the colour of your dice (white or red).&lt;/li&gt;
 &lt;li&gt;Computer: Weak, Normal, Strong, Expert (it reads moves ahead).&lt;/li&gt;
 &lt;li&gt;Next die: see &quot;Turning the next die&quot; above.&lt;/li&gt;
 &lt;li&gt;Captured dice, Chains: see &quot;Capturing&quot; above.&lt;/li&gt;
 &lt;li&gt;Computer&apos;s wait before a move: 0 to 99 seconds.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;&quot;New Game&quot; starts a new game with the new settings at once. &quot;Cancel&quot; changes nothing and the game goes on.&lt;/p&gt;
+&lt;p&gt;&quot;Start a new game&quot; starts a new game with the new settings at once. &quot;Cancel&quot; changes nothing and the game goes on.&lt;/p&gt;
 
 &lt;h3&gt;Scores (Scores, Alt+R)&lt;/h3&gt;
-&lt;p&gt;Shows the games played, won, lost and drawn, and for each board size the ten best games won (your dice / the computer&apos;s). &quot;Clear&quot; removes all records. Settings and records are saved in MORVA.INI at the end of each game, when settings change or records are cleared, and at exit.&lt;/p&gt;
+&lt;p&gt;Shows the games played, won, lost and drawn, and for each board size the ten best games won (your dice / the computer&apos;s). &quot;Clear all&quot; asks first, then removes all records; the info panel shows the cleared counts at once. Settings and records are saved in MORVA.INI at the end of each game, when settings change or records are cleared, and at exit.&lt;/p&gt;
 
 &lt;h3&gt;Undo (Options, Undo, Ctrl+Z)&lt;/h3&gt;
 &lt;p&gt;On your turn, takes back the die you placed last and the computer&apos;s reply, and puts the board and your next die (turned as it was) back as they were before that move. Used again and again, it goes back to the start of the game. It cannot be used during the computer&apos;s turn, nor once a game has ended and the next one started. A game with a move taken back counts in the record but not among the ten best scores, and the info panel shows &quot;Takeback&quot;.&lt;/p&gt;
 
 &lt;h3&gt;Continuing an unfinished game&lt;/h3&gt;
-&lt;p&gt;With &quot;Keep the game at exit&quot; on in the preferences, an unfinished game is saved after each move and at exit in unfinished-game.txt, in the folder of options.ini, and the next start goes on from there, with the moves that can be undone. A damaged file, or a game started with settings other than those in MORVA.INI now, is not used: it is kept with .bad after its name and a new game starts.&lt;/p&gt;
+&lt;p&gt;With &quot;Resume the game next time&quot; on in the preferences, an unfinished game is saved after each move and at exit in unfinished-game.txt, in the folder of options.ini, and the next start goes on from there, with the moves that can be undone. A damaged file, or a game started with settings other than those in MORVA.INI now, is not used: it is kept with .bad after its name and a new game starts.&lt;/p&gt;
 
 &lt;h3&gt;Preferences (Options, Preferences...)&lt;/h3&gt;
 &lt;p&gt;Choose aids to play by, the speed of the animation and the language. &quot;OK&quot; puts your choices to use at once, and the next start keeps them. &quot;Cancel&quot; changes nothing.&lt;/p&gt;
 &lt;ul&gt;
 &lt;li&gt;Show where the die can go: on your turn, a small light blue dot marks the middle of each cell that takes your next die as it is turned now. The dots follow whenever you turn or tip the die.&lt;/li&gt;
-&lt;li&gt;Show the dice it would take: with the mouse (or the keyboard&apos;s cursor) over an empty cell, the opponent&apos;s dice that a die placed there would capture are framed in your colour: a thick frame for those in the placed row, a dotted one for those a chain would take. The info panel&apos;s wait row shows their number as &quot;Would take&quot;, and on a cell that the rules refuse, the reason.&lt;/li&gt;
-&lt;li&gt;Keep the game at exit: the game in progress at exit continues at the next start.&lt;/li&gt;
-&lt;li&gt;Captures, blinks: &quot;Fast&quot; makes the pause while captured dice change and the blink of the computer&apos;s cell a quarter as long. &quot;Normal&quot; is the usual speed.&lt;/li&gt;
+&lt;li&gt;Show the dice it would capture: with the mouse (or the keyboard&apos;s cursor) over an empty cell, the opponent&apos;s dice that a die placed there would capture are framed in your colour: a thick frame for those in the placed row, a dotted one for those a chain would take. The info panel&apos;s wait row shows their number as &quot;Would capture&quot;, and on a cell that the rules refuse, the reason.&lt;/li&gt;
+&lt;li&gt;Resume the game next time: the game in progress at exit continues at the next start.&lt;/li&gt;
+&lt;li&gt;Ask before abandoning a game: New Game, Exit and the settings&apos; &quot;Start a new game&quot; ask before they drop a game in which you have placed a die and that has not ended. With &quot;Resume the game next time&quot; on, Exit keeps the game, so it does not ask.&lt;/li&gt;
+&lt;li&gt;Animation speed: &quot;Fast&quot; makes the pause while captured dice change and the blink of the computer&apos;s cell a quarter as long. &quot;Normal&quot; is the usual speed.&lt;/li&gt;
 &lt;li&gt;言語 / Language: shows the menu, the dialogs, the panels and this help in Japanese (日本語) or in English. Starting the program with --lang ja or --lang en chooses the language for that run only.&lt;/li&gt;
 &lt;/ul&gt;
 &lt;p&gt;During the computer&apos;s turn neither dots nor frames are shown.&lt;/p&gt;
@@ -238,8 +243,8 @@ Its file was kept as:
 &lt;ul&gt;
 &lt;li&gt;Arrow keys: move the cursor (a yellow frame) on the board.&lt;/li&gt;
 &lt;li&gt;Space, Enter: place the next die on the cursor&apos;s cell, by the same rules as a click.&lt;/li&gt;
-&lt;li&gt;Q, E: turn the next die left or right (with &quot;Sideways&quot; and &quot;Free&quot;).&lt;/li&gt;
-&lt;li&gt;W, A, S, D: tip the next die so that its upper, left, lower or right face comes on top (with &quot;Free&quot;).&lt;/li&gt;
+&lt;li&gt;Q, E: turn the next die left or right (with &quot;Spin only&quot; and &quot;Spin and tip&quot;).&lt;/li&gt;
+&lt;li&gt;W, A, S, D: tip the next die so that its upper, left, lower or right face comes on top (with &quot;Spin and tip&quot;).&lt;/li&gt;
 &lt;/ul&gt;
 &lt;p&gt;During the computer&apos;s turn these keys do nothing.&lt;/p&gt;
 
@@ -335,7 +340,7 @@ Its file was kept as:
     </message>
     <message>
         <source>返せるｻｲｺﾛ：%d個</source>
-        <translation>Would take: %d</translation>
+        <translation>Would capture: %d</translation>
     </message>
 </context>
 <context>
@@ -407,7 +412,7 @@ Its file was kept as:
     <name>OptionsDialog</name>
     <message>
         <source> 表示 </source>
-        <translation> Show </translation>
+        <translation> Aids </translation>
     </message>
     <message>
         <source>置ける場所を表示</source>
@@ -415,7 +420,7 @@ Its file was kept as:
     </message>
     <message>
         <source>返せるサイコロを表示</source>
-        <translation>Show the dice it would take</translation>
+        <translation>Show the dice it would capture</translation>
     </message>
     <message>
         <source> 速さ </source>
@@ -423,7 +428,7 @@ Its file was kept as:
     </message>
     <message>
         <source>返す動きと点滅</source>
-        <translation>Captures, blinks</translation>
+        <translation>Animation speed</translation>
     </message>
     <message>
         <source>標準</source>
@@ -439,7 +444,7 @@ Its file was kept as:
     </message>
     <message>
         <source>終了時のゲームを続ける</source>
-        <translation>Keep the game at exit</translation>
+        <translation>Resume the game next time</translation>
     </message>
     <message>
         <source>ｷｬﾝｾﾙ</source>
@@ -460,6 +465,10 @@ Its file was kept as:
     <message>
         <source>終局の盤面を残す</source>
         <translation>Keep the final board on screen</translation>
+    </message>
+    <message>
+        <source>対局を捨てる前に確認する</source>
+        <translation>Ask before abandoning a game</translation>
     </message>
 </context>
 <context>
@@ -487,6 +496,49 @@ Its file was kept as:
     <message>
         <source>あなたの番です</source>
         <translation>Your move</translation>
+    </message>
+</context>
+<context>
+    <name>Question</name>
+    <message>
+        <source>ゲームを続ける</source>
+        <translation>Keep playing</translation>
+    </message>
+    <message>
+        <source>対局中のゲームを捨てて、新しいゲームを始めますか？</source>
+        <translation>Abandon the game in progress and start a new one?</translation>
+    </message>
+    <message>
+        <source>新しいゲーム</source>
+        <translation>New Game</translation>
+    </message>
+    <message>
+        <source>対局中のゲームを捨てて、終了しますか？</source>
+        <translation>Abandon the game in progress and quit?</translation>
+    </message>
+    <message>
+        <source>終了する</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>新しい設定で始めると、対局中のゲームは捨てられます。よろしいですか？</source>
+        <translation>The new settings start a new game, and the game in progress is abandoned. Start it?</translation>
+    </message>
+    <message>
+        <source>新しい設定で始める</source>
+        <translation>Start with these settings</translation>
+    </message>
+    <message>
+        <source>対戦成績とスコアの記録をすべて消しますか？</source>
+        <translation>Clear every record: the games played, won, lost and drawn, and the best scores?</translation>
+    </message>
+    <message>
+        <source>消す</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>消さない</source>
+        <translation>Keep them</translation>
     </message>
 </context>
 <context>
@@ -758,7 +810,7 @@ Its file was kept as:
     </message>
     <message>
         <source>クリアする</source>
-        <translation>Clear</translation>
+        <translation>Clear all</translation>
     </message>
     <message>
         <source>MORVAのスコア</source>
@@ -769,7 +821,7 @@ Its file was kept as:
     <name>SettingsDialog</name>
     <message>
         <source> スタイル </source>
-        <translation> Style </translation>
+        <translation> Game </translation>
     </message>
     <message>
         <source>１２ｘ１２</source>
@@ -793,7 +845,7 @@ Its file was kept as:
     </message>
     <message>
         <source>ﾌﾘｰｽﾀｲﾙ</source>
-        <translation>Free style</translation>
+        <translation>Empty board</translation>
     </message>
     <message>
         <source>ｹﾞｰﾑの開始</source>
@@ -801,11 +853,11 @@ Its file was kept as:
     </message>
     <message>
         <source>先攻</source>
-        <translation>First</translation>
+        <translation>You first</translation>
     </message>
     <message>
         <source>後攻</source>
-        <translation>Second</translation>
+        <translation>You second</translation>
     </message>
     <message>
         <source>ﾗﾝﾀﾞﾑ</source>
@@ -853,15 +905,15 @@ Its file was kept as:
     </message>
     <message>
         <source>回転なし</source>
-        <translation>Fixed</translation>
+        <translation>No turning</translation>
     </message>
     <message>
         <source>左右回転のみ</source>
-        <translation>Sideways</translation>
+        <translation>Spin only</translation>
     </message>
     <message>
         <source>自由</source>
-        <translation>Free</translation>
+        <translation>Spin and tip</translation>
     </message>
     <message>
         <source>次ｻｲｺﾛの回転</source>
@@ -873,11 +925,11 @@ Its file was kept as:
     </message>
     <message>
         <source>回転しない</source>
-        <translation>Stay</translation>
+        <translation>Not rolled</translation>
     </message>
     <message>
         <source>回転する</source>
-        <translation>Roll</translation>
+        <translation>Rolled</translation>
     </message>
     <message>
         <source>取ったｻｲｺﾛ</source>
@@ -897,7 +949,7 @@ Its file was kept as:
     </message>
     <message>
         <source>新しい設定でNew Game</source>
-        <translation>New Game</translation>
+        <translation>Start a new game</translation>
     </message>
     <message>
         <source>ｷｬﾝｾﾙ</source>
@@ -913,7 +965,7 @@ Its file was kept as:
     </message>
     <message>
         <source>秒</source>
-        <translation>s</translation>
+        <translation>seconds</translation>
     </message>
     <message>
         <source>ｹﾞｰﾑの設定</source>
@@ -930,17 +982,17 @@ Its file was kept as:
         <source>あなたの負けです
 あなた %d 個 / コンピューター %d 個</source>
         <translation>You lose.
-You %d / Computer %d</translation>
+You %d, computer %d</translation>
     </message>
     <message>
         <source>あなたの勝ちです
 あなた %d 個 / コンピューター %d 個</source>
         <translation>You win.
-You %d / Computer %d</translation>
+You %d, computer %d</translation>
     </message>
     <message>
         <source>引き分けです</source>
-        <translation>It is a draw.</translation>
+        <translation>Draw: you %d, computer %d</translation>
     </message>
     <message>
         <source>ヒントか待ったを使ったので、ハイスコアには入りません</source>

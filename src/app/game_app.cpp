@@ -84,6 +84,8 @@ void CGameApp::InitInstance() {
     Frame = std::make_unique<CMainFrame>(Settings, Generator, Time, Screen);
     Problems.SetWindow(Frame.get());
     Frame->OnSettingsChanged = [this] { SaveNow(); };
+    // A game that Exit keeps is not lost, so it is not asked about.
+    Frame->ExitKeepsTheGame = [this] { return KeepsGames() && KeptGameRefusal.empty(); };
     // In place of the frame's plain save: a game's end also ends the kept game.
     Frame->View().OnRecordsChanged = [this] { SaveAtGameEnd(); };
     // A kept zoom too large for this screen is not used, and stays kept for another.

@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QTimer>
 #include <algorithm>
+#include <vector>
 
 #include "app/about_dlg.h"
 #include "app/command_bar.h"
@@ -15,6 +16,7 @@
 #include "app/resources.h"
 #include "app/score_dlg.h"
 #include "app/settings_dlg.h"
+#include "window/saved_game.h"
 
 namespace morva {
 namespace {
@@ -161,7 +163,9 @@ bool CMainFrame::OnCommand(int commandId) {
     }
 }
 
-void CMainFrame::NewGame() { GameView.NewGame(); }
+void CMainFrame::NewGame() {
+    if (MayAbandonGame(Question::NewGame)) GameView.NewGame();
+}
 
 void CMainFrame::ShowHint() { GameView.ShowHint(); }
 
@@ -170,16 +174,17 @@ void CMainFrame::Undo() { GameView.Undo(); }
 void CMainFrame::ShowScores() {
     CScoreDlg dialog(this);
     dialog.Fill(Settings);
-    if (RunModal(dialog) == IdOk) {
-        ClearRecords(Settings);
-        NotifySettingsChanged();
-    }
+    if (RunModal(dialog) != IdOk || !AskOverTheBoard(Question::ClearRecords)) return;
+    ClearRecords(Settings);
+    // The info panel's counts change with the records, not at the next game.
+    GameView.RedrawAll();
+    NotifySettingsChanged();
 }
 
 void CMainFrame::ApplySettings() {
     CSettingsDlg dialog(this);
     dialog.Values = Settings;
-    if (RunModal(dialog) != IdOk) return;
+    if (RunModal(dialog) != IdOk || !MayAbandonGame(Question::NewSettings)) return;
     const int newSize = dialog.Values.PanelSize;
     StorePlaySettings(dialog.Values, Settings);
     // The window moves only for a new board size; otherwise it stays where the user left it.
@@ -344,12 +349,37 @@ void CMainFrame::changeEvent(QEvent* event) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    const bool kept = ExitKeepsTheGame ? ExitKeepsTheGame() : PlayOptions.KeepUnfinishedGame;
+    if (!kept && !MayAbandonGame(Question::Exit)) {
+        event->ignore();
+        return;
+    }
     if (HelpDialog != nullptr) HelpDialog->close();
     event->accept();
 }
 
 void CMainFrame::NotifySettingsChanged() {
     if (OnSettingsChanged) OnSettingsChanged();
+}
+
+bool CMainFrame::GameInProgress() const {
+    // The game as it would be kept: a placement being shown that fills the board is kept
+    // undone, for its verdict is still to come; a finished game has made way for the next,
+    // or is the final board kept on screen, its records filed.
+    if (GameView.Turns().ShowingFinalBoard()) return false;
+    const std::vector<KeptMove> moves = GameView.Turns().Save().Moves;
+    return std::ranges::any_of(moves, [](const KeptMove& move) { return !move.ByComputer; });
+}
+
+bool CMainFrame::MayAbandonGame(Question question) {
+    return !PlayOptions.AskBeforeAbandoning || !GameInProgress() || AskOverTheBoard(question);
+}
+
+bool CMainFrame::AskOverTheBoard(Question question) {
+    const bool goOn = Ask(this, question);
+    // Without a window manager nobody hands the keyboard back once the box is gone.
+    activateWindow();
+    return goOn;
 }
 
 }  // namespace morva

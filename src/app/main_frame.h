@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/program_options.h"
+#include "app/questions.h"
 #include "engine/random.h"
 #include "platform/board_widget.h"
 #include "platform/screen_area.h"
@@ -52,11 +53,14 @@ public:
     // Runs a command by its id; false for an id that is not a command of the window. Every
     // menu item and accelerator key reaches its command through here.
     virtual bool OnCommand(int commandId);
+    // With AskBeforeAbandoning on, New Game, Exit and the settings dialog's OK ask before
+    // they drop a game in progress, and do nothing when the player keeps it.
     void NewGame();
     // On the human's turn, the hint's cell blinks and the next die turns as it suggests.
     void ShowHint();
     // On the human's turn, the human's last move and the computer's reply are taken back.
     void Undo();
+    // クリアする asks before the records go; once they have, the info panel shows them.
     void ShowScores();
     void ApplySettings();
     void ShowAbout();
@@ -82,6 +86,13 @@ public:
     std::function<void(int)> OnZoomChanged;
     // Called after the options dialog's OK, with what it stores.
     std::function<void(const ProgramOptions&)> OnOptionsChanged;
+
+    // Whether a game would be lost by a new one: the human has placed a die in it, and it
+    // has not ended (a placement that fills the board, while it is shown, has not).
+    bool GameInProgress() const;
+    // Whether Exit keeps the game to resume it; the option alone, unless the application
+    // knows better (another window may keep the games).
+    std::function<bool()> ExitKeepsTheGame;
 
     CBoardView& View() { return GameView; }
     BoardWidget& ViewWindow() { return *ViewWidget; }
@@ -112,6 +123,9 @@ private:
     // What the window manager's frame adds around the client area; none before it is known.
     QMargins FrameMargins() const;
     void NotifySettingsChanged();
+    // True when the game may go: no question is due, or the player chose to go on.
+    bool MayAbandonGame(Question question);
+    bool AskOverTheBoard(Question question);
     int RunModal(TemplateDialog& dialog);
 
     GameSettings& Settings;

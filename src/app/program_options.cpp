@@ -15,6 +15,7 @@ const QString AcceptedCellsKey = QStringLiteral("Play/ShowAcceptedCells");
 const QString CapturePreviewKey = QStringLiteral("Play/ShowCapturePreview");
 const QString KeepGameKey = QStringLiteral("Play/KeepUnfinishedGame");
 const QString FastAnimationKey = QStringLiteral("Play/FastAnimation");
+const QString AskKey = QStringLiteral("Play/AskBeforeAbandoning");
 const QString LanguageKey = QStringLiteral("Window/Language");
 const QString ProgressKey = QStringLiteral("Play/ShowProgress");
 const QString FinalBoardKey = QStringLiteral("Play/KeepFinalBoard");
@@ -58,6 +59,7 @@ ProgramOptions LoadProgramOptions(const QString& file, std::string* leftAlone) {
     options.FastAnimation = ReadFlag(stored, FastAnimationKey);
     options.ShowProgress = ReadFlag(stored, ProgressKey);
     options.KeepFinalBoard = ReadFlag(stored, FinalBoardKey);
+    options.AskBeforeAbandoning = ReadFlag(stored, AskKey);
     const std::optional<Language> language =
         LanguageFromCode(stored.value(LanguageKey).toString().trimmed().toStdString());
     if (language) options.TextLanguage = *language;
@@ -80,6 +82,7 @@ bool SaveProgramOptions(const QString& file, const ProgramOptions& options,
     change(FastAnimationKey, &ProgramOptions::FastAnimation, same);
     change(ProgressKey, &ProgramOptions::ShowProgress, same);
     change(FinalBoardKey, &ProgramOptions::KeepFinalBoard, same);
+    change(AskKey, &ProgramOptions::AskBeforeAbandoning, same);
     change(LanguageKey, &ProgramOptions::TextLanguage,
            [](Language language) { return QString::fromLatin1(LanguageCode(language)); });
     stored.sync();

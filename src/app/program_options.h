@@ -11,13 +11,14 @@ namespace morva {
 
 // Every choice is off, or as the game has always been, on a fresh start.
 struct ProgramOptions {
-    int ZoomChoice = 0;               // 0 follows the screen, 1 to 3 the player's zoom
-    bool ShowAcceptedCells = false;   // 置ける場所を表示
-    bool ShowCapturePreview = false;  // 返せるサイコロを表示
-    bool KeepUnfinishedGame = false;  // 終了時のゲームを続ける
-    bool FastAnimation = false;       // 速い: a quarter of the capture and blink pauses
-    bool ShowProgress = false;        // 対局の経過を表示
-    bool KeepFinalBoard = false;      // 終局の盤面を残す
+    int ZoomChoice = 0;                // 0 follows the screen, 1 to 3 the player's zoom
+    bool ShowAcceptedCells = false;    // 置ける場所を表示
+    bool ShowCapturePreview = false;   // 返せるサイコロを表示
+    bool KeepUnfinishedGame = false;   // 終了時のゲームを続ける
+    bool FastAnimation = false;        // 速い: a quarter of the capture and blink pauses
+    bool ShowProgress = false;         // 対局の経過を表示
+    bool KeepFinalBoard = false;       // 終局の盤面を残す
+    bool AskBeforeAbandoning = false;  // 対局を捨てる前に確認する
     Language TextLanguage = Language::Japanese;  // 言語 / Language
 
     bool operator==(const ProgramOptions&) const = default;

@@ -61,7 +61,8 @@ constexpr int IdcEven = 1056;
 // The settings dialog's fourth strength, 最強, numbered after the score dialog's controls.
 constexpr int IdcComputerLevelExpert = 1057;
 
-// Controls of the options dialog: three check boxes and the speed's radio group.
+// Controls of the options dialog: the check boxes, the speed's and the language's radio
+// groups.
 constexpr int IdcShowAcceptedCells = 1060;
 constexpr int IdcShowCapturePreview = 1061;
 constexpr int IdcKeepUnfinishedGame = 1062;
@@ -69,6 +70,7 @@ constexpr int IdcAnimationSpeed = 1063;  // 標準; 速い is the next button
 constexpr int IdcLanguage = 1065;        // 日本語; English is the next button
 constexpr int IdcShowProgress = 1067;
 constexpr int IdcKeepFinalBoard = 1068;
+constexpr int IdcAskBeforeAbandoning = 1070;
 
 struct MenuItem {
     const char* Text;  // UTF-8; "&" marks the mnemonic letter

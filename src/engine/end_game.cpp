@@ -44,7 +44,10 @@ MessageText VerdictMessageFor(const Verdict& verdict, HighScore highScore) {
             message.Text = text;
             break;
         case Outcome::Draw:
-            message.Text = Translated("Verdict", "引き分けです");
+            // The Japanese text names no counts; a translation may.
+            std::snprintf(text, sizeof text, Translated("Verdict", "引き分けです"), verdict.Human,
+                          verdict.Computer);
+            message.Text = text;
             message.Icon = MessageIcon::Warning;
             break;
     }

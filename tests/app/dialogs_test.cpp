@@ -385,6 +385,7 @@ TEST(OptionsDialog, TabVisitsTheBoxesTheSpeedTheLanguageTheGamesBoxesAndTheButto
                                        IdcShowCapturePreview,
                                        IdcAnimationSpeed + 1,
                                        IdcKeepUnfinishedGame,
+                                       IdcAskBeforeAbandoning,
                                        IdcLanguage + 1,
                                        IdcShowProgress,
                                        IdcKeepFinalBoard,

@@ -117,6 +117,13 @@ QChar MnemonicLetter(const QString& text) {
     return {};
 }
 
+// The conversions a text's caller fills: its source's own, but for the draw's verdict, whose
+// caller passes both counts for a translation to name, though the Japanese names none.
+QStringList ArgumentsPassed(const CatalogueEntry& entry) {
+    if (entry.Context == u"Verdict" && entry.Source == u"引き分けです") return {"%d", "%d"};
+    return Conversions(entry.Source);
+}
+
 TEST(Catalogue, EveryTranslationKeepsTheConversionsLinesAndAltLettersOfItsSource) {
     const std::vector<CatalogueEntry> entries = ReadCatalogue();
     ASSERT_FALSE(entries.empty());
@@ -127,7 +134,7 @@ TEST(Catalogue, EveryTranslationKeepsTheConversionsLinesAndAltLettersOfItsSource
         EXPECT_FALSE(HasJapanese(entry.Translation) && entry.Context != u"HelpWindow");
         // The panels format their lines with the translation, so a lost or reordered
         // conversion would read the wrong argument.
-        EXPECT_EQ(Conversions(entry.Translation), Conversions(entry.Source));
+        EXPECT_EQ(Conversions(entry.Translation), ArgumentsPassed(entry));
         // The accelerator table owns the Alt+letters whatever the language.
         EXPECT_EQ(MnemonicLetter(entry.Translation), MnemonicLetter(entry.Source));
         if (entry.Context != u"HelpWindow") {
@@ -214,12 +221,14 @@ TEST_F(InEnglish, TheGamesOwnMessagesAreEnglish) {
     const MessageText corner = RefusalMessage(Placement::CornerRefused);
     EXPECT_EQ(corner.Caption, "Error");
     EXPECT_EQ(corner.Text, "The first die cannot go in a corner.");
-    EXPECT_EQ(VerdictMessageFor({Outcome::Win, 80, 64}).Text, "You win.\nYou 80 / Computer 64");
-    EXPECT_EQ(VerdictMessageFor({Outcome::Lose, 60, 84}).Text, "You lose.\nYou 60 / Computer 84");
-    EXPECT_EQ(VerdictMessageFor({Outcome::Draw, 72, 72}).Caption, "Result");
+    EXPECT_EQ(VerdictMessageFor({Outcome::Win, 80, 64}).Text, "You win.\nYou 80, computer 64");
+    EXPECT_EQ(VerdictMessageFor({Outcome::Lose, 60, 84}).Text, "You lose.\nYou 60, computer 84");
+    EXPECT_EQ(VerdictMessageFor({Outcome::Draw, 72, 72}).Text, "Draw: you 72, computer 72");
+    EXPECT_EQ(VerdictMessageFor({Outcome::Draw, 200, 200}).Caption, "Result");
     // Back in Japanese, the source texts themselves.
     InstallLanguage(Language::Japanese);
     EXPECT_EQ(RefusalMessage(Placement::CornerRefused).Text, "最初は角に置けません");
+    EXPECT_EQ(VerdictMessageFor({Outcome::Draw, 72, 72}).Text, "引き分けです");
 }
 
 TEST_F(InEnglish, TheMenuBarIsEnglishWithTheSameAltLettersAndFitsTheSmallestWindow) {

@@ -679,6 +679,8 @@ TEST_F(FrameTest, ScoreClearEmptiesTheRecordsAndCloseKeepsThem) {
     EXPECT_EQ(saves, 0);
     {
         ModalDriver drive([](QWidget* m) { Click(*dynamic_cast<TemplateDialog*>(m), IdOk); });
+        // クリアする asks first; its answer that goes on clears.
+        const test::QuestionAnswerer answer(true);
         frame.ShowScores();
     }
     GameSettings cleared = withRecords;
@@ -898,6 +900,7 @@ TEST_F(AppTest, ClearedRecordsAreInTheFileOnceTheScoreDialogCloses) {
     CGameApp app(IniPath(), screen);
     app.InitInstance();
     ModalDriver clear([](QWidget* m) { Click(*dynamic_cast<TemplateDialog*>(m), IdOk); });
+    const test::QuestionAnswerer answer(true);
     app.MainFrame()->ShowScores();
 
     // Read while the program still runs, as after a crash, once the writer's thread is done.

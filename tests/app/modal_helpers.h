@@ -2,11 +2,14 @@
 // from the event loop those boxes run.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace morva::test {
@@ -79,6 +82,54 @@ public:
 private:
     std::function<void(QWidget*)> Answer;
     QWidget* Except;
+    QTimer Poll;
+};
+
+// Answers the first question box that opens while it lives, with the button that goes on
+// or the one that keeps, and remembers what it asked and offered.
+class QuestionAnswerer {
+public:
+    explicit QuestionAnswerer(bool goOn) {
+        Poll.setInterval(0);
+        QObject::connect(&Poll, &QTimer::timeout, [this, goOn] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || box->icon() != QMessageBox::Question) return;
+            Poll.stop();
+            Text = box->text();
+            Caption = box->windowTitle();
+            QAbstractButton* goOnButton = nullptr;
+            QAbstractButton* keepButton = nullptr;
+            for (QAbstractButton* button : box->buttons()) {
+                const QMessageBox::ButtonRole role = box->buttonRole(button);
+                if (role == QMessageBox::AcceptRole) goOnButton = button;
+                if (role == QMessageBox::RejectRole) keepButton = button;
+            }
+            // The box and its buttons are gone once answered: only their words are kept.
+            if (goOnButton != nullptr) GoOnText = goOnButton->text();
+            if (keepButton != nullptr) KeepText = keepButton->text();
+            KeepIsDefault = keepButton != nullptr &&
+                            static_cast<QAbstractButton*>(box->defaultButton()) == keepButton;
+            KeepIsEscape = keepButton != nullptr && box->escapeButton() == keepButton;
+            QAbstractButton* answer = goOn ? goOnButton : keepButton;
+            if (answer == nullptr) {
+                box->reject();
+                return;
+            }
+            answer->click();
+        });
+        Poll.start();
+    }
+
+    bool Asked() const { return Text.has_value(); }
+
+    std::optional<QString> Text;
+    QString Caption;
+    std::optional<QString> GoOnText;
+    std::optional<QString> KeepText;
+    bool KeepIsDefault = false;
+    bool KeepIsEscape = false;
+
+private:
     QTimer Poll;
 };
 

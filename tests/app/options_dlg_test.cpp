@@ -67,17 +67,20 @@ TEST_F(OptionsTest, TheDropDownsEntryOpensTheDialogShowingTheOptionsAsTheyStand)
         {"all off", {}},
         {"marks and fast", {0, true, false, false, true}},
         {"preview and keep", {0, false, true, true, false}},
+        {"ask", {0, false, false, false, false, true}},
     };
     for (const Case& c : cases) {
         frame.SetProgramOptions(c.Options);
         QString caption;
-        bool marks = false, preview = false, keep = false, standard = false, fast = false;
+        bool marks = false, preview = false, keep = false, ask = false, standard = false;
+        bool fast = false;
         ModalDriver look([&](QWidget* modal) {
             auto& d = *dynamic_cast<TemplateDialog*>(modal);
             caption = d.windowTitle();
             marks = Checked(d, IdcShowAcceptedCells);
             preview = Checked(d, IdcShowCapturePreview);
             keep = Checked(d, IdcKeepUnfinishedGame);
+            ask = Checked(d, IdcAskBeforeAbandoning);
             standard = Checked(d, IdcAnimationSpeed);
             fast = Checked(d, IdcAnimationSpeed + 1);
             Click(d, IdCancel);
@@ -92,6 +95,7 @@ TEST_F(OptionsTest, TheDropDownsEntryOpensTheDialogShowingTheOptionsAsTheyStand)
         EXPECT_EQ(marks, c.Options.ShowAcceptedCells) << c.Name;
         EXPECT_EQ(preview, c.Options.ShowCapturePreview) << c.Name;
         EXPECT_EQ(keep, c.Options.KeepUnfinishedGame) << c.Name;
+        EXPECT_EQ(ask, c.Options.AskBeforeAbandoning) << c.Name;
         EXPECT_EQ(standard, !c.Options.FastAnimation) << c.Name;
         EXPECT_EQ(fast, c.Options.FastAnimation) << c.Name;
         if (menu->isVisible()) menu->close();
@@ -104,9 +108,13 @@ TEST_F(OptionsTest, OkStoresTheChoicesInTheWindowAndTheBoardAndReportsThem) {
         Click(d, IdcShowAcceptedCells);
         Click(d, IdcKeepUnfinishedGame);
         Click(d, IdcAnimationSpeed + 1);
+        Click(d, IdcAskBeforeAbandoning);
         Click(d, IdOk);
     });
-    const ProgramOptions chosen{0, true, false, true, true};
+    const ProgramOptions chosen{.ShowAcceptedCells = true,
+                                .KeepUnfinishedGame = true,
+                                .FastAnimation = true,
+                                .AskBeforeAbandoning = true};
     EXPECT_EQ(frame.Options(), chosen);
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_EQ(reported[0], chosen);
@@ -120,9 +128,13 @@ TEST_F(OptionsTest, OkStoresTheChoicesInTheWindowAndTheBoardAndReportsThem) {
         Click(d, IdcAnimationSpeed);
         Click(d, IdcShowProgress);
         Click(d, IdcKeepFinalBoard);
+        Click(d, IdcAskBeforeAbandoning);
         Click(d, IdOk);
     });
-    const ProgramOptions second{0, false, true, true, false, true, true};
+    const ProgramOptions second{.ShowCapturePreview = true,
+                                .KeepUnfinishedGame = true,
+                                .ShowProgress = true,
+                                .KeepFinalBoard = true};
     EXPECT_EQ(frame.Options(), second);
     ASSERT_EQ(reported.size(), 2u);
     EXPECT_EQ(reported[1], second);
@@ -191,6 +203,7 @@ TEST(OptionsFile, EachChoiceReadsOnFromTrueOrOneAndOffFromAnythingElse) {
         {"FastAnimation", &ProgramOptions::FastAnimation},
         {"ShowProgress", &ProgramOptions::ShowProgress},
         {"KeepFinalBoard", &ProgramOptions::KeepFinalBoard},
+        {"AskBeforeAbandoning", &ProgramOptions::AskBeforeAbandoning},
     };
     const struct {
         const char* Value;
