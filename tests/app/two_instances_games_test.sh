@@ -106,16 +106,26 @@ begin_game() {
 # order: W, R, or . for an empty, blinking or covered one), `empties` and `marks` (the cells
 # that show the mark of an accepted cell).
 read_board() {
-  local name=$1 at=()
+  local name=$1 middles=()
   import -window root "$work/shot.png"
   local crop="396x396+$((grid_x_of[$name] + 1))+$((grid_y_of[$name] + 1))"
-  # Each cell's image is 33 pixels from the next: its body near the corner, the mark in the middle.
+  # Each cell's image is 33 pixels from the next: its body near the corner, the mark in the
+  # middle. A cell whose middle is the board's green or the mark is empty, whatever its
+  # corner shows: the hinted cell keeps a ring in the human's colour there.
+  mapfile -t middles < <(convert "$work/shot.png" -crop "$crop" +repage \
+    -define sample:offset=50 -sample 12x12 -depth 8 txt:- | awk 'NR > 1 { print $3 }')
   board_cells=$(convert "$work/shot.png" -crop "$crop" +repage -define sample:offset=10 \
-    -sample 12x12 -depth 8 txt:- |
-    awk 'NR > 1 { printf "%s", $3 == "#FFFFFF" ? "W" : $3 == "#FF0000" ? "R" : "." }')
-  mapfile -t at < <(convert "$work/shot.png" -crop "$crop" +repage -define sample:offset=50 \
-    -sample 12x12 -depth 8 txt:- | awk -F'[,:]' 'NR > 1 && /#00C8FF/ { print $2 * 12 + $1 }')
-  marks=("${at[@]}")
+    -sample 12x12 -depth 8 txt:- | awk -v middles="${middles[*]}" '
+      BEGIN { split(middles, middle, " ") }
+      NR > 1 {
+        empty = middle[NR - 1] == "#005000" || middle[NR - 1] == "#00C8FF"
+        printf "%s", empty ? "." : $3 == "#FFFFFF" ? "W" : $3 == "#FF0000" ? "R" : "."
+      }')
+  marks=()
+  local i
+  for ((i = 0; i < ${#middles[@]}; i++)); do
+    [[ ${middles[i]} == "#00C8FF" ]] && marks+=("$i")
+  done
   local dice=${board_cells//./}
   empties=$((cells - ${#dice}))
 }
