@@ -1,7 +1,7 @@
 // application_start.cpp: the QApplication built under a message handler that holds back
 // Qt's messages until the platform is open, and turns Qt's fatal platform error into the
-// program's own line, which says which plugins Qt did not find; Wayland platforms with no session to reach are not tried at all, as
-// libwayland would say so on standard error itself.
+// program's own line, which says which plugins Qt did not find; Wayland platforms with no session
+// to reach are not tried at all, as libwayland would say so on standard error itself.
 #include "app/application_start.h"
 
 #include <cstdio>

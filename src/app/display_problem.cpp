@@ -115,14 +115,14 @@ std::string DisplayProblem(const DisplaySettings& settings,
     if (waylandMissing) {
         waylandWhy = std::string("Qt's Wayland plugin is not installed (") + WaylandPackage + ")";
         waylandFix = "install it";
-    } else if (const std::string unreachable = WaylandUnreachable(settings);
-               !unreachable.empty()) {
+    } else if (const std::string unreachable = WaylandUnreachable(settings); !unreachable.empty()) {
         waylandWhy = unreachable + ", so no Wayland session can be found";
     } else {
-        waylandWhy = "no Wayland compositor accepts the connection on " +
-                     (settings.WaylandDisplay ? Printable(settings.WaylandDisplay->Value) + " (" +
-                                                    Shown(*settings.WaylandDisplay) + ")"
-                                              : std::string("wayland-0 (WAYLAND_DISPLAY is not set)"));
+        waylandWhy =
+            "no Wayland compositor accepts the connection on " +
+            (settings.WaylandDisplay ? Printable(settings.WaylandDisplay->Value) + " (" +
+                                           Shown(*settings.WaylandDisplay) + ")"
+                                     : std::string("wayland-0 (WAYLAND_DISPLAY is not set)"));
     }
 
     std::string line = "morva: ";
@@ -142,8 +142,9 @@ std::string DisplayProblem(const DisplaySettings& settings,
         if (waylandTried) line += ", and Wayland cannot start either: " + waylandWhy;
         line += std::string("; ") + RunElsewhere;
     } else if (settings.WaylandDisplay && waylandTried) {
-        line += "Wayland cannot start: " + waylandWhy + "; and DISPLAY is not set for X: " +
-                waylandFix + ", or turn on XWayland so that DISPLAY is set";
+        line += "Wayland cannot start: " + waylandWhy +
+                "; and DISPLAY is not set for X: " + waylandFix +
+                ", or turn on XWayland so that DISPLAY is set";
     } else if (settings.WaylandDisplay) {
         line += Shown(*settings.WaylandDisplay) +
                 " names a Wayland session, but Qt tries only X here and DISPLAY is not set: "

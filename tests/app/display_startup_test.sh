@@ -44,13 +44,13 @@ for plugin in "$platforms"/*.so; do
   *) ln -s "$plugin" "$work/no-wayland/plugins/platforms/" ;;
   esac
 done
-not_installed="Qt's Wayland plugin is not installed (Debian's package qt6-wayland); install it"
+not_installed="Qt's Wayland plugin is not installed (Debian's package qt6-wayland)"
 if $wayland_installed; then
   dead_socket="no Wayland compositor accepts the connection on wayland-77 (WAYLAND_DISPLAY=wayland-77); run it from a Wayland session, or unset QT_QPA_PLATFORM to run it on X"
   session_dead_socket="Wayland cannot start: no Wayland compositor accepts the connection on wayland-77"
 else
-  dead_socket=$not_installed
-  session_dead_socket="Wayland cannot start: $not_installed"
+  dead_socket="$not_installed; install it"
+  session_dead_socket="Wayland cannot start: $not_installed; and DISPLAY is not set for X: install it"
 fi
 
 # A clean environment: only PATH, HOME and the sanitizers' options, before the assignments
@@ -74,9 +74,9 @@ cases=(
   "$program|-platform wayland asks for cannot start here: XDG_RUNTIME_DIR is not set, so no Wayland session can be found; run it from a Wayland session, or leave out -platform wayland to run it on X|DISPLAY=:$free|-platform wayland"
   "$program|QT_QPA_PLATFORM=wayland asks for cannot start here: $dead_socket|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-77 $runtime|"
   "$program|$session_dead_socket|XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-77 $runtime|"
-  "$without|QT_QPA_PLATFORM=wayland asks for cannot start here: $not_installed, or unset QT_QPA_PLATFORM to run it on X|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-77 $runtime|"
-  "$without|Wayland cannot start: $not_installed, or turn on XWayland so that DISPLAY is set|XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-77 $runtime|"
-  "$without|cannot open the X display :$free (DISPLAY=:$free): no X server there accepts the connection, and Wayland cannot start either: $not_installed|XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-77 $runtime DISPLAY=:$free|"
+  "$without|QT_QPA_PLATFORM=wayland asks for cannot start here: $not_installed; install it, or unset QT_QPA_PLATFORM to run it on X|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-77 $runtime|"
+  "$without|Wayland cannot start: $not_installed; and DISPLAY is not set for X: install it, or turn on XWayland so that DISPLAY is set|XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-77 $runtime|"
+  "$without|cannot open the X display :$free (DISPLAY=:$free): no X server there accepts the connection, and Wayland cannot start either: $not_installed; run it from a desktop session|XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-77 $runtime DISPLAY=:$free|"
   "$program|cannot open the X display :$free (DISPLAY=:$free)|QT_QPA_PLATFORM=wayland;xcb DISPLAY=:$free|"
   "$program|cannot open the X display :$free (DISPLAY=:$free)|XDG_SESSION_TYPE=wayland DISPLAY=:$free|"
   "$program|Qt platform -platform no-such-platform asks for cannot start here; morva runs on Wayland or X|DISPLAY=:$free|-platform no-such-platform"
