@@ -47,10 +47,12 @@ start_sway() {
   export XDG_CONFIG_HOME="$work/config"
   export XDG_RUNTIME_DIR="$work/runtime"
   export XDG_SESSION_TYPE=wayland
-  # As under X: leaks inside system libraries must not fail a sanitizer build's exit.
+  # As under X: leaks inside system libraries must not fail a sanitizer build's exit; full
+  # stacks let the suppressions find the Wayland libraries under a plugin's frames.
   if [[ ${LSAN_OPTIONS:-} != *lsan_system_libraries.supp* ]]; then
     export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan_system_libraries.supp"
   fi
+  export LSAN_OPTIONS="$LSAN_OPTIONS:fast_unwind_on_malloc=0"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
   # As a desktop that stacks windows: the program's windows float, centred when shown.
   local device_width device_height
