@@ -1,7 +1,7 @@
 // application_start.cpp: the QApplication built under a message handler that holds back
 // Qt's messages until the platform is open, and turns Qt's fatal platform error into the
-// program's own line; Wayland platforms with no session to reach are not tried at all, as
-// libwayland would say so on standard error itself.
+// program's own line, which says which plugins Qt did not find; Wayland platforms with no session
+// to reach are not tried at all, as libwayland would say so on standard error itself.
 #include "app/application_start.h"
 
 #include <cstdio>
@@ -33,13 +33,25 @@ const char* OrNull(const std::string& text) { return text.empty() ? nullptr : te
 std::mutex HeldLock;
 bool Holding = false;
 std::vector<HeldMessage> Held;
-std::string ProblemLine;
+DisplaySettings Settings;
 QtMessageHandler PreviousHandler = nullptr;
+
+// The platforms whose plugin Qt said it could not find.
+std::vector<std::string> PlatformsNotInstalled() {
+    const std::lock_guard lock(HeldLock);
+    std::vector<std::string> names;
+    for (const HeldMessage& message : Held) {
+        std::string name = PlatformNotFound(message.Text.toStdString());
+        if (!name.empty()) names.push_back(std::move(name));
+    }
+    return names;
+}
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        // Qt aborts once this returns; the held messages are Qt's view of the same failure.
-        std::fputs(ProblemLine.c_str(), stderr);
+        // Qt aborts once this returns; the held messages are Qt's view of the same failure,
+        // told in the program's own words.
+        std::fputs(DisplayProblem(Settings, PlatformsNotInstalled()).c_str(), stderr);
         std::_Exit(1);
     }
     {
@@ -84,18 +96,17 @@ void AskQtFor(const std::string& platforms, const DisplaySettings& settings, cha
 }  // namespace
 
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
-    const DisplaySettings settings = ReadDisplaySettings(argc, argv);
-    ProblemLine = DisplayProblem(settings);
-    if (NamesNoDisplay(settings)) {
-        std::fputs(ProblemLine.c_str(), stderr);
+    Settings = ReadDisplaySettings(argc, argv);
+    if (NamesNoDisplay(Settings)) {
+        std::fputs(DisplayProblem(Settings).c_str(), stderr);
         return nullptr;
     }
-    if (const std::optional<std::string> rest = PlatformsWithoutUnreachableWayland(settings)) {
+    if (const std::optional<std::string> rest = PlatformsWithoutUnreachableWayland(Settings)) {
         if (rest->empty()) {
-            std::fputs(ProblemLine.c_str(), stderr);
+            std::fputs(DisplayProblem(Settings).c_str(), stderr);
             return nullptr;
         }
-        AskQtFor(*rest, settings, argv);
+        AskQtFor(*rest, Settings, argv);
     }
     Holding = true;
     PreviousHandler = qInstallMessageHandler(HoldMessage);

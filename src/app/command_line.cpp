@@ -27,8 +27,9 @@ constexpr const char* Options =
     "                  Japanese, en English; also written --lang=ja or --lang=en\n"
     "Qt's options, passed on to Qt (also written with two dashes):\n"
     "  -display NAME   the X display to open instead of $DISPLAY\n"
-    "  -platform NAME  the Qt platform to start instead of $QT_QPA_PLATFORM; morva\n"
-    "                  needs X (xcb)\n";
+    "  -platform NAME  the Qt platform to start instead of $QT_QPA_PLATFORM:\n"
+    "                  wayland (with Qt's Wayland plugin, Debian's qt6-wayland) or\n"
+    "                  xcb (X: an X server or XWayland)\n";
 
 // Control characters in a word would break the error's single line or steer the
 // terminal: C0, DEL, and the C1 controls that UTF-8 writes as C2 80..C2 9F (C2 9B is a CSI).
@@ -126,6 +127,10 @@ std::string HelpText(const HelpFiles& files) {
            "\n"
            "      options.ini, the choices of the ｵﾌﾟｼｮﾝ menu and the zoom; a game kept\n"
            "      unfinished for the next start is in unfinished-game.txt beside it\n"
+           "\n"
+           "Display: the window opens on Wayland where the session asks for it\n"
+           "(XDG_SESSION_TYPE=wayland) and Qt's Wayland plugin is installed, otherwise\n"
+           "on X ($DISPLAY); when neither can be had, one line says what to do.\n"
            "\n"
            "Exit status: 0; 1 when no window can be shown; 2 for a bad command line.\n";
 }

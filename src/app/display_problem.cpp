@@ -11,7 +11,11 @@ namespace morva {
 namespace {
 
 constexpr const char* RunElsewhere =
-    "run it from a desktop session, or on a machine without a screen under xvfb-run -a morva";
+    "run it from a desktop session (Wayland or X), or on a machine without a screen under "
+    "xvfb-run -a morva";
+constexpr const char* OnX = "X (an X server or XWayland)";
+// Where Debian keeps Qt's Wayland platform plugin.
+constexpr const char* WaylandPackage = "Debian's package qt6-wayland";
 
 std::optional<DisplaySetting> FromEnvironment(const char* name) {
     const char* value = std::getenv(name);
@@ -100,33 +104,69 @@ bool NamesNoDisplay(const DisplaySettings& settings) {
     return !settings.XDisplay && !settings.WaylandDisplay && !settings.Platform;
 }
 
-std::string DisplayProblem(const DisplaySettings& settings) {
+std::string DisplayProblem(const DisplaySettings& settings,
+                           const std::vector<std::string>& notInstalled) {
+    const std::vector<std::string> tried = PlatformsTried(settings);
+    const bool waylandTried = std::any_of(tried.begin(), tried.end(), IsWayland);
+    const bool waylandMissing = std::any_of(notInstalled.begin(), notInstalled.end(), IsWayland);
+    // Why Wayland did not start, where it was tried, and what makes it start.
+    std::string waylandWhy;
+    std::string waylandFix = "run it from a Wayland session";
+    if (waylandMissing) {
+        waylandWhy = std::string("Qt's Wayland plugin is not installed (") + WaylandPackage + ")";
+        waylandFix = "install it";
+    } else if (const std::string unreachable = WaylandUnreachable(settings); !unreachable.empty()) {
+        waylandWhy = unreachable + ", so no Wayland session can be found";
+    } else {
+        waylandWhy =
+            "no Wayland compositor accepts the connection on " +
+            (settings.WaylandDisplay ? Printable(settings.WaylandDisplay->Value) + " (" +
+                                           Shown(*settings.WaylandDisplay) + ")"
+                                     : std::string("wayland-0 (WAYLAND_DISPLAY is not set)"));
+    }
+
     std::string line = "morva: ";
     if (!TriesX(settings.Platform)) {
         const DisplaySetting& platform = *settings.Platform;
         const std::string drop =
             IsOption(platform) ? "leave out " + Shown(platform) : "unset " + platform.Source;
         line += "the Qt platform " + Shown(platform) + " asks for cannot start here";
-        const std::vector<std::string> tried = Entries(platform.Value);
-        const std::string unreachable = WaylandUnreachable(settings);
-        if (!unreachable.empty() && std::any_of(tried.begin(), tried.end(), IsWayland)) {
-            line += ": " + unreachable + ", so no Wayland session can be found";
+        if (waylandTried) {
+            line += ": " + waylandWhy + "; " + waylandFix + ", or " + drop + " to run it on " + OnX;
+        } else {
+            line += "; morva runs on Wayland or X: " + drop + " and " + RunElsewhere;
         }
-        line += "; morva needs X (an X server or XWayland): " + drop + " and " + RunElsewhere;
     } else if (settings.XDisplay) {
         line += "cannot open the X display " + Printable(settings.XDisplay->Value) + " (" +
-                Shown(*settings.XDisplay) + "): no X server there accepts the connection; " +
-                RunElsewhere;
+                Shown(*settings.XDisplay) + "): no X server there accepts the connection";
+        if (waylandTried) line += ", and Wayland cannot start either: " + waylandWhy;
+        line += std::string("; ") + RunElsewhere;
+    } else if (settings.WaylandDisplay && waylandTried) {
+        line += "Wayland cannot start: " + waylandWhy +
+                "; and DISPLAY is not set for X: " + waylandFix +
+                ", or turn on XWayland so that DISPLAY is set";
     } else if (settings.WaylandDisplay) {
         line += Shown(*settings.WaylandDisplay) +
-                " names a Wayland session, but DISPLAY is not set and morva needs X: turn on "
-                "XWayland so that DISPLAY is set, or run it under xvfb-run -a morva";
+                " names a Wayland session, but Qt tries only X here and DISPLAY is not set: "
+                "set QT_QPA_PLATFORM=wayland to open the window there (with Qt's Wayland "
+                "plugin, " +
+                WaylandPackage + "), or turn on XWayland so that DISPLAY is set";
+    } else if (settings.Platform) {
+        line += "no display to open: DISPLAY is not set, which " + Shown(*settings.Platform) +
+                " needs; " + RunElsewhere;
     } else {
-        line += "no display to open: DISPLAY is not set";
-        if (settings.Platform) line += ", which " + Shown(*settings.Platform) + " needs";
-        line += std::string("; ") + RunElsewhere;
+        line += std::string("no display to open: neither WAYLAND_DISPLAY nor DISPLAY is set; ") +
+                RunElsewhere;
     }
     return line + "\n";
+}
+
+std::string PlatformNotFound(std::string_view qtMessage) {
+    constexpr std::string_view Lead = "Could not find the Qt platform plugin \"";
+    const std::size_t at = qtMessage.find(Lead);
+    if (at == std::string_view::npos) return "";
+    qtMessage.remove_prefix(at + Lead.size());
+    return std::string(qtMessage.substr(0, qtMessage.find('"')));
 }
 
 std::vector<std::string> PlatformsTried(const DisplaySettings& settings) {

@@ -1,11 +1,13 @@
 // display_problem.h: what keeps the program from showing its window — no display named,
-// an X display that cannot be opened, a Wayland session without X, a Wayland platform with
-// no session to reach — as one line for the user. Plain C++: it reads the settings Qt
+// an X display that cannot be opened, a Wayland compositor that cannot be reached, Qt's
+// Wayland plugin missing, a Wayland session Qt does not try — as one line for the user
+// that names the platform and what to do. Plain C++: it reads the settings Qt
 // chooses its platform from, without Qt.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace morva {
@@ -35,8 +37,14 @@ DisplaySettings ReadDisplaySettings(int argc, const char* const* argv);
 bool NamesNoDisplay(const DisplaySettings& settings);
 
 // The line, "morva: " and a newline included, that tells why Qt could not open the
-// platform these settings ask for and how to run the program instead.
-std::string DisplayProblem(const DisplaySettings& settings);
+// platform these settings ask for and how to run the program instead. `notInstalled`
+// names the platforms whose plugin Qt did not find, as Qt said while it tried them.
+std::string DisplayProblem(const DisplaySettings& settings,
+                           const std::vector<std::string>& notInstalled = {});
+
+// The platform a line of Qt's plugin loader says it could not find, such as "wayland" in
+// `Could not find the Qt platform plugin "wayland" in ""`; empty for any other line.
+std::string PlatformNotFound(std::string_view qtMessage);
 
 // The platforms Qt tries, in its order, each maybe with ":arguments": -platform or
 // QT_QPA_PLATFORM, else X, after Wayland where the session asks for it first.

@@ -69,6 +69,9 @@ CGameApp::~CGameApp() {
 void CGameApp::InitInstance() {
     // Message boxes of the dialogs carry the application's name as their caption.
     QApplication::setApplicationName(QString::fromUtf8(LoadResourceString(IdsAppName)));
+    // A Wayland window's app_id, by which the desktop finds the entry's name and icon,
+    // whatever the executable is called.
+    QGuiApplication::setDesktopFileName(QStringLiteral("morva"));
     bool notRegular = false;
     const SettingsRead read = Records.Load(Settings, &notRegular);
     SaveRefusal = SaveRefusalFor(Places, read, notRegular);

@@ -264,11 +264,20 @@ bool CMainFrame::SetZoomChoice(int choice) {
 }
 
 bool CMainFrame::FitsTheScreen(int zoom) const {
-    // The client area alone: the frame's margins as the window system reports them can be
-    // stale while a move is under way, and a frame a little beyond the screen costs less
-    // than a zoom refused for nothing.
-    const QSize outer = ClientSizeAt(PlacedPanelSize, zoom);
-    const QSize available = Screen().Available.size();
+    const ScreenArea screen = Screen();
+    QSize outer = ClientSizeAt(PlacedPanelSize, zoom);
+    if (!screen.WindowsMove) {
+        // The compositor places the window, title and all, only on the output; nothing
+        // moves a frame a little beyond it back. The frame Qt draws itself is known; a
+        // title bar the compositor draws is not, and is taken as tall as the menu bar.
+        const QMargins frame = FrameMargins();
+        outer = frame.isNull() ? outer + QSize(0, CommandMenuBar->sizeHint().height())
+                               : outer.grownBy(frame);
+    }
+    // Elsewhere the client area alone: the frame's margins as the window system reports
+    // them can be stale while a move is under way, and a frame a little beyond the screen
+    // costs less than a zoom refused for nothing.
+    const QSize available = screen.Available.size();
     return outer.width() <= available.width() && outer.height() <= available.height();
 }
 
@@ -309,11 +318,19 @@ void CMainFrame::PlaceWindow(int panelSize) {
     PlacementPending = false;
     const QMargins margins = FrameMargins();
     const QSize client = ClientSizeAt(panelSize, zoom);
+    const bool grows = isVisible() && (client.width() > width() || client.height() > height());
     resize(client);
-    // move() places the outer frame.
-    move(PlacedOrigin(Screen(), client.grownBy(margins)));
     PlacedMargins = margins;
     AwaitingFrame = margins.isNull();
+    if (Screen().WindowsMove) {
+        // move() places the outer frame.
+        move(PlacedOrigin(Screen(), client.grownBy(margins)));
+    } else if (grows) {
+        // A window grows from its corner, maybe past the output's edge; shown anew, it is
+        // placed whole on the output by the compositor.
+        hide();
+        show();
+    }
 }
 
 QMargins CMainFrame::FrameMargins() const {

@@ -76,6 +76,7 @@ public:
     // 0 follows the screen, 1 to 3 is the player's. A larger zoom whose window would not
     // fit the screen's available area is refused (false); following the screen takes the
     // largest zoom up to the screen's that fits. The window is resized and recentred.
+    // Where windows cannot move (Wayland) the whole window, its frame too, must fit.
     bool SetZoomChoice(int choice);
     int CurrentZoomChoice() const { return ZoomChoice; }
 
@@ -109,8 +110,9 @@ private:
     void AddAccelerator(const AcceleratorEntry& entry);
     // The view's picture for the board size, and the window's size and place for it at
     // the requested zoom: outer size FrameWidth x FrameHeight (at zoom 1) or what the
-    // frame and the board need, centred. A maximised or full-screen window keeps its
-    // size; the size for the board comes when it is restored.
+    // frame and the board need, centred. Where windows cannot move (Wayland) a window
+    // that grows is shown anew for the compositor to place. A maximised or full-screen
+    // window keeps its size; the size for the board comes when it is restored.
     void PlaceWindow(int panelSize);
     // The client area that shows a view picture of that size at that zoom.
     QSize ClientSizeShowing(QSize picture, int zoom) const;

@@ -1,4 +1,4 @@
-// screen_area.cpp: the primary screen as Qt reports it.
+// screen_area.cpp: the primary screen as Qt reports it, and whether windows may move on it.
 #include "platform/screen_area.h"
 
 #include <QGuiApplication>
@@ -9,7 +9,8 @@ namespace morva {
 ScreenArea PrimaryScreenArea() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return {};
-    return {screen->size(), screen->availableGeometry()};
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return {screen->size(), screen->availableGeometry(), !wayland};
 }
 
 }  // namespace morva

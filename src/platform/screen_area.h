@@ -12,6 +12,9 @@ namespace morva {
 struct ScreenArea {
     QSize Size;
     QRect Available;
+    // False where the window system places windows itself, as on Wayland: a window cannot
+    // move there, and the compositor places it only when it is shown.
+    bool WindowsMove = true;
 };
 
 using ScreenAreaSource = std::function<ScreenArea()>;
@@ -21,5 +24,8 @@ ScreenArea PrimaryScreenArea();
 
 // A screen with nothing of it taken by panels.
 inline ScreenArea WholeScreen(QSize size) { return {size, QRect(QPoint(0, 0), size)}; }
+
+// The same on Wayland, where the compositor places the windows.
+inline ScreenArea WaylandOutput(QSize size) { return {size, QRect(QPoint(0, 0), size), false}; }
 
 }  // namespace morva

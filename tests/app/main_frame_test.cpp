@@ -561,6 +561,64 @@ TEST(FrameZoom, AZoomWhoseWindowExactlyFillsTheAreaIsTakenAndAPixelLessIsNot) {
     }
 }
 
+// Counts the times the watched widget is hidden.
+class HideCounter : public QObject {
+public:
+    int Hides = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide) ++Hides;
+        return false;
+    }
+};
+
+TEST(FrameZoom, OnAWaylandOutputTheWholeWindowMustFitAndAGrownWindowIsShownAnewNotMoved) {
+    struct Case {
+        const char* Name;
+        bool Framed;  // Qt draws the frame, and knows it; else the compositor may add a title
+        QSize Spare;  // the output beyond the window at zoom 2 and its frame
+        bool Taken;
+    };
+    const Case cases[] = {
+        {"Qt's frame: room for the window and its frame", true, {0, 0}, true},
+        {"Qt's frame: a row too few", true, {0, -1}, false},
+        {"Qt's frame: a column too few", true, {-1, 0}, false},
+        {"no frame known: room for a title bar", false, {0, 0}, true},
+        {"no frame known: a row too few for the title bar", false, {0, -1}, false},
+        {"no frame known: a column too few", false, {-1, 0}, false},
+    };
+    for (const Case& c : cases) {
+        GameSettings settings;
+        Random random;
+        SystemClock clock;
+        QSize output(4000, 4000);
+        CMainFrame frame(settings, random, clock, [&] { return WaylandOutput(output); });
+        if (!c.Framed) frame.setWindowFlag(Qt::FramelessWindowHint);
+        frame.PreCreateWindow();
+        frame.OnCreate();
+        frame.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame)) << c.Name;
+        ASSERT_EQ(frame.frameGeometry() != frame.geometry(), c.Framed) << c.Name;
+        const QPoint corner = frame.pos();
+        ASSERT_TRUE(frame.SetZoomChoice(2)) << c.Name;
+        // The title bar a compositor may draw is taken as tall as the menu bar.
+        const int title = c.Framed ? 0 : frame.MenuBar().sizeHint().height();
+        output = frame.frameGeometry().size() + c.Spare + QSize(0, title);
+        ASSERT_TRUE(frame.SetZoomChoice(1)) << c.Name;
+        HideCounter counter;
+        frame.installEventFilter(&counter);
+        EXPECT_EQ(frame.SetZoomChoice(2), c.Taken) << c.Name;
+        EXPECT_EQ(frame.ViewWindow().Layout().Zoom, c.Taken ? 2 : 1) << c.Name;
+        // Grown, the window is shown anew for the compositor to place whole on the output.
+        EXPECT_EQ(counter.Hides, c.Taken ? 1 : 0) << c.Name;
+        EXPECT_TRUE(frame.isVisible()) << c.Name;
+        ASSERT_TRUE(frame.SetZoomChoice(1)) << c.Name;
+        EXPECT_EQ(counter.Hides, c.Taken ? 1 : 0) << c.Name << ": shrunk, it stays as it is";
+        EXPECT_EQ(frame.pos(), corner) << c.Name << ": a window cannot move itself there";
+    }
+}
+
 TEST_F(FrameTest, ABoardSizeOrZoomChosenWhileMaximisedIsTheRestoredWindowsSize) {
     struct Case {
         const char* Name;
