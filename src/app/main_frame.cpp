@@ -15,6 +15,7 @@
 #include "app/resources.h"
 #include "app/score_dlg.h"
 #include "app/settings_dlg.h"
+#include "app/tutorial.h"
 
 namespace morva {
 namespace {
@@ -54,6 +55,23 @@ CMainFrame::CMainFrame(GameSettings& settings, Random& random, const Clock& cloc
     ViewWidget->SetSurroundColour(ColourBackground);
     GameView.OnRecordsChanged = [this] { NotifySettingsChanged(); };
     BuildMenuAndAccelerators();
+    Tutorial = std::make_unique<CTutorial>(*this, GameView, Settings, *ViewWidget);
+    Tutorial->OnLessonFinished = [this](int finished) {
+        if (finished <= PlayOptions.LessonsFinished) return;
+        PlayOptions.LessonsFinished = finished;
+        if (OnOptionsChanged) OnOptionsChanged(PlayOptions);
+    };
+    Tutorial->OnAidsChosen = [this] {
+        ProgramOptions options = PlayOptions;
+        options.ShowAcceptedCells = true;
+        options.ShowCapturePreview = true;
+        SetProgramOptions(options);
+        if (OnOptionsChanged) OnOptionsChanged(PlayOptions);
+    };
+    // The game set aside is kept again, as after any new position.
+    Tutorial->OnLeft = [this] {
+        if (GameView.OnPositionSettled) GameView.OnPositionSettled();
+    };
 }
 
 CMainFrame::~CMainFrame() { ViewWidget->SetClient(nullptr); }
@@ -156,12 +174,18 @@ bool CMainFrame::OnCommand(int commandId) {
         case IdShowOptions:
             ShowOptions();
             return true;
+        case IdTutorial:
+            ShowTutorial();
+            return true;
         default:
             return false;
     }
 }
 
-void CMainFrame::NewGame() { GameView.NewGame(); }
+void CMainFrame::NewGame() {
+    Tutorial->Leave();
+    GameView.NewGame();
+}
 
 void CMainFrame::ShowHint() { GameView.ShowHint(); }
 
@@ -171,12 +195,16 @@ void CMainFrame::ShowScores() {
     CScoreDlg dialog(this);
     dialog.Fill(Settings);
     if (RunModal(dialog) == IdOk) {
+        // The records are saved with the player's rules, not a lesson's.
+        Tutorial->Leave();
         ClearRecords(Settings);
         NotifySettingsChanged();
     }
 }
 
 void CMainFrame::ApplySettings() {
+    // The dialog shows the player's rules, not a lesson's.
+    Tutorial->Leave();
     CSettingsDlg dialog(this);
     dialog.Values = Settings;
     if (RunModal(dialog) != IdOk) return;
@@ -231,6 +259,12 @@ void CMainFrame::ShowTextsAgain() {
     setMinimumSize(NeededClientSize(PlacedPanelSize, ViewWidget->RequestedZoom()));
     if (HelpDialog != nullptr) HelpDialog->ShowText();
     GameView.RedrawAll();
+}
+
+void CMainFrame::ShowTutorial() { Tutorial->Open(PlayOptions.LessonsFinished); }
+
+SavedGame CMainFrame::GameToKeep() const {
+    return Tutorial->Running() ? Tutorial->SetAside() : GameView.Turns().Save();
 }
 
 void CMainFrame::ShowHelp() {
@@ -343,6 +377,8 @@ void CMainFrame::changeEvent(QEvent* event) {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     if (HelpDialog != nullptr) HelpDialog->close();
+    // What is saved at exit is the player's game and rules.
+    Tutorial->Leave();
     event->accept();
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/file_aside.h"
 #include "platform/picture_zoom.h"
+#include "window/lessons.h"
 
 namespace morva {
 namespace {
@@ -16,6 +17,7 @@ const QString CapturePreviewKey = QStringLiteral("Play/ShowCapturePreview");
 const QString KeepGameKey = QStringLiteral("Play/KeepUnfinishedGame");
 const QString FastAnimationKey = QStringLiteral("Play/FastAnimation");
 const QString LanguageKey = QStringLiteral("Window/Language");
+const QString LessonsKey = QStringLiteral("Tutorial/LessonsFinished");
 
 // A flag reads true only from "true" or 1; anything else keeps the default, off.
 bool ReadFlag(const QSettings& stored, const QString& key) {
@@ -57,6 +59,10 @@ ProgramOptions LoadProgramOptions(const QString& file, std::string* leftAlone) {
     const std::optional<Language> language =
         LanguageFromCode(stored.value(LanguageKey).toString().trimmed().toStdString());
     if (language) options.TextLanguage = *language;
+    const int lessons = stored.value(LessonsKey).toInt(&isNumber);
+    if (isNumber && lessons >= 0 && lessons <= static_cast<int>(Lessons().size())) {
+        options.LessonsFinished = lessons;
+    }
     return options;
 }
 
@@ -74,6 +80,7 @@ bool SaveProgramOptions(const QString& file, const ProgramOptions& options,
     change(CapturePreviewKey, &ProgramOptions::ShowCapturePreview, same);
     change(KeepGameKey, &ProgramOptions::KeepUnfinishedGame, same);
     change(FastAnimationKey, &ProgramOptions::FastAnimation, same);
+    change(LessonsKey, &ProgramOptions::LessonsFinished, same);
     change(LanguageKey, &ProgramOptions::TextLanguage,
            [](Language language) { return QString::fromLatin1(LanguageCode(language)); });
     stored.sync();

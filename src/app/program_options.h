@@ -17,6 +17,7 @@ struct ProgramOptions {
     bool KeepUnfinishedGame = false;  // 終了時のゲームを続ける
     bool FastAnimation = false;       // 速い: a quarter of the capture and blink pauses
     Language TextLanguage = Language::Japanese;  // 言語 / Language
+    int LessonsFinished = 0;  // はじめての方へ: the lessons finished, from the first on
 
     bool operator==(const ProgramOptions&) const = default;
 };
