@@ -28,8 +28,11 @@ CTutorial::CTutorial(QMainWindow& window, CBoardView& view, GameSettings& settin
 
 void CTutorial::Open(int finished) {
     if (Running()) {
-        if (Ask(QCoreApplication::translate("Tutorial", "はじめての方へ"), QCoreApplication::translate("Tutorial", "はじめての方へを終わって、ゲームに戻りますか？"),
-                QCoreApplication::translate("Tutorial", "ゲームに戻る"), QCoreApplication::translate("Tutorial", "続ける"))) {
+        if (Ask(QCoreApplication::translate("Tutorial", "はじめての方へ"),
+                QCoreApplication::translate("Tutorial",
+                                            "はじめての方へを終わって、ゲームに戻りますか？"),
+                QCoreApplication::translate("Tutorial", "ゲームに戻る"),
+                QCoreApplication::translate("Tutorial", "続ける"))) {
             Leave();
         }
         return;
@@ -55,19 +58,24 @@ void CTutorial::Offer(int lesson) {
     const Lesson& done = Lessons()[static_cast<std::size_t>(lesson)];
     const QString praise = LessonText(done.Praise) + "\n\n";
     if (lesson + 1 < static_cast<int>(Lessons().size())) {
-        if (Ask(QCoreApplication::translate("Tutorial", "よくできました"), praise + QCoreApplication::translate("Tutorial", "次のレッスンに進みますか？"),
-                QCoreApplication::translate("Tutorial", "次のレッスンへ"), QCoreApplication::translate("Tutorial", "終わる"))) {
+        if (Ask(QCoreApplication::translate("Tutorial", "よくできました"),
+                praise + QCoreApplication::translate("Tutorial", "次のレッスンに進みますか？"),
+                QCoreApplication::translate("Tutorial", "次のレッスンへ"),
+                QCoreApplication::translate("Tutorial", "終わる"))) {
             Start(lesson + 1);
         } else {
             Leave();
         }
         return;
     }
-    const bool aids = Ask(QCoreApplication::translate("Tutorial", "よくできました"),
-                          praise + QCoreApplication::translate("Tutorial", "これで全部のレッスンが終わりました。\n\n"
-                                        "置ける場所と返せるサイコロを盤に表示しますか？\n"
-                                        "（ｵﾌﾟｼｮﾝ の 詳細設定 で、いつでも変えられます）"),
-                          QCoreApplication::translate("Tutorial", "表示する"), QCoreApplication::translate("Tutorial", "表示しない"));
+    const bool aids =
+        Ask(QCoreApplication::translate("Tutorial", "よくできました"),
+            praise + QCoreApplication::translate("Tutorial",
+                                                 "これで全部のレッスンが終わりました。\n\n"
+                                                 "置ける場所と返せるサイコロを盤に表示しますか？\n"
+                                                 "（ｵﾌﾟｼｮﾝ の 詳細設定 で、いつでも変えられます）"),
+            QCoreApplication::translate("Tutorial", "表示する"),
+            QCoreApplication::translate("Tutorial", "表示しない"));
     Leave();
     if (aids && OnAidsChosen) OnAidsChosen();
 }

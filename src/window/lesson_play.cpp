@@ -21,8 +21,8 @@ void CopyRules(const GameSettings& from, GameSettings& to) {
 
 std::string LessonCaption(int lesson) {
     char caption[96];
-    std::snprintf(caption, sizeof caption, LessonText(MORVA_TEXT("Lesson", "レッスン %d / %d")), lesson + 1,
-                  static_cast<int>(Lessons().size()));
+    std::snprintf(caption, sizeof caption, LessonText(MORVA_TEXT("Lesson", "レッスン %d / %d")),
+                  lesson + 1, static_cast<int>(Lessons().size()));
     return caption;
 }
 
@@ -41,9 +41,10 @@ void LessonPlay::Start(int lesson) {
     Reached = false;
     const Lesson& shown = Lessons()[static_cast<std::size_t>(lesson)];
     ApplyLessonRules(shown, Settings);
-    const GameState position = LessonPosition(shown);
-    DiceAtStart = position.DiceCount;
-    View.SetPosition(position);
+    Position = LessonPosition(shown);
+    PutOnBoard(Position);
+    // The box opens over the lesson's board, not over the game it replaced.
+    View.PaintWindow();
     const std::string text = std::string(LessonText(shown.Title)) + "\n\n" + LessonText(shown.Task);
     Platform.ShowMessageBox(LessonCaption(lesson), text, MessageBoxIcon::Information);
 }
@@ -57,20 +58,41 @@ void LessonPlay::Leave() {
 }
 
 void LessonPlay::LessonPositionSettled() {
-    // The move taken back settles too, and after the goal the lesson waits to be left.
-    if (TakingBack || Reached || !Current) return;
-    if (View.State().DiceCount == DiceAtStart) return;
+    // After the goal the lesson waits to be left.
+    if (Reached || !Current || View.State().DiceCount == Position.DiceCount) return;
     const Lesson& played = Lessons()[static_cast<std::size_t>(*Current)];
     if (GoalReached(played, View.State())) {
         Reached = true;
         if (OnLessonReached) OnLessonReached(*Current);
         return;
     }
-    // The box shows the move on the board; then the board is as the lesson set it.
+    // The box shows the move on the board; then the board is as the lesson set it, with
+    // the die turned as the human had turned it.
     Platform.ShowMessageBox(MissCaption(), LessonText(played.Miss), MessageBoxIcon::Warning);
-    TakingBack = true;
-    View.Undo();
-    TakingBack = false;
+    GameState again = Position;
+    again.NextDie = View.State().At(PlacedCell().X, PlacedCell().Y);
+    PutOnBoard(again);
+}
+
+Cell LessonPlay::PlacedCell() const {
+    for (int y = 0; y < LessonBoardSide; ++y) {
+        for (int x = 0; x < LessonBoardSide; ++x) {
+            if (Position.At(x, y).Owner == NoOwner && View.State().At(x, y).Owner != NoOwner) {
+                return {x, y};
+            }
+        }
+    }
+    return {};
+}
+
+void LessonPlay::PutOnBoard(const GameState& position) {
+    // As a game of its own that starts there: nothing to take back, no hint taken.
+    SavedGame lesson;
+    lesson.Rules = Settings;
+    lesson.Start = position;
+    lesson.Game = position;
+    lesson.RandomState = Held.RandomState;
+    View.Resume(lesson);
 }
 
 }  // namespace morva

@@ -41,14 +41,16 @@ public:
 
 private:
     void LessonPositionSettled() override;
+    // The empty cell of the lesson's position that the human's move filled.
+    Cell PlacedCell() const;
+    void PutOnBoard(const GameState& position);
 
     CBoardView& View;
     GameSettings& Settings;
     Host& Platform;
     std::optional<int> Current;
     bool Reached = false;
-    bool TakingBack = false;
-    int DiceAtStart = 0;
+    GameState Position;
     SavedGame Held;
     GameSettings HeldRules;
 };

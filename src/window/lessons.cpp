@@ -148,7 +148,8 @@ constexpr char ArrowOf[4] = {'^', '<', 'v', '>'};
 Die DieShowing(int owner, int pips, int dir) {
     Die die;
     die.Owner = owner;
-    for (int face = 0; face < FaceCount; ++face) die.Value[face] = OrientationTable[4 * (pips - 1)][face];
+    for (int face = 0; face < FaceCount; ++face)
+        die.Value[face] = OrientationTable[4 * (pips - 1)][face];
     die.Dir[FaceTop] = dir;
     return die;
 }

@@ -2,11 +2,12 @@
 // board window in virtual time — its intended answer reaches its goal, its wrong move is
 // refused by the rules or placed, explained and taken back — and the game in progress, its
 // rules and the records as they were once the tutorial is left.
+#include "window/lessons.h"
+
 #include <gtest/gtest.h>
 
 #include "view_fixture.h"
 #include "window/lesson_play.h"
-#include "window/lessons.h"
 
 namespace morva::testing {
 namespace {
@@ -52,9 +53,8 @@ TEST(Lessons, EachAnswerReachesItsGoalAndEachWrongMoveMissesIt) {
 
         GameState answered = Turned(lesson, lesson.Answer);
         Random random;
-        const PlacementResult answer = TryHumanPlacement(answered, rules, random,
-                                                         lesson.Answer.Target.X,
-                                                         lesson.Answer.Target.Y);
+        const PlacementResult answer = TryHumanPlacement(
+            answered, rules, random, lesson.Answer.Target.X, lesson.Answer.Target.Y);
         ASSERT_EQ(answer.Outcome, Placement::Placed);
         EXPECT_TRUE(GoalReached(lesson, answered));
         EXPECT_FALSE(BoardIsFull(answered, rules.PanelSize)) << "a lesson never ends a game";
@@ -189,6 +189,7 @@ TEST_F(LessonWindow, ClicksPlayEachLessonAndAMissIsExplainedAndTakenBack) {
             EXPECT_EQ(Host.MessageBoxes[1].Text, RefusalMessage(WrongOutcome[i]).Text);
         }
         EXPECT_TRUE(SameBoard(View->State(), start)) << "the wrong move stayed on the board";
+        EXPECT_FALSE(View->Turns().Assisted()) << "the lesson counts as a game taken back";
         EXPECT_FALSE(ComputerTurnPending());
         EXPECT_TRUE(reached.empty());
         // What the window shows is the lesson's board again.
