@@ -344,6 +344,225 @@ Its file was kept as:
     </message>
 </context>
 <context>
+    <name>Lesson</name>
+    <message>
+        <source>はさんで返す</source>
+        <translation>Capture by closing a line</translation>
+    </message>
+    <message>
+        <source>相手の赤いサイコロの列を、縦か横に白いサイコロではさむと、
+赤いサイコロが白に変わります。
+はさむ両端のサイコロは、上の目が同じでなければなりません。
+
+上の目が 3 の次のサイコロを置いて、
+赤いサイコロ 2 個をはさんで返しましょう。</source>
+        <translation>A line of red dice closed at both ends by white dice,
+across or up and down, turns white.
+The dice at the two ends must show the same number on top.
+
+Place your next die, which shows 3 on top,
+so that it captures the two red dice.</translation>
+    </message>
+    <message>
+        <source>赤いサイコロ 2 個は返っていません。
+左の白い 3 と置くサイコロとで、
+赤い 2 個を横にはさめる場所があります。</source>
+        <translation>The two red dice were not captured.
+There is a cell where your die and the white 3 on the left
+close the two red dice between them.</translation>
+    </message>
+    <message>
+        <source>上の目が同じ 3 どうしで、赤いサイコロ 2 個をはさんで返しました。</source>
+        <translation>Two 3s on top closed the line, and both red dice turned white.</translation>
+    </message>
+    <message>
+        <source>次のサイコロを転がす</source>
+        <translation>Tip your next die</translation>
+    </message>
+    <message>
+        <source>＜次のサイコロ＞の上下左右の面をクリックすると、
+その面が上に来るようにサイコロが転がります。
+左右のボタンは、上の目はそのままで向きを回します。
+
+上の目を 4 にしてから、赤いサイコロ 2 個を返しましょう。</source>
+        <translation>A click on one of the four side faces in &lt; Next die &gt;
+tips the die so that this face comes to the top.
+The two buttons turn the die about and keep its top.
+
+Bring 4 to the top, then capture the two red dice.</translation>
+    </message>
+    <message>
+        <source>上の目が 4 ではないので、何も返せませんでした。
+先に＜次のサイコロ＞の 4 の面をクリックして上に出し、
+それから置きましょう。</source>
+        <translation>The top was not 4, so nothing was captured.
+First click the face with 4 in &lt; Next die &gt; to bring it up,
+then place the die.</translation>
+    </message>
+    <message>
+        <source>上の目を 4 にして、白い 4 どうしで赤いサイコロ 2 個をはさみました。</source>
+        <translation>With 4 on top, two white 4s closed the line on both red dice.</translation>
+    </message>
+    <message>
+        <source>返したサイコロは転がる</source>
+        <translation>Captured dice roll</translation>
+    </message>
+    <message>
+        <source>このルールでは、返したサイコロは上の面の矢印の向きへ 1 回転がり、
+矢印と反対側の面が上に来ます。
+盤のサイコロを押したままにすると、＜チェック＞に 6 つの面が出ます。
+
+転がったあと上の目が 6 になるように、赤いサイコロを 1 個返しましょう。</source>
+        <translation>By these rules a captured die rolls over once the way its top&apos;s
+arrows point, and the face away from the arrows comes up.
+Hold the mouse button on a die to see its six faces in &lt; Check &gt;.
+
+Capture one red die so that it shows 6 after its roll.</translation>
+    </message>
+    <message>
+        <source>返したサイコロの上の目は 6 になりませんでした。
+矢印の向きへ転がると、矢印と反対側の面が上に来ます。
+矢印が上を向いた赤いサイコロなら、下側の面の 6 が上に来ます。</source>
+        <translation>The captured die did not come up 6.
+A die rolls the way its arrows point: the face away from them comes up.
+The red die whose arrows point up brings its lower face, the 6, to the top.</translation>
+    </message>
+    <message>
+        <source>矢印の向きへ転がって、6 が上に来ました。</source>
+        <translation>It rolled the way its arrows point, and 6 came up.</translation>
+    </message>
+    <message>
+        <source>連鎖</source>
+        <translation>Chains</translation>
+    </message>
+    <message>
+        <source>このルールでは、返したサイコロも、はさまれた列と直角の向きに
+もう一度はさみます。これを連鎖といい、1 段だけ起きます。
+
+上の目が 3 の次のサイコロで赤いサイコロを返し、
+連鎖でもう 1 個返しましょう。</source>
+        <translation>By these rules a captured die captures once more, across the
+line it was captured in: a chain, which goes one step only.
+
+Capture a red die with your next die, which shows 3,
+and let the chain capture one more.</translation>
+    </message>
+    <message>
+        <source>連鎖は起きませんでした。
+返したサイコロの上の目と同じ目の白いサイコロが、
+直角の向きの先にあるときだけ連鎖します。
+上に白い 2 がある赤い 2 を返しましょう。</source>
+        <translation>No chain came of it.
+A captured die chains only where a white die with the same
+top closes a line across the first one.
+Capture the red 2 with a white 2 further up its column.</translation>
+    </message>
+    <message>
+        <source>返した 2 が、上の白い 2 と赤いサイコロをはさんで連鎖しました。</source>
+        <translation>The captured 2 and the white 2 above closed in a red die: a chain.</translation>
+    </message>
+    <message>
+        <source>返せるときは返す</source>
+        <translation>Capture when you can</translation>
+    </message>
+    <message>
+        <source>返せる場所があるときは、何も返さない場所には置けません。
+調べるのは、次のサイコロの今の上の目だけです。
+
+赤いサイコロを返せる場所に置きましょう。</source>
+        <translation>When some cell would capture, your die cannot go where it
+captures nothing; only your next die&apos;s top as it lies counts.
+
+Place your die where it captures a red die.</translation>
+    </message>
+    <message>
+        <source>赤いサイコロを返せる場所に置きましょう。</source>
+        <translation>Place your die where it captures a red die.</translation>
+    </message>
+    <message>
+        <source>返せる場所があるときは、必ずどこかで返します。</source>
+        <translation>When a capture is possible, you always capture somewhere.</translation>
+    </message>
+    <message>
+        <source>離れた場所には置けない</source>
+        <translation>Dice go next to dice</translation>
+    </message>
+    <message>
+        <source>サイコロは、盤の上のどれかのサイコロに接する場所にしか置けません。
+縦と横のほか、ななめに接していても置けます。
+
+ほかのサイコロに接する場所に置きましょう。</source>
+        <translation>A die can only go on a cell next to a die on the board:
+across, up and down, or diagonally.
+
+Place your die next to another die.</translation>
+    </message>
+    <message>
+        <source>ほかのサイコロに接する場所に置きましょう。</source>
+        <translation>Place your die next to another die.</translation>
+    </message>
+    <message>
+        <source>置いたサイコロは、ほかのサイコロに接しています。</source>
+        <translation>Your die touches another die.</translation>
+    </message>
+    <message>
+        <source>最初のサイコロ</source>
+        <translation>The first die</translation>
+    </message>
+    <message>
+        <source>何もない盤に最初のサイコロを置くときは、4 つの角には置けません。
+角のほかなら、どこにでも置けます。
+
+最初のサイコロを置きましょう。</source>
+        <translation>The first die on an empty board cannot go in one of the
+four corners. Any other cell takes it.
+
+Place the first die.</translation>
+    </message>
+    <message>
+        <source>角のほかの場所に置きましょう。</source>
+        <translation>Place it anywhere but in a corner.</translation>
+    </message>
+    <message>
+        <source>2 個目からは、角にも置けます。</source>
+        <translation>From the second die on, corners take dice too.</translation>
+    </message>
+    <message>
+        <source>角を取る</source>
+        <translation>Take the corner</translation>
+    </message>
+    <message>
+        <source>角のサイコロは、縦にも横にもはさめないので、
+一度置けば、もう返されることはありません。
+
+左上の角に置きましょう。</source>
+        <translation>A die in a corner cannot be closed in, across or up and
+down, so once placed it is never captured.
+
+Place your die in the top-left corner.</translation>
+    </message>
+    <message>
+        <source>そこは角ではありません。
+角のほかのサイコロは、いつか相手にはさまれるかもしれません。
+左上の角に置きましょう。</source>
+        <translation>That is not the corner.
+A die anywhere else may be closed in by the opponent one day.
+Place your die in the top-left corner.</translation>
+    </message>
+    <message>
+        <source>この角のサイコロは、最後まであなたのものです。</source>
+        <translation>This corner die stays yours to the end.</translation>
+    </message>
+    <message>
+        <source>レッスン %d / %d</source>
+        <translation>Lesson %d of %d</translation>
+    </message>
+    <message>
+        <source>もう一度</source>
+        <translation>Try again</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>ﾋﾝﾄ(&amp;T)</source>
@@ -384,6 +603,10 @@ Its file was kept as:
     <message>
         <source>ｵﾌﾟｼｮﾝ(&amp;O)</source>
         <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>はじめての方へ(&amp;L)</source>
+        <translation>&amp;Learn to play</translation>
     </message>
 </context>
 <context>
@@ -970,6 +1193,59 @@ Its file was kept as:
     <message>
         <source>ｹﾞｰﾑの設定</source>
         <translation>Game Settings</translation>
+    </message>
+</context>
+<context>
+    <name>Tutorial</name>
+    <message>
+        <source>はじめての方へ</source>
+        <translation>Learn to play</translation>
+    </message>
+    <message>
+        <source>はじめての方へを終わって、ゲームに戻りますか？</source>
+        <translation>Leave the lessons and go back to your game?</translation>
+    </message>
+    <message>
+        <source>ゲームに戻る</source>
+        <translation>Back to the game</translation>
+    </message>
+    <message>
+        <source>続ける</source>
+        <translation>Go on</translation>
+    </message>
+    <message>
+        <source>よくできました</source>
+        <translation>Well done</translation>
+    </message>
+    <message>
+        <source>次のレッスンに進みますか？</source>
+        <translation>Go on to the next lesson?</translation>
+    </message>
+    <message>
+        <source>次のレッスンへ</source>
+        <translation>Next lesson</translation>
+    </message>
+    <message>
+        <source>終わる</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>これで全部のレッスンが終わりました。
+
+置ける場所と返せるサイコロを盤に表示しますか？
+（ｵﾌﾟｼｮﾝ の 詳細設定 で、いつでも変えられます）</source>
+        <translation>That was the last lesson.
+
+Show on the board where your die can go and the dice
+it would take? (Options, Preferences changes it at any time.)</translation>
+    </message>
+    <message>
+        <source>表示する</source>
+        <translation>Show them</translation>
+    </message>
+    <message>
+        <source>表示しない</source>
+        <translation>Not now</translation>
     </message>
 </context>
 <context>

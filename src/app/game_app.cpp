@@ -250,7 +250,7 @@ void CGameApp::KeepGameNow() {
         Problems.Report(KeptFile::Game, path, KeptGameRefusal);
         return;
     }
-    KeepGame(Writer, path, Frame->View().Turns().Save(), [this, path](int error) {
+    KeepGame(Writer, path, Frame->GameToKeep(), [this, path](int error) {
         Problems.Report(KeptFile::Game, path, WriteProblem(error));
     });
 }

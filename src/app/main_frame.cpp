@@ -16,6 +16,7 @@
 #include "app/resources.h"
 #include "app/score_dlg.h"
 #include "app/settings_dlg.h"
+#include "app/tutorial.h"
 #include "window/saved_game.h"
 
 namespace morva {
@@ -56,6 +57,23 @@ CMainFrame::CMainFrame(GameSettings& settings, Random& random, const Clock& cloc
     ViewWidget->SetSurroundColour(ColourBackground);
     GameView.OnRecordsChanged = [this] { NotifySettingsChanged(); };
     BuildMenuAndAccelerators();
+    Tutorial = std::make_unique<CTutorial>(*this, GameView, Settings, *ViewWidget);
+    Tutorial->OnLessonFinished = [this](int finished) {
+        if (finished <= PlayOptions.LessonsFinished) return;
+        PlayOptions.LessonsFinished = finished;
+        if (OnOptionsChanged) OnOptionsChanged(PlayOptions);
+    };
+    Tutorial->OnAidsChosen = [this] {
+        ProgramOptions options = PlayOptions;
+        options.ShowAcceptedCells = true;
+        options.ShowCapturePreview = true;
+        SetProgramOptions(options);
+        if (OnOptionsChanged) OnOptionsChanged(PlayOptions);
+    };
+    // The game set aside is kept again, as after any new position.
+    Tutorial->OnLeft = [this] {
+        if (GameView.OnPositionSettled) GameView.OnPositionSettled();
+    };
 }
 
 CMainFrame::~CMainFrame() { ViewWidget->SetClient(nullptr); }
@@ -158,12 +176,17 @@ bool CMainFrame::OnCommand(int commandId) {
         case IdShowOptions:
             ShowOptions();
             return true;
+        case IdTutorial:
+            ShowTutorial();
+            return true;
         default:
             return false;
     }
 }
 
 void CMainFrame::NewGame() {
+    // Leaving the lessons gives back the player's game, which is the one to ask about.
+    Tutorial->Leave();
     if (MayAbandonGame(Question::NewGame)) GameView.NewGame();
 }
 
@@ -175,6 +198,8 @@ void CMainFrame::ShowScores() {
     CScoreDlg dialog(this);
     dialog.Fill(Settings);
     if (RunModal(dialog) != IdOk || !AskOverTheBoard(Question::ClearRecords)) return;
+    // The records are saved with the player's rules, not a lesson's.
+    Tutorial->Leave();
     ClearRecords(Settings);
     // The info panel's counts change with the records, not at the next game.
     GameView.RedrawAll();
@@ -182,6 +207,8 @@ void CMainFrame::ShowScores() {
 }
 
 void CMainFrame::ApplySettings() {
+    // The dialog shows the player's rules, not a lesson's.
+    Tutorial->Leave();
     CSettingsDlg dialog(this);
     dialog.Values = Settings;
     if (RunModal(dialog) != IdOk || !MayAbandonGame(Question::NewSettings)) return;
@@ -236,6 +263,12 @@ void CMainFrame::ShowTextsAgain() {
     setMinimumSize(NeededClientSize(PlacedPanelSize, ViewWidget->RequestedZoom()));
     if (HelpDialog != nullptr) HelpDialog->ShowText();
     GameView.RedrawAll();
+}
+
+void CMainFrame::ShowTutorial() { Tutorial->Open(PlayOptions.LessonsFinished); }
+
+SavedGame CMainFrame::GameToKeep() const {
+    return Tutorial->Running() ? Tutorial->SetAside() : GameView.Turns().Save();
 }
 
 void CMainFrame::ShowHelp() {
@@ -372,6 +405,8 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     if (HelpDialog != nullptr) HelpDialog->close();
+    // What is saved at exit is the player's game and rules.
+    Tutorial->Leave();
     event->accept();
 }
 

@@ -23,6 +23,7 @@ struct AcceleratorEntry;
 class CommandBar;
 class TemplateDialog;
 class HelpWindow;
+class CTutorial;
 
 // The window's outer size, frame and caption included, for a board side, unzoomed: the
 // window has this size wherever the frame leaves room for the board inside it.
@@ -70,6 +71,11 @@ public:
     void SetProgramOptions(const ProgramOptions& options);
     const ProgramOptions& Options() const { return PlayOptions; }
     void ShowHelp();
+    // はじめての方へ: the lessons, from the first one not finished; chosen again during a
+    // lesson, the way back to the game.
+    void ShowTutorial();
+    // The game to keep now: the one in progress, or during the tutorial the one it set aside.
+    SavedGame GameToKeep() const;
     // Shows the menu, the panels and an open help window again in the language installed
     // now; dialogs take it when they next open.
     void ShowTextsAgain();
@@ -137,6 +143,8 @@ private:
     CommandBar* CommandMenuBar;
     std::map<int, QAction*> DropDownItems;  // the bar's items with a drop-down, by command
     HelpWindow* HelpDialog = nullptr;
+    // The lessons play on the view; the game comes back before any command that needs it.
+    std::unique_ptr<CTutorial> Tutorial;
     ProgramOptions PlayOptions;
     int PlacedPanelSize = 0;
     int ZoomChoice = 0;

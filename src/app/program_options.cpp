@@ -6,6 +6,7 @@
 
 #include "platform/file_aside.h"
 #include "platform/picture_zoom.h"
+#include "window/lessons.h"
 
 namespace morva {
 namespace {
@@ -19,6 +20,7 @@ const QString AskKey = QStringLiteral("Play/AskBeforeAbandoning");
 const QString LanguageKey = QStringLiteral("Window/Language");
 const QString ProgressKey = QStringLiteral("Play/ShowProgress");
 const QString FinalBoardKey = QStringLiteral("Play/KeepFinalBoard");
+const QString LessonsKey = QStringLiteral("Tutorial/LessonsFinished");
 
 // A flag reads true only from "true" or 1; anything else keeps the default, off.
 bool ReadFlag(const QSettings& stored, const QString& key) {
@@ -63,6 +65,10 @@ ProgramOptions LoadProgramOptions(const QString& file, std::string* leftAlone) {
     const std::optional<Language> language =
         LanguageFromCode(stored.value(LanguageKey).toString().trimmed().toStdString());
     if (language) options.TextLanguage = *language;
+    const int lessons = stored.value(LessonsKey).toInt(&isNumber);
+    if (isNumber && lessons >= 0 && lessons <= static_cast<int>(Lessons().size())) {
+        options.LessonsFinished = lessons;
+    }
     return options;
 }
 
@@ -83,6 +89,7 @@ bool SaveProgramOptions(const QString& file, const ProgramOptions& options,
     change(ProgressKey, &ProgramOptions::ShowProgress, same);
     change(FinalBoardKey, &ProgramOptions::KeepFinalBoard, same);
     change(AskKey, &ProgramOptions::AskBeforeAbandoning, same);
+    change(LessonsKey, &ProgramOptions::LessonsFinished, same);
     change(LanguageKey, &ProgramOptions::TextLanguage,
            [](Language language) { return QString::fromLatin1(LanguageCode(language)); });
     stored.sync();

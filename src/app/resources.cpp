@@ -13,6 +13,7 @@ namespace {
 constexpr MenuItem OptionsMenu[] = {
     {MORVA_TEXT("Menu", "ﾋﾝﾄ(&T)"), IdShowHint, {}, "Ctrl+T"},
     {MORVA_TEXT("Menu", "元に戻す(&U)"), IdUndo, {}, "Ctrl+Z"},
+    {MORVA_TEXT("Menu", "はじめての方へ(&L)"), IdTutorial},
     {MORVA_TEXT("Menu", "詳細設定(&P)..."), IdShowOptions},
 };
 

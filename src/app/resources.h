@@ -32,6 +32,7 @@ constexpr int IdOptionsMenu = 33010;
 constexpr int IdShowHint = 33011;
 constexpr int IdUndo = 33012;
 constexpr int IdShowOptions = 33013;
+constexpr int IdTutorial = 33014;  // はじめての方へ: the lessons
 
 // Dialog templates.
 constexpr int IddAboutBox = 100;

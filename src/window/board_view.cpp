@@ -156,7 +156,16 @@ void CBoardView::GameEnded(const Verdict&) {
     if (OnRecordsChanged) OnRecordsChanged();
 }
 
+void CBoardView::SetLesson(LessonListener* lesson) {
+    LessonShown = lesson;
+    Controller.SetComputerReplies(lesson == nullptr);
+}
+
 void CBoardView::PositionSettled(const TurnController&) {
+    if (LessonShown != nullptr) {
+        LessonShown->LessonPositionSettled();
+        return;
+    }
     if (OnPositionSettled) OnPositionSettled();
 }
 

@@ -59,6 +59,15 @@ constexpr int NextPanelHeight = 280;
 // the board's own left margin right of the grid and below it.
 Size ContentSizeNeeded(int panelSize);
 
+// Hears of each settled position while a lesson is on the board.
+class LessonListener {
+public:
+    virtual void LessonPositionSettled() = 0;
+
+protected:
+    ~LessonListener() = default;
+};
+
 // Using the view from the shell:
 //   BoardWidget widget;                                  // or any Host
 //   CBoardView view(settings, random, clock, widget);    // its images are drawn on first use
@@ -100,6 +109,9 @@ public:
     // Called whenever the game has come to a point worth keeping; see
     // TurnObserver::PositionSettled.
     std::function<void()> OnPositionSettled;
+    // While a lesson is set the computer makes no move, and each settled position goes to
+    // the lesson in place of OnPositionSettled, so a lesson is never kept; nullptr ends it.
+    void SetLesson(LessonListener* lesson);
     // Where and with what the searching level searches; see TurnController.
     void SetSearchMode(SearchMode mode) { Controller.SetSearchMode(mode); }
     void SetComputerSearch(ComputerSearch search) {
@@ -229,6 +241,8 @@ private:
     std::optional<Cell> Hover;
     bool CheckPanelOpen = false;
     std::optional<int> PressedSpinButton;
+
+    LessonListener* LessonShown = nullptr;
 
     PlayAids PlayerAids;
     Cell Cursor;

@@ -352,7 +352,7 @@ void TurnController::FinishPlacement() {
         EndGameAndStartNext();
         return;
     }
-    if (mover == Side::Human) {
+    if (mover == Side::Human && ComputerReplies) {
         BeginComputerTurn(Settings.WaitTime > 0 ? TurnOpening::Wait : TurnOpening::ChooseNow);
     }
     Settle();

@@ -182,6 +182,10 @@ public:
     // StepTimerPeriod unless the player chose the fast animation.
     void SetStepPeriod(int milliseconds) { StepPeriod = milliseconds; }
 
+    // Without replies the computer makes no move: after the human's, the human is to move
+    // again (a lesson's position, which waits for the human's move alone).
+    void SetComputerReplies(bool replies) { ComputerReplies = replies; }
+
     // Reports go to `observer` from now on; nullptr stops them.
     void SetObserver(TurnObserver* observer);
 
@@ -304,6 +308,7 @@ private:
     int BlinkPeriod = BlinkTimerPeriod;
     std::optional<ShownPlacement> Showing;
     int StepPeriod = StepTimerPeriod;
+    bool ComputerReplies = true;
 
     SearchMode Mode = SearchMode::Worker;
     ComputerSearch Search;

@@ -160,7 +160,8 @@ TEST_F(FrameTest, MenuBarHoldsTheSixCommandsInOrderAndThenTheOptionsDropDown) {
     EXPECT_EQ(frame.frameGeometry().size(), QSize(556, 468));
     QMenu* dropDown = items.last()->menu();
     ASSERT_NE(dropDown, nullptr);
-    const QStringList entries = {"ﾋﾝﾄ(&T)\tCtrl+T", "元に戻す(&U)\tCtrl+Z", "詳細設定(&P)..."};
+    const QStringList entries = {"ﾋﾝﾄ(&T)\tCtrl+T", "元に戻す(&U)\tCtrl+Z", "はじめての方へ(&L)",
+                                 "詳細設定(&P)..."};
     ASSERT_EQ(dropDown->actions().size(), entries.size());
     for (qsizetype i = 0; i < entries.size(); ++i) {
         // The key shows in the drop-down's column of keys and is registered nowhere there.
@@ -374,6 +375,9 @@ TEST(FrameCommands, EachKeyAndMenuItemDispatchesItsOwnCommandId) {
     EXPECT_EQ(frame.Dispatched, std::vector<int>{33012}) << "the drop-down's undo";
     frame.Dispatched.clear();
     frame.MenuBar().actions().last()->menu()->actions()[2]->trigger();
+    EXPECT_EQ(frame.Dispatched, std::vector<int>{33014}) << "the drop-down's tutorial";
+    frame.Dispatched.clear();
+    frame.MenuBar().actions().last()->menu()->actions()[3]->trigger();
     EXPECT_EQ(frame.Dispatched, std::vector<int>{33013}) << "the drop-down's options";
 }
 

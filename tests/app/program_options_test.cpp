@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
+
+#include "window/lessons.h"
 
 namespace morva {
 namespace {
@@ -31,6 +34,35 @@ TEST(SaveProgramOptions, TwoRunsEachKeepTheirOwnChange) {
     // A save that changed nothing leaves the file's choices.
     ASSERT_TRUE(SaveProgramOptions(file, start, start));
     EXPECT_EQ(LoadProgramOptions(file), kept);
+}
+
+TEST(LessonsFinished, AreKeptAndReadBackOnlyWithinTheLessons) {
+    QTemporaryDir scratch;
+    const QString file = scratch.filePath(QStringLiteral("options.ini"));
+    ProgramOptions finished;
+    finished.LessonsFinished = 3;
+    ASSERT_TRUE(SaveProgramOptions(file, finished, {}));
+    EXPECT_EQ(LoadProgramOptions(file).LessonsFinished, 3);
+
+    const int count = static_cast<int>(Lessons().size());
+    struct Case {
+        QByteArray Value;
+        int Read;
+    };
+    const Case cases[] = {
+        {QByteArray::number(count), count},
+        {QByteArray::number(count + 1), 0},
+        {"-1", 0},
+        {"two", 0},
+        {"", 0},
+    };
+    for (const Case& c : cases) {
+        QFile text(file);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        text.write("[Tutorial]\nLessonsFinished=" + c.Value + "\n");
+        text.close();
+        EXPECT_EQ(LoadProgramOptions(file).LessonsFinished, c.Read) << c.Value.constData();
+    }
 }
 
 }  // namespace
