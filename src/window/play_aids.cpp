@@ -128,7 +128,7 @@ CBoardView::PreviewWords CBoardView::WordsOf(const CapturePreview& preview) cons
 
 void CBoardView::DrawPreviewText(const PreviewWords& words) {
     InfoSurface.Fill(WaitRows, ColourBackground);
-    int top = PreviewTop;
+    int top = words.Refusal ? PreviewLinesTop(words.Lines.size()) : PreviewTop;
     for (const std::string& line : words.Lines) {
         InfoSurface.DrawText(PreviewLeft, top, line, words.Refusal ? CaptionFont : InfoFont,
                              words.Refusal ? ColourYellow : ColourWhite);

@@ -19,6 +19,7 @@
 
 #include "platform/board_widget.h"
 #include "platform/fake_host.h"
+#include "platform/line_breaks.h"
 #include "platform/qt_internals.h"
 #include "platform/surface.h"
 
@@ -199,6 +200,35 @@ TEST(Surface, FromPixelsDropsAlpha) {
     const Surface surface = Surface::FromPixels(2, 1, {0xFF102030u, 0x00405060u});
     EXPECT_EQ(surface.Pixel(0, 0), 0x102030u);
     EXPECT_EQ(surface.Pixel(1, 0), 0x405060u);
+}
+
+TEST(LineBreaks, TellsBreaksBetweenWordsFromThoseInsideOne) {
+    struct Case {
+        const char* Text;
+        // Each break as the text before it, and whether a word ends there.
+        std::vector<std::pair<std::string, bool>> Breaks;
+    };
+    const Case cases[] = {
+        {"A die.", {{"A ", true}}},
+        // Kanji after kana begin a word; the kana after a kanji stay with it.
+        {"返せる場所", {{"返", false}, {"返せ", false}, {"返せる", true}, {"返せる場", false}}},
+        // A katakana word parts nowhere before its long vowel or a small kana.
+        {"のコンピュータ",
+         {{"の", true}, {"のコ", false}, {"のコン", false}, {"のコンピュー", false}}},
+        // Nothing before 、 and 」, nor after 「.
+        {"「角」、は", {{"「角」、", true}}},
+        {"ｻｲｺﾛ回転",
+         {{"ｻ", false}, {"ｻｲ", false}, {"ｻｲｺ", false}, {"ｻｲｺﾛ", true}, {"ｻｲｺﾛ回", false}}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        const std::string text = c.Text;
+        std::vector<std::pair<std::string, bool>> found;
+        for (const LineBreak& at : LineBreaks(text)) {
+            found.emplace_back(text.substr(0, at.Offset), at.BetweenWords);
+        }
+        EXPECT_EQ(found, c.Breaks) << c.Text;
+    }
 }
 
 TEST(Font, ResolvesTheJapaneseGothicFace) {

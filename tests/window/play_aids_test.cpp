@@ -48,13 +48,13 @@ bool ShowsYellowText(const Surface& info, int x, int y, const std::string& text)
     return SameIn(info, expected, {x, y, x + font.TextWidth(text), y + 10});
 }
 
-// The refusal's words as the info panel shows them, read line by line from row 70: each
-// line the longest start of what is left that the picture shows there.
-std::string ShownRefusal(const Surface& info, const std::string& words) {
+// The refusal's words as the info panel shows them, read line by line from row `first`:
+// each line the longest start of what is left that the picture shows there.
+std::string ShownRefusalFrom(const Surface& info, const std::string& words, int first) {
     const std::vector<std::string> characters = Characters(words);
     std::string shown;
     std::size_t next = 0;
-    for (int top = 70; next < characters.size() && top < 110; top += 11) {
+    for (int top = first; next < characters.size() && top < 110; top += 11) {
         std::size_t found = 0;
         for (std::size_t n = characters.size() - next; n > 0 && found == 0; --n) {
             std::string line;
@@ -64,6 +64,16 @@ std::string ShownRefusal(const Surface& info, const std::string& words) {
         if (found == 0) break;
         for (std::size_t i = next; i < next + found; ++i) shown += characters[i];
         next += found;
+    }
+    return shown;
+}
+
+// The refusal's words as read from the first row where they all are, at most from row 70:
+// three lines stand higher than two.
+std::string ShownRefusal(const Surface& info, const std::string& words) {
+    std::string shown;
+    for (int first = 70; first >= 66 && shown != words; --first) {
+        shown = ShownRefusalFrom(info, words, first);
     }
     return shown;
 }
