@@ -590,6 +590,43 @@ TEST_F(AidsTest, NoKeyActsDuringTheComputersTurn) {
     EXPECT_TRUE(Host.MessageBoxes.empty());
 }
 
+TEST_F(AidsTest, TheKeyCursorFramesADieInYellowAndBlackAndItsImageComesBack) {
+    Start();
+    PutBoard({"W1 R1 ."}, 5, 5);
+    Move(CellCentre(7, 5));
+    // The ring inside the image's black outline, and the ring inside that.
+    const auto ring = [](Cell cell, int in) {
+        const Rect r{6 + 33 * cell.X + in, 14 + 33 * cell.Y + in, 36 + 33 * cell.X - in,
+                     44 + 33 * cell.Y - in};
+        return std::vector<Rect>{{r.Left, r.Top, r.Right, r.Top + 1},
+                                 {r.Left, r.Bottom - 1, r.Right, r.Bottom},
+                                 {r.Left, r.Top, r.Left + 1, r.Bottom},
+                                 {r.Right - 1, r.Top, r.Right, r.Bottom}};
+    };
+    const auto framed = [&](Cell cell) -> ::testing::AssertionResult {
+        const Surface board = ShownBoard();
+        for (const Rect& edge : ring(cell, 0)) {
+            ::testing::AssertionResult yellow = FilledWith(board, edge, ColourYellow);
+            if (!yellow) return yellow;
+        }
+        for (const Rect& edge : ring(cell, 1)) {
+            ::testing::AssertionResult black = FilledWith(board, edge, ColourBlack);
+            if (!black) return black;
+        }
+        return ::testing::AssertionSuccess();
+    };
+    // The red die, then the white one: each framed whole while the cursor is on it.
+    for (const Cell cell : {Cell{6, 5}, Cell{5, 5}}) {
+        Host.PressKey(BoardKey::CursorLeft);
+        ASSERT_EQ(View->CursorCell(), cell);
+        EXPECT_TRUE(framed(cell)) << cell.X;
+        EXPECT_EQ(OutlinedShown(), (std::vector<Cell>{cell}));
+    }
+    // Off the dice, both show their own images again.
+    Host.PressKey(BoardKey::CursorLeft);
+    EXPECT_TRUE(OutlinedShown().empty());
+}
+
 TEST_F(AidsTest, TheKeyCursorsFrameLeavesItsDieWhenTheComputersTurnBegins) {
     Settings.WaitTime = 2;
     Start();
