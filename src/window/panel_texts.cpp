@@ -129,6 +129,7 @@ std::vector<std::string> WrapText(const std::string& text, const Font& font, int
         start = end;
         // A space where the line is full starts no line.
         while (start < text.size() && text[start] == ' ') ++start;
+        if (start == text.size()) return lines;
     }
 }
 

@@ -36,6 +36,8 @@ TEST(WrapText, BreaksBetweenWordsInBothLanguages) {
         // no line starts with ー or a small kana; and a Latin word between any two.
         {"コンピューター", 40, {"コン", "ピュー", "ター"}},
         {"abcdefgh ij", 20, {"abcd", "efgh", "ij"}},
+        // A line holds a character however narrow it is, and nothing follows the last.
+        {"サイ", 5, {"サ", "イ"}},
         {"short", 100, {"short"}},
         {"", 100, {""}},
     };
