@@ -62,10 +62,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps finds the libraries' packages (Qt 6, the C++ runtime) from the binary; the
-# panels' Japanese font is only looked up by name while the game runs, and Qt loads its
-# Wayland platform plugin, which no library pulls in, only on a Wayland desktop.
+# panels' Japanese and Latin faces are only looked up by name while the game runs, and Qt
+# loads its Wayland platform plugin, which no library pulls in, only on a Wayland desktop.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-inconsolata, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -18,11 +18,19 @@ struct Surface::Impl {
 };
 
 struct Font::Impl {
-    QFont Qt;
+    QFont Japanese;
+    QFont Latin;
     int CellHeight = 0;
+    // The Latin face's baseline below the cell's top, where every printable ASCII
+    // character stays inside the cell.
+    int LatinBaseline = 0;
     // Each text's width once measured: the panels measure the same few texts, and their
     // breaking the starts of each, on every move of the pointer.
     mutable std::unordered_map<std::string, int> Widths;
+
+    // The Latin face for a text in Latin letters alone, the Japanese face for any other.
+    bool IsLatin(const QString& text) const;
+    const QFont& FaceFor(const QString& text) const { return IsLatin(text) ? Latin : Japanese; }
 };
 
 }  // namespace morva

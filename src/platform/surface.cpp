@@ -1,5 +1,6 @@
 // surface.cpp: surfaces on RGB32 QImages, drawn pixel by pixel so every edge is exact, and
-// the panel font, drawn through QPainter without antialiasing.
+// the panel font, drawn through QPainter: Japanese without antialiasing, Latin text in its
+// own face.
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
@@ -73,15 +74,40 @@ void PutPixel(QImage& image, int x, int y, Rgb colour) {
 
 Font::Font(int cellHeight) : Data(std::make_unique<Impl>()) {
     Data->CellHeight = cellHeight;
-    Data->Qt.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP")});
-    Data->Qt.setStyleHint(QFont::TypeWriter);
-    Data->Qt.setWeight(QFont::Normal);
+    QFont& japanese = Data->Japanese;
+    japanese.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP")});
+    japanese.setStyleHint(QFont::TypeWriter);
+    japanese.setWeight(QFont::Normal);
     // The face holds every character the panels show: asking the font system for faces to
     // fall back on would only cost start-up time.
-    Data->Qt.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
+    japanese.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
     // The em square fills the cell, as in the classic Japanese bitmap faces; an even em
     // keeps half-width characters exactly half as wide as full-width ones.
-    Data->Qt.setPixelSize(cellHeight);
+    japanese.setPixelSize(cellHeight);
+
+    // Inconsolata's characters are half an em wide, so at the cell's own size an English
+    // line is exactly as wide as the same count of half-width Japanese characters, and
+    // every box the panels fit holds it. The Japanese face's Latin letters are drawn for
+    // a larger size: at the cell's size "e" closes into "a" and "N" reads "H".
+    QFont& latin = Data->Latin;
+    latin.setFamilies({QStringLiteral("Inconsolata")});
+    latin.setStyleHint(QFont::TypeWriter);
+    latin.setWeight(QFont::Normal);
+    latin.setPixelSize(cellHeight);
+    // Grey antialiasing keeps the strokes of so few pixels apart; full hinting puts them
+    // on whole pixels and whole advances, whatever the desktop's own settings say.
+    latin.setStyleStrategy(QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::NoFontMerging));
+    latin.setHintingPreference(QFont::PreferFullHinting);
+    QString printable;
+    for (char16_t c = u'!'; c <= u'~'; ++c) printable += QChar(c);
+    const QRect ink = QFontMetrics(latin).tightBoundingRect(printable);
+    Data->LatinBaseline = cellHeight - 1 - ink.bottom();
+}
+
+bool Font::Impl::IsLatin(const QString& text) const {
+    // From U+2E80 on: the CJK radicals and symbols, kana, ideographs, full- and
+    // half-width forms.
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x2E80; });
 }
 
 Font::~Font() = default;
@@ -90,7 +116,9 @@ Font& Font::operator=(Font&&) noexcept = default;
 
 int Font::CellHeight() const { return Data->CellHeight; }
 
-std::string Font::Family() const { return QFontInfo(Data->Qt).family().toStdString(); }
+std::string Font::Family() const { return QFontInfo(Data->Japanese).family().toStdString(); }
+
+std::string Font::LatinFamily() const { return QFontInfo(Data->Latin).family().toStdString(); }
 
 int Font::TextWidth(std::string_view utf8) const {
     std::unordered_map<std::string, int>& widths = Data->Widths;
@@ -99,7 +127,8 @@ int Font::TextWidth(std::string_view utf8) const {
     if (known != widths.end()) return known->second;
     // The texts drawn are few, but a record's counts make new ones game after game.
     if (widths.size() >= MaxMeasuredTexts) widths.clear();
-    const int width = QFontMetrics(Data->Qt).horizontalAdvance(ToQString(utf8));
+    const QString qtText = ToQString(utf8);
+    const int width = QFontMetrics(Data->FaceFor(qtText)).horizontalAdvance(qtText);
     widths.emplace(text, width);
     return width;
 }
@@ -197,16 +226,24 @@ void Surface::Line(int x0, int y0, int x1, int y1, Rgb colour) {
 void Surface::DrawText(int x, int y, std::string_view utf8, const Font& font, Rgb colour) {
     if (Data->Image.isNull()) return;
     const QString text = ToQString(utf8);
-    const QFont& qtFont = font.Internals().Qt;
-    const QFontMetrics metrics(qtFont);
+    const Font::Impl& faces = font.Internals();
+    const bool latin = faces.IsLatin(text);
     const Rect box{x, y, x + font.TextWidth(utf8), y + font.CellHeight()};
     FillClipped(Data->Image, box, Data->BackgroundColour);
     NoteChange(*Data, box);
     QPainter painter(&Data->Image);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(qtFont);
     painter.setPen(QColor::fromRgb(Opaque | colour));
-    painter.drawText(x, y + metrics.ascent(), text);
+    if (!latin) {
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(faces.Japanese);
+        painter.drawText(x, y + QFontMetrics(faces.Japanese).ascent(), text);
+        return;
+    }
+    // The grey edges of the strokes stay on the box, which is all a redraw clears.
+    painter.setClipRect(QRect(box.Left, box.Top, box.Width(), box.Height()));
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setFont(faces.Latin);
+    painter.drawText(x, y + faces.LatinBaseline, text);
 }
 
 void Surface::Copy(const Surface& source, const Rect& sourceRect, int x, int y) {

@@ -1,5 +1,5 @@
 // surface.h: off-screen pictures with pixel-exact drawing — fills, frames, lines, text over
-// an opaque box, copies — and the fixed-pitch Japanese font of the side panels.
+// an opaque box, copies — and the fixed-pitch font of the side panels.
 #pragma once
 
 #include <cstdint>
@@ -30,9 +30,11 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-// The panels' fixed-pitch Japanese Gothic face (IPAGothic, else Noto Sans Mono CJK JP)
-// with its em square as high as the character cell, drawn without antialiasing. Needs
-// the GUI application object to exist.
+// The panels' fixed-pitch faces, each with its em square as high as the character cell:
+// a text holding any Japanese character is drawn in the Japanese Gothic face (IPAGothic,
+// else Noto Sans Mono CJK JP) without antialiasing, a text in Latin letters alone in
+// Inconsolata, as wide as in the Japanese face and greyed at its edges. Needs the GUI
+// application object to exist.
 class Font {
 public:
     explicit Font(int cellHeight);
@@ -41,8 +43,9 @@ public:
     Font& operator=(Font&&) noexcept;
 
     int CellHeight() const;
-    // The face the font system actually chose.
+    // The faces the font system actually chose, for Japanese and for Latin text.
     std::string Family() const;
+    std::string LatinFamily() const;
     // Each text is measured once and its width kept; a font serves one thread.
     int TextWidth(std::string_view utf8) const;
 

@@ -6,6 +6,7 @@
 
 #include "window/board_geometry.h"
 #include "window/face_art.h"
+#include "window/panel_texts.h"
 
 namespace morva {
 namespace {
@@ -34,7 +35,7 @@ Size ContentSizeNeeded(int panelSize) {
 CBoardView::CBoardView(GameSettings& settings, Random& random, const Clock& clock, Host& host)
     : Settings(settings),
       Platform(host),
-      CaptionFont(10),
+      CaptionFont(CaptionCellHeight),
       InfoFont(12),
       Controller(settings, random, clock, *this) {
     Controller.SetObserver(this);

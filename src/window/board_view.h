@@ -28,6 +28,7 @@ constexpr Rgb ColourYellow = MakeRgb(255, 255, 0);
 constexpr Rgb ColourWhite = MakeRgb(255, 255, 255);
 constexpr Rgb ColourRed = MakeRgb(255, 0, 0);
 constexpr Rgb ColourNavy = MakeRgb(0, 0, 128);
+constexpr Rgb ColourBlack = MakeRgb(0, 0, 0);
 
 constexpr Rgb ColourAcceptedMark = MakeRgb(0, 200, 255);
 // The marks of the latest placement, on dice of either colour; no die face holds it.

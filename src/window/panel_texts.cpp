@@ -1,9 +1,11 @@
 // panel_texts.cpp: the side panels' words and their boxes.
 #include "window/panel_texts.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/game_text.h"
+#include "platform/line_breaks.h"
 
 namespace morva {
 namespace {
@@ -71,35 +73,70 @@ PanelLine PreviewLine(int turned) {
     return {PreviewLeft, PreviewTop, line, PreviewLeft + PreviewWidth};
 }
 
-std::vector<std::string> WrapText(const std::string& text, const Font& font, int width) {
-    std::vector<std::string> lines(1);
-    std::size_t i = 0;
-    while (i < text.size()) {
-        // One UTF-8 character: its lead byte and the continuation bytes after it.
-        std::size_t next = i + 1;
-        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) {
-            ++next;
-        }
-        const std::string character = text.substr(i, next - i);
-        i = next;
-        std::string& last = lines.back();
-        if (last.empty() && character == " " && lines.size() > 1) continue;
-        if (last.empty() || font.TextWidth(last + character) <= width) {
-            last += character;
-            continue;
-        }
-        // The words of a line that would overflow move down whole when a space is before
-        // them on it.
-        const std::size_t space = last.rfind(' ');
-        std::string carried;
-        if (character != " " && space != std::string::npos && space > 0) {
-            carried = last.substr(space + 1);
-            last.erase(space);
-        }
-        if (character != " ") carried += character;
-        lines.push_back(carried);
+namespace {
+
+// The line from `start` to `end`, without the spaces it ends in, which hang past the edge.
+std::string LineBetween(const std::string& text, std::size_t start, std::size_t end) {
+    while (end > start && text[end - 1] == ' ') --end;
+    return text.substr(start, end - start);
+}
+
+// Where each UTF-8 character after `start` ends, but the last: the breaks of last resort.
+std::vector<LineBreak> CharacterBreaks(const std::string& text, std::size_t start) {
+    std::vector<LineBreak> breaks;
+    for (std::size_t i = start + 1; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) breaks.push_back({i, false});
     }
-    return lines;
+    return breaks;
+}
+
+// The end of the longest line from `start` that fits, among the breaks after it; 0 when
+// none does.
+std::size_t LastFitting(const std::string& text, std::size_t start,
+                        const std::vector<LineBreak>& breaks, bool betweenWordsOnly,
+                        const Font& font, int width) {
+    std::size_t fitting = 0;
+    for (const LineBreak& at : breaks) {
+        if (at.Offset <= start || (betweenWordsOnly && !at.BetweenWords)) continue;
+        if (font.TextWidth(LineBetween(text, start, at.Offset)) > width) break;
+        fitting = at.Offset;
+    }
+    return fitting;
+}
+
+}  // namespace
+
+std::vector<std::string> WrapText(const std::string& text, const Font& font, int width) {
+    const std::vector<LineBreak> breaks = LineBreaks(text);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (true) {
+        if (font.TextWidth(LineBetween(text, start, text.size())) <= width) {
+            lines.push_back(LineBetween(text, start, text.size()));
+            return lines;
+        }
+        // Between words where one fits; else inside a word where the rules let it part;
+        // else, for a word longer than the line, between any two of its characters.
+        std::size_t end = LastFitting(text, start, breaks, true, font, width);
+        if (end == 0) end = LastFitting(text, start, breaks, false, font, width);
+        if (end == 0) {
+            const std::vector<LineBreak> characters = CharacterBreaks(text, start);
+            end = LastFitting(text, start, characters, false, font, width);
+            // A line holds one character however narrow it is.
+            if (end == 0) end = characters.empty() ? text.size() : characters.front().Offset;
+        }
+        lines.push_back(LineBetween(text, start, end));
+        start = end;
+        // A space where the line is full starts no line.
+        while (start < text.size() && text[start] == ' ') ++start;
+        if (start == text.size()) return lines;
+    }
+}
+
+int PreviewLinesTop(std::size_t lines) {
+    // Three lines stand higher, and so still above the record.
+    const int height = static_cast<int>(lines - 1) * RefusalLinePitch + CaptionCellHeight;
+    return std::min(PreviewTop, PreviewRowsBottom - height);
 }
 
 PanelLine NextDieCaption() {

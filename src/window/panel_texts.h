@@ -3,6 +3,7 @@
 // is only good when every line fits its box.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -40,9 +41,14 @@ constexpr int PreviewLeft = 4;
 constexpr int PreviewTop = 70;
 constexpr int PreviewWidth = 120;
 constexpr int RefusalLinePitch = 11;
+constexpr int CaptionCellHeight = 10;
+// The top of the first of so many refusal lines.
+int PreviewLinesTop(std::size_t lines);
 
-// The text cut into lines no wider than `width`: at the last space that lets a line fit
-// (a space starts no line), else between characters, as Japanese text breaks.
+// The text cut into lines no wider than `width`, each as long as fits: between words (at
+// spaces, or where Japanese goes on to a new word), else where the line breaking rules
+// let a word part, else between two characters; no line starts with a space, nor with
+// what Japanese keeps off a line's start (、。」ー and the like).
 std::vector<std::string> WrapText(const std::string& text, const Font& font, int width);
 
 // The next-dice panel's two captions, each cutting the top edge of its frame.

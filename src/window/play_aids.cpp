@@ -130,7 +130,7 @@ CBoardView::PreviewWords CBoardView::WordsOf(const CapturePreview& preview) cons
 
 void CBoardView::DrawPreviewText(const PreviewWords& words) {
     InfoSurface.Fill(WaitRows, ColourBackground);
-    int top = PreviewTop;
+    int top = words.Refusal ? PreviewLinesTop(words.Lines.size()) : PreviewTop;
     for (const std::string& line : words.Lines) {
         InfoSurface.DrawText(PreviewLeft, top, line, words.Refusal ? CaptionFont : InfoFont,
                              words.Refusal ? ColourYellow : ColourWhite);
@@ -204,7 +204,14 @@ void CBoardView::FrameCursorDie(std::optional<Cell> cell) {
         const Die& die = State().At(CursorDie->X, CursorDie->Y);
         if (die.Owner != NoOwner) DrawCellImage(CursorDie->X, CursorDie->Y, die);
     }
-    if (cell) BoardSurface.Frame(InnerRect(CellRect[cell->X][cell->Y]), ColourYellow);
+    if (cell) {
+        // Two rings inside the die's black outline: yellow between two black rings stands
+        // out on the board, and the inner black one against a white or a red face.
+        const Rect image = InnerRect(CellRect[cell->X][cell->Y]);
+        BoardSurface.Frame(image, ColourYellow);
+        BoardSurface.Frame({image.Left + 1, image.Top + 1, image.Right - 1, image.Bottom - 1},
+                           ColourBlack);
+    }
     CursorDie = cell;
     ShowBoard();
 }

@@ -209,8 +209,10 @@ TEST_P(InLanguage, EveryRefusalWrapsIntoTheRowsOfTheWait) {
         for (const std::string& line : lines) {
             EXPECT_LE(captionFont.TextWidth(line), PreviewWidth) << line;
         }
-        const int bottom = PreviewTop + static_cast<int>(lines.size() - 1) * RefusalLinePitch +
-                           captionFont.CellHeight();
+        const int top = PreviewLinesTop(lines.size());
+        const int bottom =
+            top + static_cast<int>(lines.size() - 1) * RefusalLinePitch + captionFont.CellHeight();
+        EXPECT_GE(top, PreviewRowsTop) << text;
         EXPECT_LE(bottom, PreviewRowsBottom) << text;
     }
 }

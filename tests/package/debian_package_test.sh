@@ -178,7 +178,7 @@ name_and_address='^[^<]+ <[^@<>]+@[^@<>]+>$'
 depends=$(field Depends)
 # The names alone, without versions; an alternative "a | b" counts for both.
 depends_names=$(tr ',|' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
-for package in libqt6widgets6 fonts-ipafont-gothic qt6-wayland; do
+for package in libqt6widgets6 fonts-ipafont-gothic fonts-inconsolata qt6-wayland; do
   grep -qx -- "$package" <<<"$depends_names" || fail "Depends does not name $package: $depends"
 done
 homepage=$(sed -n 's|.*<url type="homepage">\([^<]*\)</url>.*|\1|p' \
@@ -187,7 +187,7 @@ homepage=$(sed -n 's|.*<url type="homepage">\([^<]*\)</url>.*|\1|p' \
   fail "Homepage: '$(field Homepage)', not the metainfo's '$homepage'"
 [[ $(field Description | wc -l) -ge 3 ]] || fail "Description has no long description"
 ok "Package, Version, Architecture, Section, Priority, Maintainer, Homepage, Description;" \
-  "Depends names libqt6widgets6, fonts-ipafont-gothic and qt6-wayland"
+  "Depends names libqt6widgets6, fonts-ipafont-gothic, fonts-inconsolata and qt6-wayland"
 
 echo "== lintian"
 status=0

@@ -19,6 +19,7 @@
 
 #include "platform/board_widget.h"
 #include "platform/fake_host.h"
+#include "platform/line_breaks.h"
 #include "platform/qt_internals.h"
 #include "platform/surface.h"
 
@@ -201,6 +202,35 @@ TEST(Surface, FromPixelsDropsAlpha) {
     EXPECT_EQ(surface.Pixel(1, 0), 0x405060u);
 }
 
+TEST(LineBreaks, TellsBreaksBetweenWordsFromThoseInsideOne) {
+    struct Case {
+        const char* Text;
+        // Each break as the text before it, and whether a word ends there.
+        std::vector<std::pair<std::string, bool>> Breaks;
+    };
+    const Case cases[] = {
+        {"A die.", {{"A ", true}}},
+        // Kanji after kana begin a word; the kana after a kanji stay with it.
+        {"返せる場所", {{"返", false}, {"返せ", false}, {"返せる", true}, {"返せる場", false}}},
+        // A katakana word parts nowhere before its long vowel or a small kana.
+        {"のコンピュータ",
+         {{"の", true}, {"のコ", false}, {"のコン", false}, {"のコンピュー", false}}},
+        // Nothing before 、 and 」, nor after 「.
+        {"「角」、は", {{"「角」、", true}}},
+        {"ｻｲｺﾛ回転",
+         {{"ｻ", false}, {"ｻｲ", false}, {"ｻｲｺ", false}, {"ｻｲｺﾛ", true}, {"ｻｲｺﾛ回", false}}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        const std::string text = c.Text;
+        std::vector<std::pair<std::string, bool>> found;
+        for (const LineBreak& at : LineBreaks(text)) {
+            found.emplace_back(text.substr(0, at.Offset), at.BetweenWords);
+        }
+        EXPECT_EQ(found, c.Breaks) << c.Text;
+    }
+}
+
 TEST(Font, ResolvesTheJapaneseGothicFace) {
     for (const int cell : {10, 12}) {
         const Font font(cell);
@@ -215,10 +245,28 @@ TEST(Font, ResolvesTheJapaneseGothicFace) {
     }
 }
 
+TEST(Font, DrawsLatinTextInInconsolataAsWideAsInTheJapaneseFace) {
+    for (const int cell : {10, 12}) {
+        const Font font(cell);
+        EXPECT_EQ(font.LatinFamily(), "Inconsolata");
+        // A half-width character of the Japanese face, and an English line as wide as the
+        // same count of them, so that every box fitted to Japanese holds English too.
+        const int half = font.TextWidth("勝") / 2;
+        EXPECT_EQ(font.TextWidth("Games played    999"), 19 * half) << cell;
+        EXPECT_EQ(font.TextWidth("mil"), 3 * half) << cell;
+        const Font::Impl& faces = font.Internals();
+        EXPECT_TRUE(faces.IsLatin(QStringLiteral("< Next die > -- x")));
+        for (const char* japanese : {"< 次のサイコロ >", "ｻｲｺﾛ", "12 個", "　"}) {
+            EXPECT_FALSE(faces.IsLatin(QString::fromUtf8(japanese))) << japanese;
+        }
+    }
+}
+
 TEST(Font, GivesEachTextItsOwnWidthInItsOwnSizeHoweverOftenAndLateItIsAsked) {
     // What Qt measures afresh, against what the font gives from what it kept.
     const auto measured = [](const Font& font, const std::string& text) {
-        return QFontMetrics(font.Internals().Qt).horizontalAdvance(QString::fromStdString(text));
+        const QString qtText = QString::fromStdString(text);
+        return QFontMetrics(font.Internals().FaceFor(qtText)).horizontalAdvance(qtText);
     };
     const Font small(10);
     const Font large(12);
@@ -263,6 +311,35 @@ TEST(Surface, TextStandsOnAnOpaqueBoxOfTheLastFillColour) {
         // Nothing outside the box changes.
         EXPECT_EQ(PixelsOf(surface, surface.Bounds(), White).size(), white) << c.Text;
         EXPECT_EQ(PixelsOf(surface, surface.Bounds(), Green).size(), green + 1) << c.Text;
+    }
+}
+
+TEST(Surface, LatinTextIsGreyedAtItsEdgesAndStaysInsideItsBox) {
+    struct Case {
+        int Cell;
+        const char* Text;
+    };
+    // Descenders, the deepest marks and the tallest ones of the printable characters.
+    for (const Case c : {Case{10, "< Next die >"}, Case{10, "gjpqy_|$()"}, Case{12, "Wait"},
+                         Case{12, "[Qgj_]{}"}}) {
+        const Font font(c.Cell);
+        const Rgb navy = MakeRgb(0, 0, 128);
+        Surface surface(160, 30);
+        surface.Fill(surface.Bounds(), navy);
+        surface.Fill({0, 0, 1, 1}, Green);
+        surface.DrawText(10, 5, c.Text, font, White);
+        const Rect box{10, 5, 10 + font.TextWidth(c.Text), 5 + c.Cell};
+        const size_t inBox = static_cast<size_t>(box.Width() * box.Height());
+        const size_t white = PixelsOf(surface, box, White).size();
+        const size_t green = PixelsOf(surface, box, Green).size();
+        EXPECT_GT(inBox - green, 15u) << c.Text;
+        EXPECT_GT(green, inBox / 3) << c.Text;
+        // Grey edges between the strokes and the box.
+        EXPECT_LT(white + green, inBox) << c.Text;
+        // Outside the box all is as it was: navy, and the one green pixel.
+        EXPECT_EQ(PixelsOf(surface, surface.Bounds(), navy).size(),
+                  static_cast<size_t>(160 * 30) - inBox - 1)
+            << c.Text;
     }
 }
 

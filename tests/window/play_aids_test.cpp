@@ -48,13 +48,13 @@ bool ShowsYellowText(const Surface& info, int x, int y, const std::string& text)
     return SameIn(info, expected, {x, y, x + font.TextWidth(text), y + 10});
 }
 
-// The refusal's words as the info panel shows them, read line by line from row 70: each
-// line the longest start of what is left that the picture shows there.
-std::string ShownRefusal(const Surface& info, const std::string& words) {
+// The refusal's words as the info panel shows them, read line by line from row `first`:
+// each line the longest start of what is left that the picture shows there.
+std::string ShownRefusalFrom(const Surface& info, const std::string& words, int first) {
     const std::vector<std::string> characters = Characters(words);
     std::string shown;
     std::size_t next = 0;
-    for (int top = 70; next < characters.size() && top < 110; top += 11) {
+    for (int top = first; next < characters.size() && top < 110; top += 11) {
         std::size_t found = 0;
         for (std::size_t n = characters.size() - next; n > 0 && found == 0; --n) {
             std::string line;
@@ -64,6 +64,16 @@ std::string ShownRefusal(const Surface& info, const std::string& words) {
         if (found == 0) break;
         for (std::size_t i = next; i < next + found; ++i) shown += characters[i];
         next += found;
+    }
+    return shown;
+}
+
+// The refusal's words as read from the first row where they all are, at most from row 70:
+// three lines stand higher than two.
+std::string ShownRefusal(const Surface& info, const std::string& words) {
+    std::string shown;
+    for (int first = 70; first >= 66 && shown != words; --first) {
+        shown = ShownRefusalFrom(info, words, first);
     }
     return shown;
 }
@@ -578,6 +588,43 @@ TEST_F(AidsTest, NoKeyActsDuringTheComputersTurn) {
         EXPECT_EQ(View->State().DiceCount, before.DiceCount);
     }
     EXPECT_TRUE(Host.MessageBoxes.empty());
+}
+
+TEST_F(AidsTest, TheKeyCursorFramesADieInYellowAndBlackAndItsImageComesBack) {
+    Start();
+    PutBoard({"W1 R1 ."}, 5, 5);
+    Move(CellCentre(7, 5));
+    // The ring inside the image's black outline, and the ring inside that.
+    const auto ring = [](Cell cell, int in) {
+        const Rect r{6 + 33 * cell.X + in, 14 + 33 * cell.Y + in, 36 + 33 * cell.X - in,
+                     44 + 33 * cell.Y - in};
+        return std::vector<Rect>{{r.Left, r.Top, r.Right, r.Top + 1},
+                                 {r.Left, r.Bottom - 1, r.Right, r.Bottom},
+                                 {r.Left, r.Top, r.Left + 1, r.Bottom},
+                                 {r.Right - 1, r.Top, r.Right, r.Bottom}};
+    };
+    const auto framed = [&](Cell cell) -> ::testing::AssertionResult {
+        const Surface board = ShownBoard();
+        for (const Rect& edge : ring(cell, 0)) {
+            ::testing::AssertionResult yellow = FilledWith(board, edge, ColourYellow);
+            if (!yellow) return yellow;
+        }
+        for (const Rect& edge : ring(cell, 1)) {
+            ::testing::AssertionResult black = FilledWith(board, edge, ColourBlack);
+            if (!black) return black;
+        }
+        return ::testing::AssertionSuccess();
+    };
+    // The red die, then the white one: each framed whole while the cursor is on it.
+    for (const Cell cell : {Cell{6, 5}, Cell{5, 5}}) {
+        Host.PressKey(BoardKey::CursorLeft);
+        ASSERT_EQ(View->CursorCell(), cell);
+        EXPECT_TRUE(framed(cell)) << cell.X;
+        EXPECT_EQ(OutlinedShown(), (std::vector<Cell>{cell}));
+    }
+    // Off the dice, both show their own images again.
+    Host.PressKey(BoardKey::CursorLeft);
+    EXPECT_TRUE(OutlinedShown().empty());
 }
 
 TEST_F(AidsTest, TheKeyCursorsFrameLeavesItsDieWhenTheComputersTurnBegins) {

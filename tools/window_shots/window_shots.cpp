@@ -2,7 +2,7 @@
 // large enough for a 20 x 20 board, and writes the window as PNGs: the next-dice panel
 // with every control (NextDiceTurn 2), the check panel shown and the wait bar half full;
 // and with the player's aids on, the marks and the preview of the best capture and of a
-// refused cell.
+// refused cell; and the key cursor on a die of each colour.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -65,6 +65,19 @@ std::optional<Cell> RefusedCell(const CBoardView& view, const GameSettings& sett
         for (int x = 0; x < settings.PanelSize; ++x) {
             if (view.State().At(x, y).Owner == NoOwner &&
                 CheckHumanPlacement(view.State(), settings, x, y) == rule) {
+                return Cell{x, y};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Cell> DieBesideAnEmptyCell(const CBoardView& view, const GameSettings& settings,
+                                         int colour) {
+    for (int y = 0; y < settings.PanelSize; ++y) {
+        for (int x = 0; x + 1 < settings.PanelSize; ++x) {
+            if (view.State().At(x, y).Owner == colour &&
+                view.State().At(x + 1, y).Owner == NoOwner) {
                 return Cell{x, y};
             }
         }
@@ -160,6 +173,16 @@ bool Shoot(int side, const QString& directory) {
         if (!cell) continue;
         view.PreTranslateMessage(At(MessageKind::MouseMove, *cell));
         const QString name = QString("/aids-refused-%1-%2.png").arg(side).arg(++shot);
+        saved = Save(widget, directory + name) && saved;
+    }
+    // The key cursor on a die of each colour, come to from the empty cell on its right.
+    for (const int colour : {White, Red}) {
+        const std::optional<Cell> cell = DieBesideAnEmptyCell(view, settings, colour);
+        if (!cell) continue;
+        view.PreTranslateMessage(At(MessageKind::MouseMove, {cell->X + 1, cell->Y}));
+        view.PreTranslateMessage({MessageKind::Key, 0, 0, 0, BoardKey::CursorLeft});
+        const QString name =
+            QString("/cursor-%1-%2.png").arg(side).arg(colour == White ? "white" : "red");
         saved = Save(widget, directory + name) && saved;
     }
     widget.SetClient(nullptr);
