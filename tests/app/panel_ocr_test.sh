@@ -155,15 +155,16 @@ INI
       wait_for 30 window_count_is 2 || fail "alt+o opened no drop-down"
       dropdown=$(visible_windows | grep -vx "$window")
       client_geometry "$dropdown"
-      # The keys' column, the right of the drop-down; the menu's own face may read its
-      # "l" as "i".
+      # The keys' column, the right of the drop-down. The model reads the menu's small
+      # "Z" as "z" (or, at other sizes, "7"), and may read its "l" as "i": a key's letter is
+      # taken in either case.
       keys_read() {
         look
         convert "$work/now.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -gravity east \
-          -crop 40%x100%+0+0 +repage -scale 600% -colorspace gray -bordercolor white -border 20 \
+          -crop 40%x100%+0+0 +repage -scale 400% -colorspace gray -bordercolor white -border 20 \
           "$work/menu.png"
-        keys=$(tesseract "$work/menu.png" - --psm 6 -l eng 2>/dev/null | grep -oE 'Ctr[il1]\+[A-Z]' |
-          sed 's/^Ctr./Ctrl/' | paste -sd ' ')
+        keys=$(tesseract "$work/menu.png" - --psm 6 -l eng 2>/dev/null |
+          grep -oiE 'Ctr[il1]\+[A-Z]' | sed 's/^Ctr./Ctrl/; s/+\(.\)$/+\U\1/' | paste -sd ' ')
         [[ $keys == "Ctrl+T Ctrl+Z" ]]
       }
       wait_for 30 keys_read || fail "the Japanese drop-down shows the keys '$keys', not Ctrl+T and Ctrl+Z"
