@@ -20,20 +20,13 @@
 #include "modal_helpers.h"
 #include "support/board_text.h"
 #include "support/played_positions.h"
+#include "text_files.h"
 
 namespace morva {
 namespace {
 
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-void WriteText(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+using test::ReadText;
+using test::WriteText;
 
 bool SameBoard(const GameState& a, const GameState& b, int side) {
     for (int y = 0; y < side; ++y) {

@@ -21,20 +21,13 @@
 #include "settings/settings_file.h"
 #include "support/board_text.h"
 #include "support/file_size_limit.h"
+#include "text_files.h"
 
 namespace morva {
 namespace {
 
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-void WriteText(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+using test::ReadText;
+using test::WriteText;
 
 // Standard error into a pipe while it lives: gtest's capture writes a file, which a
 // file-size limit would cut. The lines said here fit the pipe's buffer.
