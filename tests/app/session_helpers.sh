@@ -54,13 +54,16 @@ start_sway() {
   fi
   export LSAN_OPTIONS="$LSAN_OPTIONS:fast_unwind_on_malloc=0"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
-  # As a desktop that stacks windows: the program's windows float, centred when shown.
+  # As a desktop that stacks windows: the program's windows float, centred when shown. No
+  # key repeats: a loaded machine may hold a key between wtype's press and release long
+  # enough for the program to see it twice.
   local device_width device_height
   device_width=$(awk -v w=$session_width -v s="$scale" 'BEGIN { print int(w * s + 0.5) }')
   device_height=$(awk -v h=$session_height -v s="$scale" 'BEGIN { print int(h * s + 0.5) }')
   cat >"$work/sway.config" <<CONFIG
 output HEADLESS-1 mode ${device_width}x${device_height} scale $scale
 for_window [app_id="morva"] floating enable
+input type:keyboard repeat_rate 0
 CONFIG
   chmod 755 "$work"
   session_owner "$XDG_RUNTIME_DIR" "$work/sway.config"
