@@ -43,7 +43,9 @@ CBoardView::CBoardView(GameSettings& settings, Random& random, const Clock& cloc
 
 const Surface& CBoardView::FaceImage(int index) const {
     Surface& image = FaceImages[index];
-    if (image.Width() == 0) image = ToSurface(DrawFaceImage(index / 24, index % 24 / 4, index % 4));
+    if (image.Width() == 0) {
+        image = ToSurface(DrawFaceImage(index / 24, index % 24 / 4, index % 4, FacesEdge));
+    }
     return image;
 }
 

@@ -18,6 +18,7 @@
 #include "settings/game_settings.h"
 #include "window/capture_preview.h"
 #include "window/die_net.h"
+#include "window/face_art.h"
 #include "window/turn_controller.h"
 
 namespace morva {
@@ -48,6 +49,7 @@ struct PlayAids {
     bool FastAnimation = false;       // a quarter of the capture steps and blink period
     bool ShowProgress = false;        // the latest placement marked, the dice counted, the turn
     bool KeepFinalBoard = false;      // the finished board stays until a press or a key
+    bool OutlineRedDice = false;      // each red die ringed in white, clear of the board's green
 
     bool operator==(const PlayAids&) const = default;
 };
@@ -92,8 +94,9 @@ public:
     // The hint's cell blinks and the next die turns as it suggests, on the human's turn;
     // see TurnController::ShowHint.
     void ShowHint();
-    // Takes effect at once: marks and preview appear or go (once a placement being shown
-    // has ended), the speed from the next placement and the next computer turn.
+    // Takes effect at once: marks and preview appear or go, and the red dice are drawn
+    // with their ring or without it (once a placement being shown has ended), the speed
+    // from the next placement and the next computer turn.
     void SetPlayAids(const PlayAids& aids);
     const PlayAids& Aids() const { return PlayerAids; }
     // Replaces the position, the human to move, and redraws the board and the panels.
@@ -259,6 +262,9 @@ private:
     std::optional<PreviewWords> WordsShown;
 
     mutable Surface FaceImages[48];  // empty until drawn
+    // The red dice's edge on the surfaces and in FaceImages; it follows the aids once no
+    // placement is being shown, so that the dice of one board never differ in it.
+    RedDieEdge FacesEdge = RedDieEdge::Plain;
     mutable Surface SpinImages[4];
     Surface BoardSurface;
     Rect BoardDrawn;  // the part of BoardSurface drawn on since it was last cleared

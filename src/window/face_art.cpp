@@ -382,11 +382,13 @@ void DrawScaledAppIcon(Canvas& canvas, int size) {
 
 }  // namespace
 
-PixelArt DrawFaceImage(int colour, int value, int dir) {
+PixelArt DrawFaceImage(int colour, int value, int dir, RedDieEdge edge) {
     const bool red = colour == 1;
     const Ink face = red ? Ink::Red : Ink::White;
     const Ink arrow = red ? Ink::White : Ink::Red;
-    const Ink bevel = red ? Ink::DarkRed : Ink::Grey;
+    // An outlined red die's white ring takes the place of its dark bevel.
+    const Ink redBevel = edge == RedDieEdge::Outlined ? Ink::White : Ink::DarkRed;
+    const Ink bevel = red ? redBevel : Ink::Grey;
     Canvas canvas(ArtSize, ArtSize, Ink::Green);
     DrawDieSquare(canvas, 0, 0, ArtSize, face, bevel, true, 3);
 

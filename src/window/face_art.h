@@ -27,9 +27,15 @@ constexpr int FaceImageCount = 48;
 constexpr int SpinImageCount = 4;
 constexpr int ArtSize = 32;
 
+// How a red die's edge is drawn: its black outline and dark bevel as ever, or a white ring in
+// place of the bevel, inside the black outline, so that the die stands clear of the board's
+// green for every eye, also one that tells red from green by lightness alone. White faces
+// are the same either way.
+enum class RedDieEdge { Plain, Outlined };
+
 // The face of a die side: colour 0 (white face, red arrows) or 1 (red face, white arrows),
 // value 0..5 showing value + 1 arrows, all pointing in dir: 0 up, 1 left, 2 down, 3 right.
-PixelArt DrawFaceImage(int colour, int value, int dir);
+PixelArt DrawFaceImage(int colour, int value, int dir, RedDieEdge edge = RedDieEdge::Plain);
 
 // index 0 left normal, 1 left pressed, 2 right normal, 3 right pressed.
 PixelArt DrawSpinButtonImage(int index);

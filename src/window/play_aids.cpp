@@ -34,6 +34,17 @@ void CBoardView::RefreshPlayAids() {
     // A placement being shown, or a spin button held, keeps the aids as they were until
     // its end, where the player sees the board it leads to; the progress follows each step.
     if (!Controller.ShowingPlacement() && !PressedSpinButton) {
+        const RedDieEdge edge =
+            PlayerAids.OutlineRedDice ? RedDieEdge::Outlined : RedDieEdge::Plain;
+        if (edge != FacesEdge) {
+            FacesEdge = edge;
+            for (int index = FaceImageIndex(Red, 0, 0); index < FaceImageCount; ++index) {
+                FaceImages[index] = Surface();
+            }
+            // Every red die anew, and the aids over them; this comes back here once.
+            RedrawAll();
+            return;
+        }
         if (Controller.Busy()) FrameCursorDie(std::nullopt);
         RefreshMarks();
         RefreshPreview();

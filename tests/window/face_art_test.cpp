@@ -186,6 +186,24 @@ TEST(FaceImages, BevelRingTakesTheDieShadeAndTheFaceItsColour) {
     }
 }
 
+TEST(FaceImages, OutlinedRedFacesDifferOnlyInAWhiteRingWhereTheBevelWas) {
+    for (const FaceKey& face : AllFaces()) {
+        const PixelArt plain = DrawFaceImage(face.Colour, face.Value, face.Dir);
+        const PixelArt outlined =
+            DrawFaceImage(face.Colour, face.Value, face.Dir, RedDieEdge::Outlined);
+        for (int y = 0; y < Size; ++y) {
+            for (int x = 0; x < Size; ++x) {
+                // The ring but for its black corners, which still round the die off.
+                const bool onRing = (x == 1 || y == 1 || x == Size - 2 || y == Size - 2) &&
+                                    x >= 1 && y >= 1 && x <= Size - 2 && y <= Size - 2 &&
+                                    plain.At(x, y) != Black;
+                const uint32_t expected = face.Colour == 1 && onRing ? White : plain.At(x, y);
+                EXPECT_EQ(outlined.At(x, y), expected) << Name(face) << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(FaceImages, ShowOneSeparateArrowPerPip) {
     for (const FaceKey& face : AllFaces()) {
         const PixelArt art = DrawFaceImage(face.Colour, face.Value, face.Dir);

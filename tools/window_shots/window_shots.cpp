@@ -2,7 +2,7 @@
 // large enough for a 20 x 20 board, and writes the window as PNGs: the next-dice panel
 // with every control (NextDiceTurn 2), the check panel shown and the wait bar half full;
 // and with the player's aids on, the marks and the preview of the best capture and of a
-// refused cell; and the key cursor on a die of each colour.
+// refused cell; the key cursor on a die of each colour; and the red dice ringed in white.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -185,6 +185,9 @@ bool Shoot(int side, const QString& directory) {
             QString("/cursor-%1-%2.png").arg(side).arg(colour == White ? "white" : "red");
         saved = Save(widget, directory + name) && saved;
     }
+    // The same board with its red dice ringed, the aids and the cursor over them.
+    view.SetPlayAids({true, true, false, false, false, true});
+    saved = Save(widget, directory + QString("/outlined-%1.png").arg(side)) && saved;
     widget.SetClient(nullptr);
     return saved;
 }
