@@ -139,6 +139,8 @@ Its file was kept as:
 置いた列で取れるサイコロは太い枠、連鎖で取れるサイコロは点線の枠です。
 取れる数は左下の待ち時間の行に「返せるｻｲｺﾛ」として表示され、ルールで置けない
 マスでは、その理由が表示されます。&lt;/li&gt;
+&lt;li&gt;赤いサイコロを縁取る：赤いサイコロの黒い縁の内側に白い輪が付き、赤と緑の見分けにくい目にも、
+赤いサイコロが緑の盤からはっきり浮かびます。&lt;/li&gt;
 &lt;li&gt;終了時のゲームを続ける：終了したときのゲームを、次に起動したときに続けます。&lt;/li&gt;
 &lt;li&gt;対局を捨てる前に確認する：あなたが 1 個以上置いて、まだ終わっていないゲームを、
 新しいゲーム、終了、設定の「新しい設定でNew Game」で捨てる前に確かめます。「終了時のゲームを続ける」が
@@ -232,6 +234,7 @@ Its file was kept as:
 &lt;ul&gt;
 &lt;li&gt;Show where the die can go: on your turn, a small light blue dot marks the middle of each cell that takes your next die as it is turned now. The dots follow whenever you turn or tip the die.&lt;/li&gt;
 &lt;li&gt;Show the dice it would capture: with the mouse (or the keyboard&apos;s cursor) over an empty cell, the opponent&apos;s dice that a die placed there would capture are framed in your colour: a thick frame for those in the placed row, a dotted one for those a chain would take. The info panel&apos;s wait row shows their number as &quot;Would capture&quot;, and on a cell that the rules refuse, the reason.&lt;/li&gt;
+&lt;li&gt;Outline red dice: a white ring inside each red die&apos;s black edge makes red dice stand out from the green board, also for eyes that hardly tell red from green.&lt;/li&gt;
 &lt;li&gt;Resume the game next time: the game in progress at exit continues at the next start.&lt;/li&gt;
 &lt;li&gt;Ask before abandoning a game: New Game, Exit and the settings&apos; &quot;Start a new game&quot; ask before they drop a game in which you have placed a die and that has not ended. With &quot;Resume the game next time&quot; on, Exit keeps the game, so it does not ask.&lt;/li&gt;
 &lt;li&gt;Animation speed: &quot;Fast&quot; makes the pause while captured dice change and the blink of the computer&apos;s cell a quarter as long. &quot;Normal&quot; is the usual speed.&lt;/li&gt;
@@ -692,6 +695,10 @@ Place your die in the top-left corner.</translation>
     <message>
         <source>対局を捨てる前に確認する</source>
         <translation>Ask before abandoning a game</translation>
+    </message>
+    <message>
+        <source>赤いサイコロを縁取る</source>
+        <translation>Outline red dice</translation>
     </message>
 </context>
 <context>

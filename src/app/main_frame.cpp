@@ -237,7 +237,8 @@ void CMainFrame::ShowOptions() {
 void CMainFrame::SetProgramOptions(const ProgramOptions& options) {
     PlayOptions = options;
     GameView.SetPlayAids({options.ShowAcceptedCells, options.ShowCapturePreview,
-                          options.FastAnimation, options.ShowProgress, options.KeepFinalBoard});
+                          options.FastAnimation, options.ShowProgress, options.KeepFinalBoard,
+                          options.OutlineRedDice});
 }
 
 int CMainFrame::RunModal(TemplateDialog& dialog) {

@@ -13,6 +13,7 @@ void COptionsDlg::DoDataExchange(DataExchange& dx) {
     dx.Check(IdcKeepUnfinishedGame, Values.KeepUnfinishedGame);
     dx.Check(IdcShowProgress, Values.ShowProgress);
     dx.Check(IdcKeepFinalBoard, Values.KeepFinalBoard);
+    dx.Check(IdcOutlineRedDice, Values.OutlineRedDice);
     dx.Check(IdcAskBeforeAbandoning, Values.AskBeforeAbandoning);
     // 標準 is the group's first button, 速い its second.
     int speed = Values.FastAnimation ? 1 : 0;

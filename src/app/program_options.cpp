@@ -21,6 +21,7 @@ const QString LanguageKey = QStringLiteral("Window/Language");
 const QString ProgressKey = QStringLiteral("Play/ShowProgress");
 const QString FinalBoardKey = QStringLiteral("Play/KeepFinalBoard");
 const QString LessonsKey = QStringLiteral("Tutorial/LessonsFinished");
+const QString OutlineKey = QStringLiteral("Play/OutlineRedDice");
 
 // A flag reads true only from "true" or 1; anything else keeps the default, off.
 bool ReadFlag(const QSettings& stored, const QString& key) {
@@ -62,6 +63,7 @@ ProgramOptions LoadProgramOptions(const QString& file, std::string* leftAlone) {
     options.ShowProgress = ReadFlag(stored, ProgressKey);
     options.KeepFinalBoard = ReadFlag(stored, FinalBoardKey);
     options.AskBeforeAbandoning = ReadFlag(stored, AskKey);
+    options.OutlineRedDice = ReadFlag(stored, OutlineKey);
     const std::optional<Language> language =
         LanguageFromCode(stored.value(LanguageKey).toString().trimmed().toStdString());
     if (language) options.TextLanguage = *language;
@@ -90,6 +92,7 @@ bool SaveProgramOptions(const QString& file, const ProgramOptions& options,
     change(FinalBoardKey, &ProgramOptions::KeepFinalBoard, same);
     change(AskKey, &ProgramOptions::AskBeforeAbandoning, same);
     change(LessonsKey, &ProgramOptions::LessonsFinished, same);
+    change(OutlineKey, &ProgramOptions::OutlineRedDice, same);
     change(LanguageKey, &ProgramOptions::TextLanguage,
            [](Language language) { return QString::fromLatin1(LanguageCode(language)); });
     stored.sync();

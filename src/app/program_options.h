@@ -20,7 +20,8 @@ struct ProgramOptions {
     bool KeepFinalBoard = false;       // 終局の盤面を残す
     bool AskBeforeAbandoning = false;  // 対局を捨てる前に確認する
     Language TextLanguage = Language::Japanese;  // 言語 / Language
-    int LessonsFinished = 0;  // はじめての方へ: the lessons finished, from the first on
+    int LessonsFinished = 0;      // はじめての方へ: the lessons finished, from the first on
+    bool OutlineRedDice = false;  // 赤いサイコロを縁取る
 
     bool operator==(const ProgramOptions&) const = default;
 };

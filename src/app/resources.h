@@ -72,6 +72,7 @@ constexpr int IdcLanguage = 1065;        // 日本語; English is the next butto
 constexpr int IdcShowProgress = 1067;
 constexpr int IdcKeepFinalBoard = 1068;
 constexpr int IdcAskBeforeAbandoning = 1070;
+constexpr int IdcOutlineRedDice = 1071;
 
 struct MenuItem {
     const char* Text;  // UTF-8; "&" marks the mnemonic letter

@@ -383,6 +383,7 @@ TEST(OptionsDialog, TabVisitsTheBoxesTheSpeedTheLanguageTheGamesBoxesAndTheButto
     // Each group is entered at its checked button: 速い, English.
     const std::vector<int> expected = {IdcShowAcceptedCells,
                                        IdcShowCapturePreview,
+                                       IdcOutlineRedDice,
                                        IdcAnimationSpeed + 1,
                                        IdcKeepUnfinishedGame,
                                        IdcAskBeforeAbandoning,

@@ -68,11 +68,13 @@ TEST_F(OptionsTest, TheDropDownsEntryOpensTheDialogShowingTheOptionsAsTheyStand)
         {"marks and fast", {0, true, false, false, true}},
         {"preview and keep", {0, false, true, true, false}},
         {"ask", {0, false, false, false, false, true}},
+        {"outline", {.OutlineRedDice = true}},
     };
     for (const Case& c : cases) {
         frame.SetProgramOptions(c.Options);
         QString caption;
-        bool marks = false, preview = false, keep = false, ask = false, standard = false;
+        bool marks = false, preview = false, keep = false, ask = false, outline = false;
+        bool standard = false;
         bool fast = false;
         ModalDriver look([&](QWidget* modal) {
             auto& d = *dynamic_cast<TemplateDialog*>(modal);
@@ -81,6 +83,7 @@ TEST_F(OptionsTest, TheDropDownsEntryOpensTheDialogShowingTheOptionsAsTheyStand)
             preview = Checked(d, IdcShowCapturePreview);
             keep = Checked(d, IdcKeepUnfinishedGame);
             ask = Checked(d, IdcAskBeforeAbandoning);
+            outline = Checked(d, IdcOutlineRedDice);
             standard = Checked(d, IdcAnimationSpeed);
             fast = Checked(d, IdcAnimationSpeed + 1);
             Click(d, IdCancel);
@@ -96,6 +99,7 @@ TEST_F(OptionsTest, TheDropDownsEntryOpensTheDialogShowingTheOptionsAsTheyStand)
         EXPECT_EQ(preview, c.Options.ShowCapturePreview) << c.Name;
         EXPECT_EQ(keep, c.Options.KeepUnfinishedGame) << c.Name;
         EXPECT_EQ(ask, c.Options.AskBeforeAbandoning) << c.Name;
+        EXPECT_EQ(outline, c.Options.OutlineRedDice) << c.Name;
         EXPECT_EQ(standard, !c.Options.FastAnimation) << c.Name;
         EXPECT_EQ(fast, c.Options.FastAnimation) << c.Name;
         if (menu->isVisible()) menu->close();
@@ -109,16 +113,18 @@ TEST_F(OptionsTest, OkStoresTheChoicesInTheWindowAndTheBoardAndReportsThem) {
         Click(d, IdcKeepUnfinishedGame);
         Click(d, IdcAnimationSpeed + 1);
         Click(d, IdcAskBeforeAbandoning);
+        Click(d, IdcOutlineRedDice);
         Click(d, IdOk);
     });
     const ProgramOptions chosen{.ShowAcceptedCells = true,
                                 .KeepUnfinishedGame = true,
                                 .FastAnimation = true,
-                                .AskBeforeAbandoning = true};
+                                .AskBeforeAbandoning = true,
+                                .OutlineRedDice = true};
     EXPECT_EQ(frame.Options(), chosen);
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_EQ(reported[0], chosen);
-    EXPECT_EQ(frame.View().Aids(), (PlayAids{true, false, true}));
+    EXPECT_EQ(frame.View().Aids(), (PlayAids{true, false, true, false, false, true}));
 
     // Each can be taken back: unticked, and the speed back to 標準; the game's two boxes
     // reach the board as well.
@@ -129,6 +135,7 @@ TEST_F(OptionsTest, OkStoresTheChoicesInTheWindowAndTheBoardAndReportsThem) {
         Click(d, IdcShowProgress);
         Click(d, IdcKeepFinalBoard);
         Click(d, IdcAskBeforeAbandoning);
+        Click(d, IdcOutlineRedDice);
         Click(d, IdOk);
     });
     const ProgramOptions second{.ShowCapturePreview = true,
@@ -204,6 +211,7 @@ TEST(OptionsFile, EachChoiceReadsOnFromTrueOrOneAndOffFromAnythingElse) {
         {"ShowProgress", &ProgramOptions::ShowProgress},
         {"KeepFinalBoard", &ProgramOptions::KeepFinalBoard},
         {"AskBeforeAbandoning", &ProgramOptions::AskBeforeAbandoning},
+        {"OutlineRedDice", &ProgramOptions::OutlineRedDice},
     };
     const struct {
         const char* Value;
