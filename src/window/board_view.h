@@ -171,6 +171,8 @@ private:
 
     // The player's aids: marks and preview follow every message, keys play the board.
     void RefreshPlayAids();
+    // Draws the faces and the window again with the red dice's edge.
+    void ChangeFacesEdge(RedDieEdge edge);
     void RefreshMarks();
     void RefreshPreview();
     void DrawMark(Cell cell, Rgb colour);

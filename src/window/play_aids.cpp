@@ -37,12 +37,7 @@ void CBoardView::RefreshPlayAids() {
         const RedDieEdge edge =
             PlayerAids.OutlineRedDice ? RedDieEdge::Outlined : RedDieEdge::Plain;
         if (edge != FacesEdge) {
-            FacesEdge = edge;
-            for (int index = FaceImageIndex(Red, 0, 0); index < FaceImageCount; ++index) {
-                FaceImages[index] = Surface();
-            }
-            // Every red die anew, and the aids over them; this comes back here once.
-            RedrawAll();
+            ChangeFacesEdge(edge);
             return;
         }
         if (Controller.Busy()) FrameCursorDie(std::nullopt);
@@ -50,6 +45,21 @@ void CBoardView::RefreshPlayAids() {
         RefreshPreview();
     }
     RefreshProgress();
+}
+
+void CBoardView::ChangeFacesEdge(RedDieEdge edge) {
+    FacesEdge = edge;
+    for (int index = FaceImageIndex(Red, 0, 0); index < FaceImageCount; ++index) {
+        FaceImages[index] = Surface();
+    }
+    // Every red die anew, which comes back here for the aids; the pointer's frame, the key
+    // cursor's and the preview stay where they stood.
+    const std::optional<Cell> hovered = Hover;
+    const std::optional<Cell> framed = CursorDie;
+    RedrawAll();
+    HoverCell(hovered);
+    FrameCursorDie(framed);
+    RefreshPreview();
 }
 
 void CBoardView::RefreshMarks() {

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <set>
+#include <string>
 
 #include "platform/board_widget.h"
 #include "view_fixture.h"
@@ -38,9 +40,7 @@ constexpr Rect ArtAreas[] = {
 };
 
 // The window drawn before red dice could be ringed, with the scene below.
-QImage GoldenWindow() {
-    return QImage(QStringLiteral(MORVA_WINDOW_GOLDEN "/red_dice_window.png"));
-}
+QImage GoldenWindow() { return QImage(QStringLiteral(MORVA_WINDOW_GOLDEN "/red_dice_window.png")); }
 
 void ShowDice(GameSettings& settings, CBoardView& view, const PlayAids& aids) {
     GameState state = view.State();
@@ -85,6 +85,46 @@ TEST_F(RedDieOutline, OffTheArtIsAsItHasAlwaysBeenPixelForPixel) {
             EXPECT_EQ(DifferingFrom(golden, Host.Window()), 0);
         }
     }
+}
+
+TEST_F(RedDieOutline, TurnedOnOrOffItKeepsTheFramesAndThePreviewWhereTheyStood) {
+    Settings.NextDiceTurn = 2;
+    Start();
+    // The human's white 4 would take the red 4 beside the cell at (2, 0).
+    PutBoard({"W4  R4  .   R5", ".   .   .   R2"});
+    SetNextDie(MakeDie(White, 4));
+    struct Case {
+        const char* Name;
+        std::function<void()> Act;
+    };
+    const Case cases[] = {
+        {"the pointer's frame and the preview", [&] { Move(CellCentre(2, 0)); }},
+        {"the key cursor on a red die",
+         [&] {
+             Move(CellCentre(2, 0));
+             Host.PressKey(BoardKey::CursorRight);
+         }},
+    };
+    constexpr Rect board{0, 0, 4 + 33 * 12 + 1 + 4, 12 + 33 * 12 + 1 + 4};
+    for (const Case& c : cases) {
+        for (const bool outline : {true, false}) {
+            SCOPED_TRACE(std::string(c.Name) + (outline ? ", turned on" : ", turned off"));
+            const PlayAids before{.ShowCapturePreview = true, .OutlineRedDice = !outline};
+            const PlayAids after{.ShowCapturePreview = true, .OutlineRedDice = outline};
+            // The board with the option as it ends from the start, then set the other way
+            // and changed.
+            View->SetPlayAids(after);
+            c.Act();
+            const Surface expected = ShownBoard();
+            View->SetPlayAids(before);
+            c.Act();
+            EXPECT_FALSE(SameIn(ShownBoard(), expected, board));
+            View->SetPlayAids(after);
+            Host.Idle();
+            EXPECT_TRUE(SameIn(ShownBoard(), expected, board));
+        }
+    }
+    EXPECT_EQ(View->CursorCell(), (Cell{3, 0}));
 }
 
 // Colour vision simulated on linear RGB (Machado, Oliveira and Fernandes 2009, severity 1).
@@ -208,11 +248,11 @@ public:
         }
         const Die& held = state.At(HeldDie.X, HeldDie.Y);
         for (int face = 0; face < FaceCount; ++face) {
-            images.push_back({{NetFaceRect[face].Left, NetFaceRect[face].Top},
-                              FaceImageIndex(Red, state.NextDie.Value[face],
-                                             state.NextDie.Dir[face])});
-            images.push_back({CheckFaces[face],
-                              FaceImageIndex(Red, held.Value[face], held.Dir[face])});
+            images.push_back(
+                {{NetFaceRect[face].Left, NetFaceRect[face].Top},
+                 FaceImageIndex(Red, state.NextDie.Value[face], state.NextDie.Dir[face])});
+            images.push_back(
+                {CheckFaces[face], FaceImageIndex(Red, held.Value[face], held.Dir[face])});
         }
         return images;
     }
@@ -264,8 +304,7 @@ TEST(RedDieRing, StandsAtLeastThreeToOneOnTheBoardForEveryEyeAtEveryZoom) {
             EXPECT_EQ(unaligned, 0) << "pixels of the ring not whole blocks";
             ASSERT_EQ(ring.size(), 1u) << "a ring of one colour all round";
             for (const Vision& vision : Visions) {
-                EXPECT_GE(Contrast(*ring.begin(), *board, vision.Simulation), 3.0)
-                    << vision.Name;
+                EXPECT_GE(Contrast(*ring.begin(), *board, vision.Simulation), 3.0) << vision.Name;
             }
             // Every pixel of the art stands as a whole block of its own colour.
             const Surface& art = dice.view.FaceImage(image.Index);
