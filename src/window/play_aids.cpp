@@ -39,6 +39,7 @@ void CBoardView::RefreshPlayAids() {
         RefreshPreview();
     }
     RefreshProgress();
+    RefreshFacts();
 }
 
 void CBoardView::RefreshMarks() {
