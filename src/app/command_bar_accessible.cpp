@@ -56,7 +56,8 @@ public:
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& name) override {
         // The command may open a dialog: it runs after the assistive technology's call.
-        if (name == pressAction()) QMetaObject::invokeMethod(&Item, &QAction::trigger, Qt::QueuedConnection);
+        if (name == pressAction())
+            QMetaObject::invokeMethod(&Item, &QAction::trigger, Qt::QueuedConnection);
     }
     QStringList keyBindingsForAction(const QString& name) const override {
         if (name != pressAction() || AltLetter().isEmpty()) return {};

@@ -37,9 +37,7 @@ public:
                X < Widget->Facts()->FactsBoardSide() && Y < Widget->Facts()->FactsBoardSide();
     }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return Widget ? Widget->window()->windowHandle() : nullptr;
-    }
+    QWindow* window() const override { return Widget ? Widget->window()->windowHandle() : nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override { return Table ? InterfaceOf(Table) : nullptr; }
     QAccessibleInterface* child(int) const override { return nullptr; }
@@ -139,7 +137,8 @@ public:
     QAccessible::Role role() const override { return QAccessible::Table; }
     QAccessible::State state() const override { return {}; }
     void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
         return nullptr;
     }
 

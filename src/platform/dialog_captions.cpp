@@ -65,7 +65,8 @@ void TemplateDialog::TieCaptions() {
         if (!IsCaptioned(*control.Source)) continue;
         const BuiltControl* nearest = nullptr;
         for (const BuiltControl& caption : Controls) {
-            if (!IsCaption(*caption.Source) || !OnTheRowOf(*caption.Source, *control.Source)) continue;
+            if (!IsCaption(*caption.Source) || !OnTheRowOf(*caption.Source, *control.Source))
+                continue;
             if (nearest == nullptr || caption.Source->X > nearest->Source->X) nearest = &caption;
         }
         auto* label = nearest ? qobject_cast<QLabel*>(nearest->Widget) : nullptr;

@@ -50,7 +50,8 @@ std::string TurnWords(const TurnController& turns, const GameSettings& settings)
         case TurnStatus::HumanToMove:
             return Translated("SpokenFacts", "あなたの番");
         case TurnStatus::ComputerWaiting:
-            std::snprintf(text, sizeof text, Translated("SpokenFacts", "コンピューターの番: 待ち時間 %d / %d 秒"),
+            std::snprintf(text, sizeof text,
+                          Translated("SpokenFacts", "コンピューターの番: 待ち時間 %d / %d 秒"),
                           turns.WaitTicks(), settings.WaitTime);
             return text;
         case TurnStatus::ComputerThinking:
@@ -60,10 +61,12 @@ std::string TurnWords(const TurnController& turns, const GameSettings& settings)
             break;
     }
     const Verdict verdict = EndGame(turns.State(), settings);
-    const char* result = verdict.Result == Outcome::Win    ? Translated("SpokenFacts", "あなたの勝ち")
-                         : verdict.Result == Outcome::Lose ? Translated("SpokenFacts", "あなたの負け")
-                                                           : Translated("SpokenFacts", "引き分け");
-    std::snprintf(text, sizeof text, Translated("SpokenFacts", "対局終了: あなた %d 個、コンピューター %d 個、%s"),
+    const char* result = verdict.Result == Outcome::Win ? Translated("SpokenFacts", "あなたの勝ち")
+                         : verdict.Result == Outcome::Lose
+                             ? Translated("SpokenFacts", "あなたの負け")
+                             : Translated("SpokenFacts", "引き分け");
+    std::snprintf(text, sizeof text,
+                  Translated("SpokenFacts", "対局終了: あなた %d 個、コンピューター %d 個、%s"),
                   verdict.Human, verdict.Computer, result);
     return text;
 }
@@ -72,7 +75,8 @@ std::string TurnWords(const TurnController& turns, const GameSettings& settings)
 
 std::string SpokenCell(const GameState& state, int x, int y) {
     const Die& die = state.At(x, y);
-    const std::string what = die.Owner == NoOwner ? Translated("SpokenFacts", "空き") : DieWords(die);
+    const std::string what =
+        die.Owner == NoOwner ? Translated("SpokenFacts", "空き") : DieWords(die);
     return Place(x, y) + Translated("SpokenFacts", ": ") + what;
 }
 
@@ -84,9 +88,10 @@ std::string SpokenNextDie(const GameState& state, const GameSettings& settings) 
     if (settings.NextDiceTurn == 2) {
         // Roll kind k brings side face k (north, west, south, east) to the top.
         const Die& die = state.NextDie;
-        std::snprintf(text, sizeof text, Translated("SpokenFacts", "、W で %d、A で %d、S で %d、D で %d"),
-                      die.Value[FaceNorth] + 1, die.Value[FaceWest] + 1,
-                      die.Value[FaceSouth] + 1, die.Value[FaceEast] + 1);
+        std::snprintf(text, sizeof text,
+                      Translated("SpokenFacts", "、W で %d、A で %d、S で %d、D で %d"),
+                      die.Value[FaceNorth] + 1, die.Value[FaceWest] + 1, die.Value[FaceSouth] + 1,
+                      die.Value[FaceEast] + 1);
         words += text;
     }
     if (settings.NextDiceTurn != 0) words += Translated("SpokenFacts", "、Q と E で回す");
@@ -100,7 +105,8 @@ std::string SpokenInfo(const GameState& state, const GameSettings& settings,
         if (!words.empty()) words += Translated("SpokenFacts", "、");
         words += Trimmed(line.Text);
     }
-    if (turns.Assisted()) words += Translated("SpokenFacts", "、") + std::string(AssistedMark(turns.UndoUsed()));
+    if (turns.Assisted())
+        words += Translated("SpokenFacts", "、") + std::string(AssistedMark(turns.UndoUsed()));
     return words;
 }
 

@@ -1,8 +1,8 @@
 // view_facts.cpp: the board window's facts for a screen reader, and the one place their
 // changes are announced from.
-#include "window/board_view.h"
-#include "window/board_geometry.h"
 #include "engine/game_text.h"
+#include "window/board_geometry.h"
+#include "window/board_view.h"
 #include "window/spoken_facts.h"
 
 namespace morva {
