@@ -42,6 +42,8 @@ enum class FactsChange {
 
 class BoardFactsListener {
 public:
+    // Whether anyone hears the changes now: while nobody does, the facts are not compared.
+    virtual bool Listening() const = 0;
     virtual void FactsChanged(FactsChange change, int x, int y) = 0;
 
 protected:

@@ -54,6 +54,8 @@ void BoardWidget::SetFacts(const BoardFacts* facts) {
     FactsChanged(FactsChange::Board, 0, 0);
 }
 
+bool BoardWidget::Listening() const { return QAccessible::isActive(); }
+
 void BoardWidget::FactsChanged(FactsChange change, int x, int y) {
     AnnounceBoardChange(*this, change, x, y);
 }

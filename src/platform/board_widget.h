@@ -66,6 +66,8 @@ public:
     // The facts must outlive the widget, or be detached with nullptr first.
     void SetFacts(const BoardFacts* facts);
     const BoardFacts* Facts() const { return BoardWords; }
+    // While an assistive technology is active.
+    bool Listening() const override;
     void FactsChanged(FactsChange change, int x, int y) override;
     // The table (BoardAccessiblePart::TableKind) or a panel by its BoardPanel index.
     BoardAccessiblePart& AccessiblePart(int kind) const;

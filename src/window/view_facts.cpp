@@ -67,7 +67,7 @@ std::string CBoardView::PanelText(BoardPanel panel) const {
 }
 
 void CBoardView::RefreshFacts() {
-    if (FactsHeard == nullptr) return;
+    if (FactsHeard == nullptr || !FactsHeard->Listening()) return;
     const int side = Settings.PanelSize;
     const GameState& state = State();
     if (side != FactsSide) {

@@ -18,7 +18,10 @@ struct HeardChange {
 
 class RecordingListener final : public BoardFactsListener {
 public:
-    void FactsChanged(FactsChange change, int x, int y) override { Heard.push_back({change, x, y}); }
+    bool Listening() const override { return true; }
+    void FactsChanged(FactsChange change, int x, int y) override {
+        Heard.push_back({change, x, y});
+    }
     bool HeardCell(int x, int y) const { return Contains({FactsChange::Cell, x, y}); }
     bool HeardPanel(BoardPanel panel) const {
         return Contains({FactsChange::Panel, static_cast<int>(panel), 0});
@@ -48,7 +51,7 @@ TEST_F(ViewFacts, EachCellSaysItsPlaceFromOneAndWhatStandsOnIt) {
         int X, Y;
         const char* Words;
     } cells[] = {
-        {0, 0, "列 1 行 1: 白 3"}, {1, 0, "列 2 行 1: 赤 6"}, {2, 0, "列 3 行 1: 空き"},
+        {0, 0, "列 1 行 1: 白 3"}, {1, 0, "列 2 行 1: 赤 6"},     {2, 0, "列 3 行 1: 空き"},
         {3, 1, "列 4 行 2: 赤 1"}, {11, 11, "列 12 行 12: 空き"},
     };
     for (const auto& cell : cells) {
@@ -122,7 +125,8 @@ TEST_F(ViewFacts, TheCursorIsHeardWhereItMovesAndNothingRepeatsWhatWasHeard) {
     Listen();
     const Cell from = View->CursorCell();
     Host.PressKey(BoardKey::CursorRight);
-    EXPECT_EQ(Listener.Heard, (std::vector<HeardChange>{{FactsChange::Cursor, from.X + 1, from.Y}}));
+    EXPECT_EQ(Listener.Heard,
+              (std::vector<HeardChange>{{FactsChange::Cursor, from.X + 1, from.Y}}));
     Listener.Heard.clear();
     Host.Idle();
     Host.MouseMove(2, 2);  // over the side column: nothing changes
@@ -139,7 +143,8 @@ TEST_F(ViewFacts, AFullBoardSaysTheVerdict) {
     state.DiceCount = 144;
     EXPECT_EQ(SpokenCourse(View->Turns(), Settings), "あなたの番");
     View->SetPosition(state);
-    EXPECT_EQ(View->PanelText(BoardPanel::Course), "対局終了: あなた 72 個、コンピューター 72 個、引き分け");
+    EXPECT_EQ(View->PanelText(BoardPanel::Course),
+              "対局終了: あなた 72 個、コンピューター 72 個、引き分け");
 }
 
 }  // namespace
