@@ -126,9 +126,9 @@ void CommandBar::paintEvent(QPaintEvent* event) {
         option.menuRect = rect();
         option.state &= ~(QStyle::State_Selected | QStyle::State_Sunken | QStyle::State_HasFocus);
         if (!items[i]->isEnabled()) option.state &= ~QStyle::State_Enabled;
-        const bool down = items[i] == Pressed || items[i] == Opened;
-        const bool keyboard = items[i] == KeyboardItem();
-        if (down || keyboard || items[i] == Hovered) option.state |= QStyle::State_Selected;
+        // The keyboard's item shows as a pressed one: the style marks no other kind.
+        const bool down = items[i] == Pressed || items[i] == Opened || items[i] == KeyboardItem();
+        if (down || items[i] == Hovered) option.state |= QStyle::State_Selected;
         if (down) option.state |= QStyle::State_Sunken;
         style()->drawControl(QStyle::CE_MenuBarItem, &option, &painter, this);
     }

@@ -88,6 +88,12 @@ def main_frame(app):
     return next(o for o in app if o.getRole() == pyatspi.ROLE_FRAME)
 
 
+def window_active(app):
+    """Waits until the main window has the keyboard, as after its start or a box."""
+    wait_until("the main window to take the keys",
+               lambda: main_frame(app).getState().contains(pyatspi.STATE_ACTIVE))
+
+
 def text_of(obj):
     text = obj.queryText()
     return text.getText(0, text.characterCount)
@@ -282,6 +288,7 @@ def play_game(app):
             refusals += 1
             key("Return")
             wait_until("the refusal box to close", lambda: not alert(app))
+            window_active(app)
         if not placed:
             fail("no cell took the die %s %d" % (mine, top))
         moves += 1
@@ -424,6 +431,7 @@ def check_dialogs(app, expected):
         print("%s %r: Tab %r" % (title, box.name, seen))
         key("Escape")
         wait_until("the dialog to close", lambda: not dialog(app))
+        window_active(app)
 
 
 def main():
@@ -431,6 +439,7 @@ def main():
     pyatspi.Registry.registerEventListener(
         on_event, "object:state-changed:focused", "object:text-changed:insert",
         "object:property-change:accessible-name", "focus:")
+    window_active(app)
     mode = sys.argv[3]
     if mode == "board":
         check_board(app, int(sys.argv[4]))
