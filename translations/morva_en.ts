@@ -21,6 +21,21 @@ the MORVA developers.</translation>
     </message>
 </context>
 <context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>盤面</source>
+        <translation>board</translation>
+    </message>
+    <message>
+        <source>列 %1</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>行 %1</source>
+        <translation>row %1</translation>
+    </message>
+</context>
+<context>
     <name>GameApp</name>
     <message>
         <source>続きのゲームは別のウィンドウが保存しています。
@@ -1203,6 +1218,109 @@ Place your die in the top-left corner.</translation>
     </message>
 </context>
 <context>
+    <name>SpokenFacts</name>
+    <message>
+        <source>次のサイコロ</source>
+        <translation>next die</translation>
+    </message>
+    <message>
+        <source>情報</source>
+        <translation>information</translation>
+    </message>
+    <message>
+        <source>対局の進み</source>
+        <translation>game</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>赤</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>列 %d 行 %d</source>
+        <translation>column %d, row %d</translation>
+    </message>
+    <message>
+        <source>あなたの番</source>
+        <translation>your turn</translation>
+    </message>
+    <message>
+        <source>コンピューターの番: 待ち時間 %d / %d 秒</source>
+        <translation>computer&apos;s turn: waiting %d of %d seconds</translation>
+    </message>
+    <message>
+        <source>コンピューターの番: 考えています</source>
+        <translation>computer&apos;s turn: thinking</translation>
+    </message>
+    <message>
+        <source>あなたの勝ち</source>
+        <translation>you win</translation>
+    </message>
+    <message>
+        <source>あなたの負け</source>
+        <translation>you lose</translation>
+    </message>
+    <message>
+        <source>引き分け</source>
+        <translation>draw</translation>
+    </message>
+    <message>
+        <source>対局終了: あなた %d 個、コンピューター %d 個、%s</source>
+        <translation>game over: you %d, computer %d, %s</translation>
+    </message>
+    <message>
+        <source>空き</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>次のサイコロ: %s</source>
+        <translation>next die: %s</translation>
+    </message>
+    <message>
+        <source>、W で %d、A で %d、S で %d、D で %d</source>
+        <translation>, W brings %d, A %d, S %d, D %d</translation>
+    </message>
+    <message>
+        <source>、Q と E で回す</source>
+        <translation>, Q and E spin it</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%s: %s に %s、%d 個取った</source>
+        <translation>%s: %s: %s, %d taken</translation>
+    </message>
+    <message>
+        <source>あなた</source>
+        <translation>you</translation>
+    </message>
+    <message>
+        <source>コンピューター</source>
+        <translation>computer</translation>
+    </message>
+    <message>
+        <source> (</source>
+        <translation> (</translation>
+    </message>
+    <message>
+        <source>)</source>
+        <translation>)</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
+</context>
+<context>
     <name>Tutorial</name>
     <message>
         <source>はじめての方へ</source>
@@ -1253,6 +1371,17 @@ it would take? (Options, Preferences changes it at any time.)</translation>
     <message>
         <source>表示しない</source>
         <translation>Not now</translation>
+    </message>
+</context>
+<context>
+    <name>UpDownControl</name>
+    <message>
+        <source>増やす</source>
+        <translation>increase</translation>
+    </message>
+    <message>
+        <source>減らす</source>
+        <translation>decrease</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,15 @@
 // own menu-bar drawing.
 #include "app/command_bar.h"
 
+#include <QAccessible>
 #include <QActionEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionMenuItem>
+
+#include "app/command_bar_accessible.h"
 
 namespace morva {
 
@@ -22,6 +26,7 @@ CommandBar::CommandBar(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    InstallCommandBarAccessibility();
 }
 
 QRect CommandBar::ItemRect(QAction* action) const {
@@ -88,6 +93,7 @@ void CommandBar::actionEvent(QActionEvent* event) {
     if (event->type() == QEvent::ActionRemoved) {
         if (Hovered == event->action()) Hovered = nullptr;
         if (Pressed == event->action()) Pressed = nullptr;
+        if (Current == event->action()) Current = nullptr;
     }
     Measured = false;
     updateGeometry();
@@ -120,7 +126,8 @@ void CommandBar::paintEvent(QPaintEvent* event) {
         option.menuRect = rect();
         option.state &= ~(QStyle::State_Selected | QStyle::State_Sunken | QStyle::State_HasFocus);
         if (!items[i]->isEnabled()) option.state &= ~QStyle::State_Enabled;
-        const bool down = items[i] == Pressed || items[i] == Opened;
+        // The keyboard's item shows as a pressed one: the style marks no other kind.
+        const bool down = items[i] == Pressed || items[i] == Opened || items[i] == KeyboardItem();
         if (down || items[i] == Hovered) option.state |= QStyle::State_Selected;
         if (down) option.state |= QStyle::State_Sunken;
         style()->drawControl(QStyle::CE_MenuBarItem, &option, &painter, this);
@@ -170,6 +177,77 @@ void CommandBar::mouseReleaseEvent(QMouseEvent* event) {
     // Like a menu item, the command runs when the button comes up over the item it went
     // down on.
     if (pressed != nullptr && pressed == released && pressed->isEnabled()) pressed->trigger();
+}
+
+void CommandBar::TakeKeyboard() {
+    const QList<QAction*> items = actions();
+    if (items.isEmpty()) return;
+    setFocus(Qt::ShortcutFocusReason);
+    MoveKeyboardTo(items.front());
+}
+
+void CommandBar::MoveKeyboardTo(QAction* item) {
+    UpdateItems({Current, item});
+    Current = item;
+    if (!QAccessible::isActive() || !hasFocus()) return;
+    if (QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(this)) {
+        const int index = static_cast<int>(actions().indexOf(item));
+        if (QAccessibleInterface* entry = bar->child(index)) {
+            QAccessibleEvent event(entry, QAccessible::Focus);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+}
+
+void CommandBar::GiveKeyboardBack() {
+    // The window hands its keyboard to the board.
+    window()->setFocus(Qt::ShortcutFocusReason);
+}
+
+void CommandBar::keyPressEvent(QKeyEvent* event) {
+    const QList<QAction*> items = actions();
+    const qsizetype count = items.size();
+    const qsizetype index = items.indexOf(Current);
+    if (count == 0 || index < 0 || (event->modifiers() & ~Qt::KeypadModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+        case Qt::Key_Left:
+            MoveKeyboardTo(items[(index + count - 1) % count]);
+            break;
+        case Qt::Key_Right:
+            MoveKeyboardTo(items[(index + 1) % count]);
+            break;
+        case Qt::Key_Home:
+            MoveKeyboardTo(items.front());
+            break;
+        case Qt::Key_End:
+            MoveKeyboardTo(items.back());
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+        case Qt::Key_Down: {
+            // The command runs with the keyboard back on the board, as after a click.
+            QAction* item = Current;
+            GiveKeyboardBack();
+            if (item->isEnabled()) item->trigger();
+            break;
+        }
+        case Qt::Key_Escape:
+            GiveKeyboardBack();
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    event->accept();
+}
+
+void CommandBar::focusOutEvent(QFocusEvent* event) {
+    UpdateItems({Current});
+    QWidget::focusOutEvent(event);
 }
 
 void CommandBar::leaveEvent(QEvent*) {

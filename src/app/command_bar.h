@@ -1,7 +1,9 @@
 // command_bar.h: the main window's menu bar, whose items are commands in their own right:
 // a click on an item runs it at once. An item may have a drop-down, which its command opens
 // under it. The bar registers no keys: the "&" letter is only drawn underlined, and the
-// accelerator table owns the Alt+letters.
+// accelerator table owns the Alt+letters. F10 hands it the keyboard (TakeKeyboard): the
+// arrows go from item to item, Return, Space or Down runs one, Escape gives the keyboard
+// back. Assistive technologies see a menu bar of its items (command_bar_accessible.cpp).
 #pragma once
 
 #include <QAction>
@@ -25,6 +27,12 @@ public:
     // Shows the item's drop-down just below it, the item drawn pressed while it is open.
     void OpenDropDown(QAction* item);
 
+    // The keyboard comes to the bar, on its first item; Escape or a command gives it back
+    // to the window's board.
+    void TakeKeyboard();
+    // The item the keyboard stands on while the bar has it, else none.
+    QAction* KeyboardItem() const { return hasFocus() ? Current : nullptr; }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -36,6 +44,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QAction* ActionAt(const QPoint& point) const;
@@ -43,10 +53,14 @@ private:
     const QVector<QRect>& ItemRects() const;
     // Repaints the items of these actions, where they are drawn.
     void UpdateItems(std::initializer_list<const QAction*> items);
+    // The keyboard's item moves to `item`, which assistive technologies hear as a focus.
+    void MoveKeyboardTo(QAction* item);
+    void GiveKeyboardBack();
 
     QAction* Hovered = nullptr;
     QAction* Pressed = nullptr;
-    QAction* Opened = nullptr;  // the item whose drop-down is open
+    QAction* Opened = nullptr;   // the item whose drop-down is open
+    QAction* Current = nullptr;  // the keyboard's item
     mutable QVector<QRect> Layout;
     mutable bool Measured = false;
 };

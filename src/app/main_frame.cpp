@@ -54,6 +54,8 @@ CMainFrame::CMainFrame(GameSettings& settings, Random& random, const Clock& cloc
     // Whenever the frame gets the keyboard, the board takes it.
     setFocusProxy(ViewWidget);
     ViewWidget->SetClient(&GameView);
+    ViewWidget->SetFacts(&GameView);
+    GameView.SetFactsListener(ViewWidget);
     ViewWidget->SetSurroundColour(ColourBackground);
     GameView.OnRecordsChanged = [this] { NotifySettingsChanged(); };
     BuildMenuAndAccelerators();
@@ -76,7 +78,11 @@ CMainFrame::CMainFrame(GameSettings& settings, Random& random, const Clock& cloc
     };
 }
 
-CMainFrame::~CMainFrame() { ViewWidget->SetClient(nullptr); }
+CMainFrame::~CMainFrame() {
+    GameView.SetFactsListener(nullptr);
+    ViewWidget->SetFacts(nullptr);
+    ViewWidget->SetClient(nullptr);
+}
 
 namespace {
 
@@ -109,6 +115,18 @@ void CMainFrame::BuildMenuAndAccelerators() {
     for (const AcceleratorEntry& entry : MainAccelerators()) AddAccelerator(entry);
     for (const AcceleratorEntry& entry : ZoomAccelerators()) AddAccelerator(entry);
     for (const AcceleratorEntry& entry : UndoAccelerators()) AddAccelerator(entry);
+    // F10, the desktop's key for the menu bar, hands it the keyboard, and takes it back.
+    auto* menuKey = new QAction(this);
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    menuKey->setShortcutContext(Qt::WindowShortcut);
+    connect(menuKey, &QAction::triggered, this, [this] {
+        if (CommandMenuBar->hasFocus()) {
+            ViewWidget->setFocus(Qt::ShortcutFocusReason);
+        } else {
+            CommandMenuBar->TakeKeyboard();
+        }
+    });
+    addAction(menuKey);
 }
 
 void CMainFrame::AddAccelerator(const AcceleratorEntry& entry) {

@@ -205,9 +205,15 @@ constexpr DialogControl AboutControls[] = {
     {DefaultPushButton, IdOk, "OK", 70, 68, 48, 16, TabStop},
 };
 
+// Tab follows the dialog as it is seen: row by row down its groups, the wait, the buttons.
+constexpr int SettingsTabOrder[] = {
+    IdcBoardSize,   IdcStartType, IdcGameStart, IdcUserColor, IdcComputerLevel, IdcNextDiceTurn,
+    IdcSetDiceTurn, IdcAutoTurn,  IdcWaitTime,  IdOk,         IdCancel,
+};
+
 constexpr DialogTemplate DialogTable[] = {
     {IddSettings, "SettingsDialog", MORVA_TEXT("SettingsDialog", "ｹﾞｰﾑの設定"), 295, 261,
-     DialogFont, DialogFontPoints, SettingsControls},
+     DialogFont, DialogFontPoints, SettingsControls, SettingsTabOrder},
     {IddOptions, "OptionsDialog", MORVA_TEXT("OptionsDialog", "詳細設定"), 200, 264, DialogFont,
      DialogFontPoints, OptionsControls},
     {IddScore, "ScoreDialog", MORVA_TEXT("ScoreDialog", "MORVAのスコア"), 267, 249, DialogFont,

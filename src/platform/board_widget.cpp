@@ -2,6 +2,7 @@
 // zoom, and the message boxes of the Qt host.
 #include "platform/board_widget.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/board_accessible.h"
 #include "platform/qt_internals.h"
 
 namespace morva {
@@ -31,6 +33,10 @@ BoardWidget::BoardWidget(QWidget* parent) : QFrame(parent) {
     // Every paint covers the client area with the picture and its surround.
     setAttribute(Qt::WA_OpaquePaintEvent);
     Surround = palette().color(QPalette::Window).rgb() & 0xFFFFFFu;
+    InstallBoardAccessibility();
+    for (std::size_t i = 0; i < Parts.size(); ++i) {
+        Parts[i] = new BoardAccessiblePart(*this, static_cast<int>(i) - 1);
+    }
 }
 
 BoardWidget::~BoardWidget() = default;
@@ -41,6 +47,28 @@ void BoardWidget::SetClient(WindowClient* client) {
     Shown.clear();
     update();
     if (Client != nullptr) RequestRepaint();
+}
+
+void BoardWidget::SetFacts(const BoardFacts* facts) {
+    BoardWords = facts;
+    FactsChanged(FactsChange::Board, 0, 0);
+}
+
+bool BoardWidget::Listening() const { return QAccessible::isActive(); }
+
+void BoardWidget::FactsChanged(FactsChange change, int x, int y) {
+    AnnounceBoardChange(*this, change, x, y);
+}
+
+BoardAccessiblePart& BoardWidget::AccessiblePart(int kind) const {
+    return *Parts[static_cast<std::size_t>(kind + 1)];
+}
+
+QRect BoardWidget::ScreenRectShowing(const Rect& pictureRect) const {
+    const QRegion shown = WidgetRegionShowing(
+        QRegion(pictureRect.Left, pictureRect.Top, pictureRect.Width(), pictureRect.Height()));
+    const QRect bounds = shown.boundingRect().adjusted(1, 1, -1, -1);
+    return QRect(mapToGlobal(bounds.topLeft()), bounds.size());
 }
 
 void BoardWidget::SetPictureSize(QSize picture) {
@@ -229,7 +257,19 @@ void BoardWidget::PaintPicture(QPainter& painter, const QRegion& exposed) {
     for (const QRect& part : surround) painter.fillRect(part, QColor::fromRgb(Surround));
 }
 
-void BoardWidget::focusInEvent(QFocusEvent*) {}
+void BoardWidget::focusInEvent(QFocusEvent*) {
+    // After the widget's own focus event: the cursor's cell takes the focus within it.
+    if (!QAccessible::isActive() || BoardWords == nullptr) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus() && BoardWords != nullptr) {
+                FactsChanged(FactsChange::Cursor, BoardWords->CursorColumn(),
+                             BoardWords->CursorRow());
+            }
+        },
+        Qt::QueuedConnection);
+}
 
 void BoardWidget::focusOutEvent(QFocusEvent*) {}
 

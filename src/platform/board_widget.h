@@ -7,9 +7,11 @@
 #include <QFrame>
 #include <QRegion>
 #include <QSize>
+#include <array>
 #include <map>
 #include <vector>
 
+#include "platform/board_facts.h"
 #include "platform/host.h"
 #include "platform/picture_zoom.h"
 #include "platform/window_message.h"
@@ -31,7 +33,13 @@ namespace morva {
 // nothing was presented. Mouse positions come to the client in picture pixels, so
 // nothing above knows the zoom. Until a picture size is set, the picture is as large as
 // the client area in device pixels and shown unzoomed.
-class BoardWidget final : public QFrame, public Host {
+//
+// Assistive technologies read the board through the facts the client gives, as a table of
+// cells beside the panels' texts (board_accessible.h), and hear of each change the client
+// reports.
+class BoardAccessiblePart;
+
+class BoardWidget final : public QFrame, public Host, public BoardFactsListener {
 public:
     explicit BoardWidget(QWidget* parent = nullptr);
     ~BoardWidget() override;
@@ -54,6 +62,17 @@ public:
     PictureLayout Layout() const;
     // The widget's size, edge included, that shows a picture of that size at that zoom.
     QSize SizeFor(QSize picture, int zoom) const;
+
+    // The facts must outlive the widget, or be detached with nullptr first.
+    void SetFacts(const BoardFacts* facts);
+    const BoardFacts* Facts() const { return BoardWords; }
+    // While an assistive technology is active.
+    bool Listening() const override;
+    void FactsChanged(FactsChange change, int x, int y) override;
+    // The table (BoardAccessiblePart::TableKind) or a panel by its BoardPanel index.
+    BoardAccessiblePart& AccessiblePart(int kind) const;
+    // The screen rectangle that shows a rectangle of the picture.
+    QRect ScreenRectShowing(const Rect& pictureRect) const;
 
     void StartTimer(int id, int periodMilliseconds) override;
     void StopTimer(int id) override;
@@ -99,9 +118,11 @@ private:
     void Send(const WindowMessage& message);
 
     WindowClient* Client = nullptr;
-    std::map<int, QBasicTimer> Timers;  // by our timer id
-    std::vector<ShownArea> Shown;       // disjoint areas, in picture pixels
-    QSize Picture;                      // once set
+    const BoardFacts* BoardWords = nullptr;
+    std::array<BoardAccessiblePart*, 1 + BoardPanelCount> Parts{};  // children of the widget
+    std::map<int, QBasicTimer> Timers;                              // by our timer id
+    std::vector<ShownArea> Shown;  // disjoint areas, in picture pixels
+    QSize Picture;                 // once set
     bool PictureFollowsContents = true;
     Rgb Surround = 0;
     int Choice = 0;

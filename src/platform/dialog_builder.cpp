@@ -207,8 +207,17 @@ QRect TemplateDialog::MapDialogRect(int x, int y, int width, int height) const {
 }
 
 QVector<QWidget*> TemplateDialog::TabStops() const {
-    QVector<QWidget*> stops;
+    // The controls in the table's order first, then the rest as the template has them.
+    QVector<const BuiltControl*> ordered;
+    for (const int id : DialogTemplateData.TabOrder) {
+        if (const BuiltControl* control = Find(id)) ordered.push_back(control);
+    }
     for (const BuiltControl& control : Controls) {
+        if (!ordered.contains(&control)) ordered.push_back(&control);
+    }
+    QVector<QWidget*> stops;
+    for (const BuiltControl* listed : ordered) {
+        const BuiltControl& control = *listed;
         if (!(control.Source->Style & TabStop) || !control.Widget->isEnabled()) continue;
         if (control.Group != nullptr) {
             QAbstractButton* target = control.Group->checkedButton();
@@ -302,6 +311,7 @@ void TemplateDialog::Build(const DialogImageSource& images) {
     }
     // Frames stay behind the controls they surround, whatever their template position.
     for (QWidget* box : groupBoxes) box->lower();
+    TieCaptions();
 
     const QRect client = MapDialogRect(0, 0, DialogTemplateData.Width, DialogTemplateData.Height);
     setFixedSize(client.size());

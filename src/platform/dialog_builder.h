@@ -100,6 +100,9 @@ private:
     };
 
     void Build(const DialogImageSource& images);
+    // Ties each row's caption to the controls right of it, and names the group boxes, the
+    // spin buttons and the icons, for assistive technologies (dialog_captions.cpp).
+    void TieCaptions();
     // A text of the template in the player's language.
     QString TemplateText(const char* source) const;
     QWidget* MakeControl(const DialogControl& control, const DialogImageSource& images);

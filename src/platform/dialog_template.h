@@ -1,5 +1,5 @@
 // dialog_template.h: a dialog described as data — caption, size and font, and its controls
-// in tab order, all measured in dialog units of the dialog's font.
+// in tab order unless a table says otherwise, all measured in dialog units of the dialog's font.
 #pragma once
 
 #include <span>
@@ -52,6 +52,10 @@ struct DialogTemplate {
     const char* FontFace;
     int FontPoints;
     std::span<const DialogControl> Controls;
+    // Where Tab goes, by control id (a radio group by its first button's), when it is not
+    // the controls' order: the tab stops named here come first, in this order, the others
+    // after them in the controls' order.
+    std::span<const int> TabOrder = {};
 };
 
 }  // namespace morva

@@ -240,6 +240,7 @@ void CBoardView::StopTimer(int id) { Platform.StopTimer(id); }
 void CBoardView::ShowMessage(const MessageText& message) {
     // The box comes inside a message: the board it speaks of shows first, as it stands.
     RefreshProgress();
+    RefreshFacts();
     Platform.ShowMessageBox(message.Caption, message.Text,
                             message.Icon == MessageIcon::Warning ? MessageBoxIcon::Warning
                                                                  : MessageBoxIcon::Information);

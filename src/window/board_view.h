@@ -12,6 +12,7 @@
 
 #include "engine/game_state.h"
 #include "engine/random.h"
+#include "platform/board_facts.h"
 #include "platform/host.h"
 #include "platform/surface.h"
 #include "platform/window_message.h"
@@ -82,7 +83,8 @@ protected:
 class CBoardView final : public TurnWindow,
                          private TurnObserver,
                          public WindowClient,
-                         public FaceImageSource {
+                         public FaceImageSource,
+                         public BoardFacts {
 public:
     CBoardView(GameSettings& settings, Random& random, const Clock& clock, Host& host);
 
@@ -121,6 +123,18 @@ public:
     void SetComputerSearch(ComputerSearch search) {
         Controller.SetComputerSearch(std::move(search));
     }
+
+    // Hears of every change of the facts below from now on; nullptr stops it.
+    void SetFactsListener(BoardFactsListener* listener);
+    // The board and the panels in words, as a screen reader reads them.
+    int FactsBoardSide() const override;
+    std::string CellName(int x, int y) const override;
+    Rect CellArea(int x, int y) const override;
+    Rect PanelArea(BoardPanel panel) const override;
+    int CursorColumn() const override { return Cursor.X; }
+    int CursorRow() const override { return Cursor.Y; }
+    std::string PanelName(BoardPanel panel) const override;
+    std::string PanelText(BoardPanel panel) const override;
 
     // Every message goes to the turn controller, then on to dispatch.
     void PreTranslateMessage(const WindowMessage& message) override;
@@ -202,6 +216,9 @@ private:
     // The rows of the wait and the hint's mark, which the preview's text takes.
     void DrawWaitRows();
     void PresentInfoPanel();
+    // Tells the facts' listener what changed since it last heard, after every message and
+    // before every box: the one place the board's facts are announced from.
+    void RefreshFacts();
     void HandleKey(BoardKey key);
     void MoveCursor(int dx, int dy);
     // The key cursor on a die, which the hover frame never outlines, is framed on its image.
@@ -262,6 +279,13 @@ private:
     // What the rows of the wait show of the preview, none when they show anything else:
     // a pointer moving from cell to cell with the same words leaves them standing.
     std::optional<PreviewWords> WordsShown;
+
+    // The facts as the listener last heard them: each cell's die, the cursor, the texts.
+    BoardFactsListener* FactsHeard = nullptr;
+    int FactsSide = 0;
+    std::vector<Die> FactsDice;
+    Cell FactsCursor;
+    std::string FactsTexts[BoardPanelCount];
 
     mutable Surface FaceImages[48];  // empty until drawn
     // The red dice's edge on the surfaces and in FaceImages; it follows the aids once no

@@ -45,6 +45,7 @@ void CBoardView::RefreshPlayAids() {
         RefreshPreview();
     }
     RefreshProgress();
+    RefreshFacts();
 }
 
 void CBoardView::ChangeFacesEdge(RedDieEdge edge) {

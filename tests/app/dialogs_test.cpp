@@ -348,17 +348,17 @@ TEST(SettingsDialog, EnterPressesOkUnlessAnotherButtonHasTheFocus) {
     }
 }
 
-TEST(SettingsDialog, TabFollowsTheTemplateOrderGroupByGroup) {
+TEST(SettingsDialog, TabFollowsWhatIsSeenGroupByGroupThenTheWaitThenTheButtons) {
     CSettingsDlg dialog;
     dialog.Values = GameSettings{};
     dialog.Values.GameStart = 1;
     ASSERT_TRUE(ShowActive(dialog));
     dialog.InitDialog();
 
-    // Each group is entered at its checked button; after the last group come OK, Cancel
-    // and only then the wait field, and then the first group again.
-    const std::vector<int> expected = {1000, 1008, 1018, 1015,     1005,        1012,
-                                       1007, 1010, IdOk, IdCancel, IdcWaitTime, 1000};
+    // Each group is entered at its checked button; after the last group come the wait
+    // field standing above the buttons, OK, Cancel, and then the first group again.
+    const std::vector<int> expected = {1000, 1008, 1018,        1015, 1005,     1012,
+                                       1007, 1010, IdcWaitTime, IdOk, IdCancel, 1000};
     std::vector<int> forward = {FocusedId(dialog)};
     for (std::size_t i = 1; i < expected.size(); ++i) {
         QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
