@@ -87,7 +87,8 @@ void FirstLook::ListComputerMoves(GameState& state, const Mover& computer, const
         CountCapturesForEveryTop(state, Settings, cell.X, cell.Y, computer.Colour, counts);
         int bestTop = -1;
         for (int top = 0; top < FaceCount; ++top) {
-            if (counts[top] > 0 && (bestTop < 0 || counts[top] > counts[bestTop])) bestTop = top;
+            if (!(computer.Tops >> top & 1) || counts[top] == 0) continue;
+            if (bestTop < 0 || counts[top] > counts[bestTop]) bestTop = top;
         }
         const Die& die = bestTop >= 0 ? computer.DieFor[bestTop] : computer.Plain;
         moves.push_back(Weigh(state, cell, die, human, cornersBefore));
