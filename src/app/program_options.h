@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/language.h"
+#include "computer/expert_player.h"
 
 namespace morva {
 
@@ -21,6 +22,7 @@ struct ProgramOptions {
     bool AskBeforeAbandoning = false;  // 対局を捨てる前に確認する
     Language TextLanguage = Language::Japanese;  // 言語 / Language
     int LessonsFinished = 0;  // はじめての方へ: the lessons finished, from the first on
+    int ExpertGrade = HighestGrade;  // 段位 of 最強
 
     bool operator==(const ProgramOptions&) const = default;
 };
