@@ -1216,6 +1216,10 @@ Place your die in the top-left corner.</translation>
         <source>ｹﾞｰﾑの設定</source>
         <translation>Game Settings</translation>
     </message>
+    <message>
+        <source>段位</source>
+        <translation>Grade</translation>
+    </message>
 </context>
 <context>
     <name>SpokenFacts</name>

@@ -229,7 +229,14 @@ void CMainFrame::ApplySettings() {
     Tutorial->Leave();
     CSettingsDlg dialog(this);
     dialog.Values = Settings;
+    dialog.Grade = PlayOptions.ExpertGrade;
     if (RunModal(dialog) != IdOk || !MayAbandonGame(Question::NewSettings)) return;
+    if (dialog.Grade != PlayOptions.ExpertGrade) {
+        ProgramOptions options = PlayOptions;
+        options.ExpertGrade = dialog.Grade;
+        SetProgramOptions(options);
+        if (OnOptionsChanged) OnOptionsChanged(PlayOptions);
+    }
     const int newSize = dialog.Values.PanelSize;
     StorePlaySettings(dialog.Values, Settings);
     // The window moves only for a new board size; otherwise it stays where the user left it.
@@ -257,6 +264,7 @@ void CMainFrame::SetProgramOptions(const ProgramOptions& options) {
     GameView.SetPlayAids({options.ShowAcceptedCells, options.ShowCapturePreview,
                           options.FastAnimation, options.ShowProgress, options.KeepFinalBoard,
                           options.OutlineRedDice});
+    GameView.SetExpertGrade(options.ExpertGrade);
 }
 
 int CMainFrame::RunModal(TemplateDialog& dialog) {

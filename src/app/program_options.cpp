@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "computer/expert_player.h"
 #include "platform/file_aside.h"
 #include "platform/picture_zoom.h"
 #include "window/lessons.h"
@@ -22,6 +23,7 @@ const QString ProgressKey = QStringLiteral("Play/ShowProgress");
 const QString FinalBoardKey = QStringLiteral("Play/KeepFinalBoard");
 const QString LessonsKey = QStringLiteral("Tutorial/LessonsFinished");
 const QString OutlineKey = QStringLiteral("Play/OutlineRedDice");
+const QString GradeKey = QStringLiteral("Play/ExpertGrade");
 
 // A flag reads true only from "true" or 1; anything else keeps the default, off.
 bool ReadFlag(const QSettings& stored, const QString& key) {
@@ -71,6 +73,8 @@ ProgramOptions LoadProgramOptions(const QString& file, std::string* leftAlone) {
     if (isNumber && lessons >= 0 && lessons <= static_cast<int>(Lessons().size())) {
         options.LessonsFinished = lessons;
     }
+    const int grade = stored.value(GradeKey).toInt(&isNumber);
+    if (isNumber && grade >= LowestGrade && grade <= HighestGrade) options.ExpertGrade = grade;
     return options;
 }
 
@@ -93,6 +97,7 @@ bool SaveProgramOptions(const QString& file, const ProgramOptions& options,
     change(AskKey, &ProgramOptions::AskBeforeAbandoning, same);
     change(LessonsKey, &ProgramOptions::LessonsFinished, same);
     change(OutlineKey, &ProgramOptions::OutlineRedDice, same);
+    change(GradeKey, &ProgramOptions::ExpertGrade, same);
     change(LanguageKey, &ProgramOptions::TextLanguage,
            [](Language language) { return QString::fromLatin1(LanguageCode(language)); });
     stored.sync();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/language.h"
+#include "computer/expert_player.h"
 
 namespace morva {
 
@@ -22,6 +23,7 @@ struct ProgramOptions {
     Language TextLanguage = Language::Japanese;  // 言語 / Language
     int LessonsFinished = 0;      // はじめての方へ: the lessons finished, from the first on
     bool OutlineRedDice = false;  // 赤いサイコロを縁取る
+    int ExpertGrade = HighestGrade;  // 段位 of 最強
 
     bool operator==(const ProgramOptions&) const = default;
 };

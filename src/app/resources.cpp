@@ -84,6 +84,10 @@ constexpr DialogControl SettingsControls[] = {
     {RadioButton, 1006, MORVA_TEXT("SettingsDialog", "強い"), 184, 104, 29, 10},
     {RadioButton, IdcComputerLevelExpert, MORVA_TEXT("SettingsDialog", "最強"), 240, 104, 29, 10},
     {Label, NoControlId, MORVA_TEXT("SettingsDialog", "ｺﾝﾋﾟｭｰﾀの強さ"), 16, 104, 44, 8},
+    {Label, IdcExpertGradeLabel, MORVA_TEXT("SettingsDialog", "段位"), 240, 120, 22, 12,
+     CentreVertically},
+    {Edit, IdcExpertGrade, "", 262, 120, 16, 12, TabStop | AlignRight},
+    {SpinControl, IdcExpertGradeSpin, "", 278, 119, 8, 14},
     {RadioButton, 1011, MORVA_TEXT("SettingsDialog", "回転なし"), 68, 120, 41, 10, FirstRadio},
     {RadioButton, 1012, MORVA_TEXT("SettingsDialog", "左右回転のみ"), 128, 120, 52, 10},
     {RadioButton, 1013, MORVA_TEXT("SettingsDialog", "自由"), 184, 120, 30, 10},
@@ -205,10 +209,12 @@ constexpr DialogControl AboutControls[] = {
     {DefaultPushButton, IdOk, "OK", 70, 68, 48, 16, TabStop},
 };
 
-// Tab follows the dialog as it is seen: row by row down its groups, the wait, the buttons.
+// Tab follows the dialog as it is seen: row by row down its groups (the grade of 最強 with its
+// level), the wait, the buttons.
 constexpr int SettingsTabOrder[] = {
-    IdcBoardSize,   IdcStartType, IdcGameStart, IdcUserColor, IdcComputerLevel, IdcNextDiceTurn,
-    IdcSetDiceTurn, IdcAutoTurn,  IdcWaitTime,  IdOk,         IdCancel,
+    IdcBoardSize,   IdcStartType,    IdcGameStart,   IdcUserColor, IdcComputerLevel,
+    IdcExpertGrade, IdcNextDiceTurn, IdcSetDiceTurn, IdcAutoTurn,  IdcWaitTime,
+    IdOk,           IdCancel,
 };
 
 constexpr DialogTemplate DialogTable[] = {

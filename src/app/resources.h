@@ -62,6 +62,12 @@ constexpr int IdcEven = 1056;
 // The settings dialog's fourth strength, 最強, numbered after the score dialog's controls.
 constexpr int IdcComputerLevelExpert = 1057;
 
+// The settings dialog's grade of 最強, shown while 最強 is chosen: its caption, its number
+// field and the field's spin buttons.
+constexpr int IdcExpertGradeLabel = 1080;
+constexpr int IdcExpertGrade = 1081;
+constexpr int IdcExpertGradeSpin = 1082;
+
 // Controls of the options dialog: the check boxes, the speed's and the language's radio
 // groups.
 constexpr int IdcShowAcceptedCells = 1060;

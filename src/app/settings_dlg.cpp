@@ -2,6 +2,8 @@
 // and reads the values the rule admits, and the storing of the rules it chose.
 #include "app/settings_dlg.h"
 
+#include <QAbstractButton>
+
 #include "app/resources.h"
 #include "settings/settings_keys.h"
 
@@ -49,6 +51,20 @@ void StorePlaySettings(const GameSettings& chosen, GameSettings& settings) {
 CSettingsDlg::CSettingsDlg(QWidget* owner)
     : TemplateDialog(*FindDialogTemplate(IddSettings), owner) {
     SetSpinRange(IdcWaitSpin, WaitRule.Low, WaitRule.High);
+    SetSpinRange(IdcExpertGradeSpin, LowestGrade, HighestGrade);
+    if (auto* expert = qobject_cast<QAbstractButton*>(Control(IdcComputerLevelExpert))) {
+        connect(expert, &QAbstractButton::toggled, this, [this](bool on) { ShowGrade(on); });
+    }
+}
+
+void CSettingsDlg::ShowGrade(bool shown) {
+    for (int id : {IdcExpertGradeLabel, IdcExpertGrade, IdcExpertGradeSpin}) {
+        QWidget* control = Control(id);
+        if (control == nullptr) continue;
+        // Disabled as well, so that Tab passes over it.
+        control->setVisible(shown);
+        control->setEnabled(shown);
+    }
 }
 
 void CSettingsDlg::DoDataExchange(DataExchange& dx) {
@@ -70,7 +86,12 @@ void CSettingsDlg::DoDataExchange(DataExchange& dx) {
             value = rule.Choices[choice];
         }
     }
-    if (!dx.Failed()) Values = values;
+    auto grade = static_cast<unsigned>(Grade);
+    dx.UnsignedNumber(IdcExpertGrade, grade, LowestGrade, HighestGrade);
+    if (!dx.SaveAndValidate()) ShowGrade(values.ComputerLevel == ExpertLevel);
+    if (dx.Failed()) return;
+    Values = values;
+    Grade = static_cast<int>(grade);
 }
 
 }  // namespace morva

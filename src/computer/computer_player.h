@@ -6,6 +6,7 @@
 #include <span>
 
 #include "computer/candidates.h"
+#include "computer/expert_player.h"
 #include "computer/trial_candidates.h"
 #include "engine/game_state.h"
 #include "engine/random.h"
@@ -56,6 +57,8 @@ public:
     std::optional<Candidate> ChooseFallback() const;
 
     CandidateLists Candidates;
+    // The grade the searching level plays at, LowestGrade..HighestGrade.
+    int ExpertGrade = HighestGrade;
 
 private:
     // What follows the trial dice of the strong level, once Candidates holds the lists of

@@ -19,6 +19,42 @@ namespace {
 // times a die of their mean margin.
 constexpr int FirstLookWeight = 5;
 
+// Mixed into the search's seed for the draws that blur a gentler grade's first look, so
+// that they are not the quick games' draws.
+constexpr uint64_t NoiseSalt = 0x5DEECE66Dull;
+// And for the top values a gentler grade sees.
+constexpr uint64_t TopsSalt = 0x2545F4914F6CDD1Dull;
+
+// The turn's own top value and count - 1 others drawn from `seed`, as bits.
+int SeenTops(int ownTop, int count, uint64_t seed) {
+    int tops = 1 << ownTop;
+    SearchRandom random(seed ^ TopsSalt);
+    for (int seen = 1; seen < count; ++seen) {
+        int pick = random.Below(FaceCount - seen);
+        // The pick-th top value not yet seen.
+        for (int top = 0; top < FaceCount; ++top) {
+            if (tops >> top & 1) continue;
+            if (pick-- == 0) {
+                tops |= 1 << top;
+                break;
+            }
+        }
+    }
+    return tops;
+}
+
+// The lower grades look once, with the turn's own die alone, and blurred by this many dice
+// on each board size, the gentlest first; the highest plays its best moves on.
+struct GradeNoise {
+    int Side;
+    int Noise[HighestGrade - 1];
+};
+constexpr GradeNoise GradeNoises[] = {
+    {12, {15, 10, 6, 0}},
+    {16, {22, 17, 10, 5}},
+    {20, {32, 26, 19, 10}},
+};
+
 // The search's working state for one move: the first look's list and the quick games.
 class Search {
 public:
@@ -50,6 +86,10 @@ private:
     std::optional<ExpertMove> ChooseByPlayouts(const GameState& state, int colour, bool humanNext,
                                                uint64_t seed) {
         if (Moves.empty()) return std::nullopt;
+        if (Budget.Noise > 0) {
+            SearchRandom noise(seed ^ NoiseSalt);
+            for (SearchMove& move : Moves) move.Score += noise.Below(Budget.Noise + 1);
+        }
         std::stable_sort(Moves.begin(), Moves.end(), [](const SearchMove& a, const SearchMove& b) {
             return a.Score > b.Score;
         });
@@ -84,6 +124,16 @@ private:
 
 }  // namespace
 
+ExpertBudget GradeBudget(int grade, int side) {
+    if (grade < LowestGrade || grade >= HighestGrade) return {};
+    // The smallest board's blur for a side it does not name.
+    const GradeNoise* noises = &GradeNoises[0];
+    for (const GradeNoise& row : GradeNoises) {
+        if (row.Side == side) noises = &row;
+    }
+    return {1, 0, 1, noises->Noise[grade - LowestGrade]};
+}
+
 StrongDraws DrawStrongDice(Random& random, int colour) {
     StrongDraws draws;
     draws.Turn = RandomDie(random, colour);
@@ -99,8 +149,10 @@ ExpertMove SearchComputerMove(const GameState& state, const GameSettings& settin
     Search search(settings, budget, cancel);
     GameState board = state;
     const uint64_t seed = PositionSeed(state, settings.PanelSize, DieSeed(draws.Turn));
-    if (const std::optional<ExpertMove> move = search.ComputerMove(
-            board, ComputerMover(state, draws), KnownHuman(state, settings), seed)) {
+    Mover computer = ComputerMover(state, draws);
+    if (budget.Tops < FaceCount) computer.Tops = SeenTops(draws.Turn.Top(), budget.Tops, seed);
+    if (const std::optional<ExpertMove> move =
+            search.ComputerMove(board, computer, KnownHuman(state, settings), seed)) {
         return *move;
     }
     // No candidate cell: only on a board without a die, where every level opens in the middle.

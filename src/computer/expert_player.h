@@ -16,11 +16,26 @@ namespace morva {
 constexpr int ExpertLevel = 3;
 
 // How much the search looks at: the best few moves of the first look are each played on
-// to the end of the game a few times.
+// to the end of the game a few times. A gentler grade sees fewer of the strong level's
+// dice, Tops top values of them with the turn's own die's among them, as a person sees
+// only the die in his hand; and it blurs the first look: each move's worth gains a draw
+// of 0..Noise dice from the search's own generator before the best are picked, so that it
+// misses what a person might miss.
 struct ExpertBudget {
     int Finalists = 4;
     int Playouts = 2;
+    int Tops = FaceCount;
+    int Noise = 0;
 };
+
+// The grades of 最強, from the gentlest to the full search, which is the default.
+constexpr int LowestGrade = 1;
+constexpr int HighestGrade = 5;
+
+// The budget of a grade on a side x side board, whose blur grows with the board: a larger
+// board forgives a single slip more. A grade outside LowestGrade..HighestGrade is the
+// highest.
+ExpertBudget GradeBudget(int grade, int side);
 
 // The dice the strong level draws for a turn, in the order it draws them: the turn's own
 // die, then a trial die of each top value.

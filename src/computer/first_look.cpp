@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "computer/neighbour_dice.h"
+#include "computer/open_dice.h"
 #include "engine/placement_rules.h"
 
 namespace morva {
@@ -15,6 +16,10 @@ constexpr int CornerWorth = 6;
 constexpr int OpenedCornerCost = 4;
 // The other side's best answer counts in full against a move.
 constexpr int AnswerWeight = 1;
+// A die left open to capture is half lost: a run beside an empty cell, closed by a die of
+// the other side, falls to the first die that matches the closer's top.
+constexpr int OpenDiceWeight = 1;
+constexpr int OpenDiceDivisor = 2;
 
 // The empty corners that a die of either side touches, as bits.
 int TouchedEmptyCorners(const GameState& state, int side) {
@@ -82,7 +87,8 @@ void FirstLook::ListComputerMoves(GameState& state, const Mover& computer, const
         CountCapturesForEveryTop(state, Settings, cell.X, cell.Y, computer.Colour, counts);
         int bestTop = -1;
         for (int top = 0; top < FaceCount; ++top) {
-            if (counts[top] > 0 && (bestTop < 0 || counts[top] > counts[bestTop])) bestTop = top;
+            if (!(computer.Tops >> top & 1) || counts[top] == 0) continue;
+            if (bestTop < 0 || counts[top] > counts[bestTop]) bestTop = top;
         }
         const Die& die = bestTop >= 0 ? computer.DieFor[bestTop] : computer.Plain;
         moves.push_back(Weigh(state, cell, die, human, cornersBefore));
@@ -95,10 +101,12 @@ SearchMove FirstLook::Weigh(GameState& state, const Cell& cell, const Die& die,
     move.Gain = 1 + PlaceQuietly(state, Settings, cell.X, cell.Y, die, Undo);
     const int answer = BestCapture(state, answerer);
     const int opened = TouchedEmptyCorners(state, Side) & ~cornersBefore;
+    const OpenDiceCounts open = OpenDice(state, Side);
+    const int openBalance = open.Of[answerer.Colour] - open.Of[die.Owner];
     UndoPlacement(state, Undo);
-    move.Score = move.Gain - AnswerWeight * answer +
-                 (IsCorner(cell.X, cell.Y, Side) ? CornerWorth : 0) -
-                 OpenedCornerCost * BitCount(opened);
+    move.Score =
+        move.Gain - AnswerWeight * answer + (IsCorner(cell.X, cell.Y, Side) ? CornerWorth : 0) -
+        OpenedCornerCost * BitCount(opened) + OpenDiceWeight * openBalance / OpenDiceDivisor;
     return move;
 }
 

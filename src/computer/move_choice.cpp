@@ -60,7 +60,8 @@ bool ComputerPlayer::ChooseComputerMove(GameState& state, const GameSettings& se
     // it opens an empty board as every level does.
     if (settings.ComputerLevel == ExpertLevel && state.DiceCount > 0) {
         const ExpertMove move =
-            SearchComputerMove(state, settings, DrawStrongDice(random, state.ComputerColour));
+            SearchComputerMove(state, settings, DrawStrongDice(random, state.ComputerColour),
+                               GradeBudget(ExpertGrade, side));
         state.ComputerDie = move.Placed;
         state.TargetCell = move.Target;
         return true;

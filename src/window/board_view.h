@@ -100,6 +100,9 @@ public:
     // with their ring or without it (once a placement being shown has ended), the speed
     // from the next placement and the next computer turn.
     void SetPlayAids(const PlayAids& aids);
+    // The grade 最強 plays at from its next turn; see TurnController::SetExpertGrade.
+    void SetExpertGrade(int grade) { Controller.SetExpertGrade(grade); }
+    int ExpertGrade() const { return Controller.ExpertGrade(); }
     const PlayAids& Aids() const { return PlayerAids; }
     // Replaces the position, the human to move, and redraws the board and the panels.
     void SetPosition(const GameState& state);

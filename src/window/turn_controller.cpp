@@ -391,10 +391,11 @@ bool TurnController::ChooseMove() {
     const StrongDraws draws = DrawStrongDice(Generator, Game.ComputerColour);
     CancelSearch = false;
     // The worker reads its own copies only.
-    Pending = std::async(std::launch::async, [search = Search, state = Game, settings = Settings,
-                                              draws, cancel = &CancelSearch] {
-        return search(state, settings, draws, ExpertBudget{}, cancel);
-    });
+    Pending = std::async(
+        std::launch::async,
+        [search = Search, state = Game, settings = Settings, draws,
+         budget = GradeBudget(Computer.ExpertGrade, Settings.PanelSize),
+         cancel = &CancelSearch] { return search(state, settings, draws, budget, cancel); });
     Window.StartTimer(SearchTimer, SearchTimerPeriod);
     return false;
 }

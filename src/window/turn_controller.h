@@ -182,6 +182,11 @@ public:
     // StepTimerPeriod unless the player chose the fast animation.
     void SetStepPeriod(int milliseconds) { StepPeriod = milliseconds; }
 
+    // The grade 最強 plays at from its next turn, LowestGrade..HighestGrade; the hint
+    // always searches at the highest.
+    void SetExpertGrade(int grade) { Computer.ExpertGrade = grade; }
+    int ExpertGrade() const { return Computer.ExpertGrade; }
+
     // Without replies the computer makes no move: after the human's, the human is to move
     // again (a lesson's position, which waits for the human's move alone).
     void SetComputerReplies(bool replies) { ComputerReplies = replies; }

@@ -269,6 +269,70 @@ TEST(SettingsDialog, EachStrengthIsReadAsItsLevelAndTheArrowKeyReachesTheFourth)
     EXPECT_EQ(dialog.Values.ComputerLevel, 3);
 }
 
+// The grade shows beside the level only while 最強 is chosen, follows the choice of the
+// level, and is read back on OK.
+TEST(SettingsDialog, ShowsTheGradeOnlyBesideTheExpertAndReadsItBack) {
+    const int gradeControls[] = {IdcExpertGradeLabel, IdcExpertGrade, IdcExpertGradeSpin};
+    auto gradeShown = [&](const CSettingsDlg& dialog) {
+        int shown = 0;
+        for (int id : gradeControls) shown += !dialog.Control(id)->isHidden();
+        return shown;
+    };
+    for (int level = 0; level <= ExpertLevel; ++level) {
+        CSettingsDlg dialog;
+        dialog.Values.ComputerLevel = level;
+        dialog.InitDialog();
+        EXPECT_EQ(gradeShown(dialog), level == ExpertLevel ? 3 : 0) << "level " << level;
+    }
+    CSettingsDlg dialog;
+    dialog.Values.ComputerLevel = 2;
+    dialog.Grade = 4;
+    dialog.InitDialog();
+    auto* field = qobject_cast<QLineEdit*>(dialog.Control(IdcExpertGrade));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), QStringLiteral("4"));
+    Button(dialog, IdcComputerLevelExpert)->click();
+    EXPECT_EQ(gradeShown(dialog), 3);
+    field->setText(QStringLiteral("2"));
+    Button(dialog, 1006)->click();
+    EXPECT_EQ(gradeShown(dialog), 0);
+    Button(dialog, IdcComputerLevelExpert)->click();
+    dialog.OnOK();
+    EXPECT_EQ(dialog.result(), IdOk);
+    EXPECT_EQ(dialog.Values.ComputerLevel, ExpertLevel);
+    EXPECT_EQ(dialog.Grade, 2);
+}
+
+TEST(SettingsDialog, RefusesAGradeOutsideOneToFiveAndKeepsTheRules) {
+    struct Case {
+        QString Text;
+        QString Message;
+    };
+    const Case cases[] = {
+        {"0", NumberOutOfRangeMessage(1, 5)},
+        {"6", NumberOutOfRangeMessage(1, 5)},
+        {"", NotAWholeNumberMessage()},
+    };
+    for (const Case& c : cases) {
+        CSettingsDlg dialog;
+        dialog.Values.ComputerLevel = ExpertLevel;
+        ASSERT_TRUE(ShowActive(dialog));
+        dialog.InitDialog();
+        QTest::mouseClick(Button(dialog, 1002), Qt::LeftButton);
+        qobject_cast<QLineEdit*>(dialog.Control(IdcExpertGrade))->setText(c.Text);
+        const GameSettings before = dialog.Values;
+        {
+            MessageBoxAnswerer answer;
+            dialog.OnOK();
+            EXPECT_EQ(answer.Seen.Text, c.Message) << c.Text.toStdString();
+        }
+        EXPECT_NE(dialog.result(), IdOk);
+        EXPECT_EQ(dialog.Values, before) << c.Text.toStdString();
+        EXPECT_EQ(dialog.Grade, HighestGrade) << c.Text.toStdString();
+        EXPECT_EQ(FocusedId(dialog), IdcExpertGrade) << c.Text.toStdString();
+    }
+}
+
 TEST(SettingsDialog, RefusesAWaitTimeThatIsNoWholeNumberFromZeroToNinetyNine) {
     struct Case {
         QString Text;

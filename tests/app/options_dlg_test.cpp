@@ -8,11 +8,14 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "app/command_bar.h"
@@ -197,6 +200,38 @@ TEST(OptionsFile, OkWritesTheChoicesAtOnceBesideTheKeptZoomAndTheNextStartReadsT
     next.InitInstance();
     EXPECT_EQ(next.MainFrame()->Options(), (ProgramOptions{2, false, true, true, false}));
     EXPECT_EQ(next.MainFrame()->View().Aids(), (PlayAids{false, true, false}));
+}
+
+// The grade chosen beside 最強 in the settings dialog is played from the next game and kept
+// in the options file, not in MORVA.INI; a fresh start plays at the highest grade.
+TEST(OptionsFile, TheSettingsDialogsGradeIsKeptThereAndPlayedFromTheNextStart) {
+    QTemporaryDir directory;
+    const std::filesystem::path ini = directory.filePath("MORVA.INI").toStdString();
+    const QString options = directory.filePath("options.ini");
+    const ScreenAreaSource screen = [] { return WholeScreen({1280, 1024}); };
+    {
+        CGameApp app(ini, screen, options);
+        app.InitInstance();
+        EXPECT_EQ(app.MainFrame()->View().ExpertGrade(), HighestGrade);
+        ModalDriver drive([](QWidget* m) {
+            auto& dialog = *dynamic_cast<TemplateDialog*>(m);
+            Click(dialog, IdcComputerLevelExpert);
+            qobject_cast<QLineEdit*>(dialog.Control(IdcExpertGrade))->setText("2");
+            Click(dialog, IdOk);
+        });
+        app.MainFrame()->ApplySettings();
+        app.WaitForFiles();
+        EXPECT_EQ(app.MainFrame()->View().ExpertGrade(), 2);
+        EXPECT_EQ(LoadProgramOptions(options).ExpertGrade, 2);
+        std::ifstream saved(ini);
+        const std::string text{std::istreambuf_iterator<char>(saved), {}};
+        EXPECT_NE(text.find("ComputerLevel=3"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Grade"), std::string::npos) << "MORVA.INI keeps no grade:\n" << text;
+    }
+    CGameApp next(ini, screen, options);
+    next.InitInstance();
+    EXPECT_EQ(next.MainFrame()->Options().ExpertGrade, 2);
+    EXPECT_EQ(next.MainFrame()->View().ExpertGrade(), 2);
 }
 
 TEST(OptionsFile, EachChoiceReadsOnFromTrueOrOneAndOffFromAnythingElse) {

@@ -65,5 +65,41 @@ TEST(LessonsFinished, AreKeptAndReadBackOnlyWithinTheLessons) {
     }
 }
 
+// The grade of 最強 is the highest on a fresh start, kept as chosen, and a value outside
+// the grades reads as the highest.
+TEST(ExpertGrade, IsKeptAndReadBackOnlyWithinTheGrades) {
+    QTemporaryDir scratch;
+    const QString file = scratch.filePath(QStringLiteral("options.ini"));
+    EXPECT_EQ(LoadProgramOptions(file).ExpertGrade, HighestGrade);
+    ProgramOptions chosen;
+    chosen.ExpertGrade = 2;
+    ASSERT_TRUE(SaveProgramOptions(file, chosen, {}));
+    EXPECT_EQ(LoadProgramOptions(file).ExpertGrade, 2);
+
+    struct Case {
+        QByteArray Value;
+        int Read;
+    };
+    // Each text a length other than the one before, so that QSettings sees a new file.
+    const Case cases[] = {
+        {"1", 1},
+        {"three", HighestGrade},
+        {"2", 2},
+        {"06", HighestGrade},
+        {"4", 4},
+        {"-1", HighestGrade},
+        {"0", HighestGrade},
+        {"15", HighestGrade},
+        {"5", HighestGrade},
+    };
+    for (const Case& c : cases) {
+        QFile text(file);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        text.write("[Play]\nExpertGrade=" + c.Value + "\n");
+        text.close();
+        EXPECT_EQ(LoadProgramOptions(file).ExpertGrade, c.Read) << c.Value.constData();
+    }
+}
+
 }  // namespace
 }  // namespace morva

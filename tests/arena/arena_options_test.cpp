@@ -62,7 +62,16 @@ TEST(ParseArenaOptions, TakesEveryValueOfTheNewOptions) {
     for (int level = 0; level <= 3; ++level) {
         const std::string text = std::to_string(level);
         EXPECT_EQ(testing::OptionsOf({"--level", text}).Settings.ComputerLevel, level);
-        EXPECT_EQ(testing::OptionsOf({"--human-level", text}).HumanLevel, level);
+    }
+    for (int level = 0; level <= HighestHumanLevel; ++level) {
+        EXPECT_EQ(testing::OptionsOf({"--human-level", std::to_string(level)}).HumanLevel, level);
+    }
+    EXPECT_EQ(testing::OptionsOf({}).Grade, HighestGrade);
+    EXPECT_EQ(testing::OptionsOf({}).HumanGrade, HighestGrade);
+    for (int grade = LowestGrade; grade <= HighestGrade; ++grade) {
+        const std::string text = std::to_string(grade);
+        EXPECT_EQ(testing::OptionsOf({"--grade", text}).Grade, grade);
+        EXPECT_EQ(testing::OptionsOf({"--human-grade", text}).HumanGrade, grade);
     }
     for (int turn = 0; turn <= 2; ++turn) {
         EXPECT_EQ(
@@ -85,8 +94,13 @@ TEST(ParseArenaOptions, RefusesABadOptionNamingIt) {
         {{"--size", "12x"}, "--size"},
         {{"--level", "4"}, "--level"},
         {{"--level", "-1"}, "--level"},
-        {{"--human-level", "4"}, "--human-level"},
+        {{"--human-level", "6"}, "--human-level"},
         {{"--human-level", "-1"}, "--human-level"},
+        {{"--grade", "0"}, "--grade"},
+        {{"--grade", "6"}, "--grade"},
+        {{"--grade"}, "--grade"},
+        {{"--human-grade", "0"}, "--human-grade"},
+        {{"--human-grade", "five"}, "--human-grade"},
         {{"--human-level", "weak"}, "--human-level"},
         {{"--human-level"}, "--human-level"},
         {{"--next-dice-turn", "3"}, "--next-dice-turn"},
@@ -137,7 +151,8 @@ TEST(ParseArenaOptions, ARefusedSettingNamesTheValuesItTakes) {
         {{"--level", "4"}, "--level must be 0, 1, 2 or 3, not '4'"},
         {{"--next-dice-turn", "x"}, "--next-dice-turn must be 0, 1 or 2, not 'x'"},
         {{"--auto-turn", "2"}, "--auto-turn must be 0 or 1, not '2'"},
-        {{"--human-level", "4"}, "--human-level must be a whole number from 0 to 3, not '4'"},
+        {{"--human-level", "6"}, "--human-level must be a whole number from 0 to 5, not '6'"},
+        {{"--grade", "6"}, "--grade must be a whole number from 1 to 5, not '6'"},
     };
     for (const Case& c : cases) {
         std::vector<const char*> argv = {"morva-arena"};

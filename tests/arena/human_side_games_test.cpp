@@ -185,14 +185,16 @@ TEST_P(HumanSideGames, LeaveTheGamesDiceAsThePolicyHasThem) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevelAndTurn, HumanSideGames,
-                         ::testing::Values(LevelCase{0, 0}, LevelCase{0, 2}, LevelCase{1, 1},
-                                           LevelCase{2, 0}, LevelCase{2, 1}, LevelCase{2, 2},
-                                           LevelCase{3, 0}, LevelCase{3, 1}, LevelCase{3, 2}),
-                         [](const ::testing::TestParamInfo<LevelCase>& info) {
-                             return "Level" + std::to_string(info.param.HumanLevel) + "Turn" +
-                                    std::to_string(info.param.NextDiceTurn);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EveryLevelAndTurn, HumanSideGames,
+    ::testing::Values(LevelCase{0, 0}, LevelCase{0, 2}, LevelCase{1, 1}, LevelCase{2, 0},
+                      LevelCase{2, 1}, LevelCase{2, 2}, LevelCase{3, 0}, LevelCase{3, 1},
+                      LevelCase{3, 2}, LevelCase{LookAheadLevel, 0}, LevelCase{LookAheadLevel, 2},
+                      LevelCase{MonteCarloLevel, 1}, LevelCase{MonteCarloLevel, 2}),
+    [](const ::testing::TestParamInfo<LevelCase>& info) {
+        return "Level" + std::to_string(info.param.HumanLevel) + "Turn" +
+               std::to_string(info.param.NextDiceTurn);
+    });
 
 }  // namespace
 }  // namespace morva

@@ -34,7 +34,8 @@ Arena::Arena(const ArenaOptions& options, ArenaObserver& observer)
     // Games without a window need no worker: the searching level plays at once, and the
     // same options give the same log.
     Controller.SetSearchMode(SearchMode::Inline);
-    if (options.HumanLevel) Human.emplace(*options.HumanLevel);
+    Controller.SetExpertGrade(options.Grade);
+    if (options.HumanLevel) Human.emplace(*options.HumanLevel, options.HumanGrade);
     TakeSeat(SeatOfGame(options, 1, 0));
 }
 

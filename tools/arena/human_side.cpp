@@ -45,7 +45,7 @@ GameState SwappedSides(const GameState& state, const GameSettings& settings) {
     return swapped;
 }
 
-HumanSidePlayer::HumanSidePlayer(int level) : Level(level) {
+HumanSidePlayer::HumanSidePlayer(int level, int grade) : Level(level), Grade(grade) {
     Accepted.reserve(MaxBoardSide * MaxBoardSide);
 }
 
@@ -55,9 +55,15 @@ std::optional<HumanSideMove> HumanSidePlayer::Choose(const GameState& state,
                                                      const GameSettings& settings) {
     if (BoardIsFull(state, settings.PanelSize)) return std::nullopt;
     if (Level == ExpertLevel) {
-        const std::optional<ExpertMove> hint = SuggestHumanMove(state, settings);
+        const std::optional<ExpertMove> hint =
+            SuggestHumanMove(state, settings, GradeBudget(Grade, settings.PanelSize));
         if (!hint) return std::nullopt;
         return HumanSideMove{hint->Target, hint->Placed};
+    }
+    if (Level == LookAheadLevel) return LookAhead.Choose(state, settings);
+    if (Level == MonteCarloLevel) {
+        if (!MonteCarlo) MonteCarlo.emplace(settings);
+        return MonteCarlo->Choose(state);
     }
     HumanSideMove move = ChooseByLevel(state, settings);
     // The levels choose a capture where there is one and otherwise a cell beside a die,

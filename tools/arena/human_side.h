@@ -7,6 +7,9 @@
 #include <optional>
 #include <vector>
 
+#include "arena/human_side_move.h"
+#include "arena/look_ahead_player.h"
+#include "arena/monte_carlo_player.h"
 #include "computer/computer_player.h"
 #include "engine/game_state.h"
 #include "engine/random.h"
@@ -14,12 +17,10 @@
 
 namespace morva {
 
-struct HumanSideMove {
-    Cell Target;
-    Die Placed;  // NextDie as the panel turned it
-
-    bool operator==(const HumanSideMove&) const = default;
-};
+// The players on the human's side beyond the computer's own levels.
+constexpr int LookAheadLevel = 4;
+constexpr int MonteCarloLevel = 5;
+constexpr int HighestHumanLevel = MonteCarloLevel;
 
 // The computer's next die as the human's side assumes it: its top value the one that
 // would capture the most for the computer on any empty cell, the lowest of equal ones,
@@ -33,8 +34,9 @@ GameState SwappedSides(const GameState& state, const GameSettings& settings);
 
 class HumanSidePlayer {
 public:
-    // `level` 0..3, numbered as GameSettings::ComputerLevel.
-    explicit HumanSidePlayer(int level);
+    // `level` 0..3, numbered as GameSettings::ComputerLevel, 3 the hint's search at
+    // `grade`; or LookAheadLevel or MonteCarloLevel.
+    explicit HumanSidePlayer(int level, int grade = HighestGrade);
 
     // Seeds the player's own generator for a game seeded with `gameSeed`, mixed so that
     // its draws are not the game's.
@@ -50,7 +52,10 @@ private:
     Cell ChooseStrongWithOwnTop(const GameState& swapped, const GameSettings& settings);
 
     const int Level;
+    const int Grade;
     ComputerPlayer Player;
+    LookAheadPlayer LookAhead;
+    std::optional<MonteCarloPlayer> MonteCarlo;  // made for the first game's settings
     Random Own;
     std::vector<Cell> Accepted;
 };

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <span>
 
+#include "arena/human_side.h"
 #include "settings/settings_keys.h"
 
 namespace morva {
@@ -31,8 +32,9 @@ static_assert(std::ranges::none_of(SettingOptions, [](const SettingOption& optio
     return option.Rule.Choices.empty();
 }));
 
-// --human-level names the computer's levels.
+// --human-level names the computer's levels and the human side's own players after them.
 constexpr std::span<const int32_t> Levels = RuleOf(&GameSettings::ComputerLevel).Choices;
+static_assert(Levels.back() + 1 == LookAheadLevel);
 
 constexpr int64_t MaxGames = 2147483647;
 // The generator takes a 32-bit seed.
@@ -94,8 +96,13 @@ bool ParseRunOption(std::string_view name, std::string_view text, ArenaOptions& 
         return true;
     }
     if (name == "--human-level") {
-        if (!ParseRange(name, text, Levels.front(), Levels.back(), value, error)) return false;
+        if (!ParseRange(name, text, Levels.front(), HighestHumanLevel, value, error)) return false;
         options.HumanLevel = static_cast<int>(value);
+        return true;
+    }
+    if (name == "--grade" || name == "--human-grade") {
+        if (!ParseRange(name, text, LowestGrade, HighestGrade, value, error)) return false;
+        (name == "--grade" ? options.Grade : options.HumanGrade) = static_cast<int>(value);
         return true;
     }
     // --seats
@@ -118,7 +125,7 @@ bool* FlagNamed(std::string_view name, ArenaOptions& options) {
 
 bool IsRunOption(std::string_view name) {
     return name == "--games" || name == "--clock" || name == "--jobs" || name == "--human-level" ||
-           name == "--seats";
+           name == "--grade" || name == "--human-grade" || name == "--seats";
 }
 
 }  // namespace
@@ -160,6 +167,8 @@ The game's settings, numbered as in MORVA.INI:
   --size 12|16|20          cells a side (default 12)
   --level 0..3             the computer's level: 0 weak, 1 normal, 2 strong, 3 the
                            searching expert (default 1)
+  --grade 1..5             the expert's grade, 1 the gentlest, 5 the full search
+                           (default 5)
   --auto-turn 0|1          1: every captured die captures once more, a chain (default 1)
   --set-dice-turn 0|1      1: every captured die rolls a quarter turn (default 1)
   --next-dice-turn 0|1|2   how the human may turn its next die before placing it: 0 not
@@ -169,10 +178,12 @@ The game's settings, numbered as in MORVA.INI:
   --game-start 0|1|2       who opens: 0 the human, 1 the computer, 2 at random (default 2)
 
 Who plays the human's side:
-  --human-level 0..3       a computer level, numbered as --level, plays the human's side
-                           (default none: the human presses the first cell, rows from
-                           the top and columns from the left, that its rules accept, and
-                           never turns its die)
+  --human-level 0..5       a computer level, numbered as --level, plays the human's side,
+                           or 4 the look-ahead, or 5 the Monte Carlo player (default none:
+                           the human presses the first cell, rows from the top and
+                           columns from the left, that its rules accept, and never turns
+                           its die)
+  --human-grade 1..5       the grade of the hint's search at --human-level 3 (default 5)
   A level on the human's side plays only what a human may: a cell that the human's rules
   accept (corner, contact, must capture), its die turned only as --next-dice-turn allows.
   Levels 0 to 2 make the computer's own choice on the board with the colours swapped. A
@@ -181,7 +192,12 @@ Who plays the human's side:
   top value among all six). Level 2 turns its die to the top value it picks only with
   --next-dice-turn 2, by the fewest turns; otherwise it weighs its die's own top value
   alone. Should the rules refuse the cell of one of these levels, it takes the first
-  accepted cell. Level 3 is the hint's search. The human's side draws only from a
+  accepted cell. Level 3 is the hint's search, at --human-grade. Level 4 meets each
+  accepted move with the computer's three replies that would take the most, any top
+  value, and plays the move whose worst reply leaves the best board: dice, corners, dice
+  left open to capture and room beside each side's dice. Level 5 plays the 6 accepted
+  moves that take the most at once (a corner counts 4 more) on to the end 6 times each,
+  both sides greedy, and plays the best mean margin. The human's side draws only from a
   generator of its own, seeded at each game from the game's seed, so the game's dice do
   not depend on who plays it.
 

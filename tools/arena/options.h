@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "computer/expert_player.h"
 #include "settings/game_settings.h"
 
 namespace morva {
@@ -18,11 +19,13 @@ struct ArenaOptions {
     bool Moves = false;  // log every placement
     // A computer level on the human's side; none for the first-accepted-cell policy.
     std::optional<int> HumanLevel;
-    bool AlternateSeats = false;  // even games swap the colours and the first mover
-    int Jobs = 1;                 // threads that play games at once
-    bool Summary = false;         // the "match" line after the records
-    bool Check = false;           // the invariants checked, and their report last
-    bool Help = false;            // print the help text instead of playing
+    int Grade = HighestGrade;       // the grade of the computer's level 3
+    int HumanGrade = HighestGrade;  // the grade of the hint's search on the human's side
+    bool AlternateSeats = false;    // even games swap the colours and the first mover
+    int Jobs = 1;                   // threads that play games at once
+    bool Summary = false;           // the "match" line after the records
+    bool Check = false;             // the invariants checked, and their report last
+    bool Help = false;              // print the help text instead of playing
 };
 
 constexpr int MaxJobs = 256;
