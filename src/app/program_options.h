@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/language.h"
+#include "window/players.h"
 
 namespace morva {
 
@@ -21,9 +22,14 @@ struct ProgramOptions {
     bool AskBeforeAbandoning = false;  // 対局を捨てる前に確認する
     Language TextLanguage = Language::Japanese;  // 言語 / Language
     int LessonsFinished = 0;  // はじめての方へ: the lessons finished, from the first on
+    int Opponent = 0;         // 対戦相手: 0 the computer, 1 two people, 2 the computer itself
+    int WhiteLevel = 1;       // 白の強さ when the computer plays itself, 0 to 3
 
     bool operator==(const ProgramOptions&) const = default;
 };
+
+// Who plays each colour, as the options choose.
+Players PlayersOf(const ProgramOptions& options);
 
 // options.ini in the user's configuration folder ($XDG_CONFIG_HOME/morva/), where QSettings
 // keeps it; named without reading it.

@@ -131,8 +131,20 @@ constexpr DialogControl OptionsControls[] = {
      TabStop},
     {CheckBox, IdcKeepFinalBoard, MORVA_TEXT("OptionsDialog", "終局の盤面を残す"), 16, 202, 110, 10,
      TabStop},
-    {DefaultPushButton, IdOk, "OK", 88, 226, 48, 16, TabStop},
-    {PushButton, IdCancel, MORVA_TEXT("OptionsDialog", "ｷｬﾝｾﾙ"), 144, 226, 48, 16, TabStop},
+    {GroupBox, NoControlId, MORVA_TEXT("OptionsDialog", " 対戦相手 "), 8, 226, 184, 58},
+    {RadioButton, IdcOpponent, MORVA_TEXT("OptionsDialog", "コンピュータ"), 16, 238, 60, 10,
+     FirstRadio},
+    {RadioButton, IdcOpponent + 1, MORVA_TEXT("OptionsDialog", "人間 (二人で対戦)"), 84, 238, 100,
+     10},
+    {RadioButton, IdcOpponent + 2, MORVA_TEXT("OptionsDialog", "コンピュータ同士"), 16, 252, 100,
+     10},
+    {Label, NoControlId, MORVA_TEXT("OptionsDialog", "白の強さ"), 16, 267, 40, 8},
+    {RadioButton, IdcWhiteLevel, MORVA_TEXT("OptionsDialog", "弱い"), 60, 266, 30, 10, FirstRadio},
+    {RadioButton, IdcWhiteLevel + 1, MORVA_TEXT("OptionsDialog", "普通"), 92, 266, 30, 10},
+    {RadioButton, IdcWhiteLevel + 2, MORVA_TEXT("OptionsDialog", "強い"), 124, 266, 30, 10},
+    {RadioButton, IdcWhiteLevel + 3, MORVA_TEXT("OptionsDialog", "最強"), 156, 266, 30, 10},
+    {DefaultPushButton, IdOk, "OK", 88, 290, 48, 16, TabStop},
+    {PushButton, IdCancel, MORVA_TEXT("OptionsDialog", "ｷｬﾝｾﾙ"), 144, 290, 48, 16, TabStop},
 };
 
 constexpr const char* RankTexts[] = {
@@ -206,7 +218,7 @@ constexpr DialogControl AboutControls[] = {
 constexpr DialogTemplate DialogTable[] = {
     {IddSettings, "SettingsDialog", MORVA_TEXT("SettingsDialog", "ｹﾞｰﾑの設定"), 295, 261,
      DialogFont, DialogFontPoints, SettingsControls},
-    {IddOptions, "OptionsDialog", MORVA_TEXT("OptionsDialog", "詳細設定"), 200, 250, DialogFont,
+    {IddOptions, "OptionsDialog", MORVA_TEXT("OptionsDialog", "詳細設定"), 200, 314, DialogFont,
      DialogFontPoints, OptionsControls},
     {IddScore, "ScoreDialog", MORVA_TEXT("ScoreDialog", "MORVAのスコア"), 267, 249, DialogFont,
      DialogFontPoints, ScoreControls},

@@ -41,7 +41,9 @@ void CBoardView::HideCheckPanel() {
 
 void CBoardView::DrawInfoPanel() {
     InfoSurface.Fill(InfoSurface.Bounds(), ColourBackground);
-    for (const PanelLine& line : InfoPanelLines(State(), Settings)) {
+    const PanelPlayers players{Controller.PlayersNow(), Controller.ColourToMove(),
+                               Controller.IsPaused()};
+    for (const PanelLine& line : InfoPanelLines(State(), Settings, players)) {
         InfoSurface.DrawText(line.X, line.Y, line.Text, InfoFont, ColourWhite);
     }
     if (Preview) {
