@@ -342,6 +342,42 @@ Its file was kept as:
         <source>返せるｻｲｺﾛ：%d個</source>
         <translation>Would capture: %d</translation>
     </message>
+    <message>
+        <source>弱い</source>
+        <translation>Weak</translation>
+    </message>
+    <message>
+        <source>強い</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>最強</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>普通</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>白の番です</source>
+        <translation>White to move</translation>
+    </message>
+    <message>
+        <source>赤の番です</source>
+        <translation>Red to move</translation>
+    </message>
+    <message>
+        <source>一時停止中</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source> 二人で対戦</source>
+        <translation> Two players</translation>
+    </message>
+    <message>
+        <source> 白:%s 赤:%s</source>
+        <translation> W:%s R:%s</translation>
+    </message>
 </context>
 <context>
     <name>Lesson</name>
@@ -693,6 +729,42 @@ Place your die in the top-left corner.</translation>
         <source>対局を捨てる前に確認する</source>
         <translation>Ask before abandoning a game</translation>
     </message>
+    <message>
+        <source> 対戦相手 </source>
+        <translation> Opponent </translation>
+    </message>
+    <message>
+        <source>コンピュータ</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>人間 (二人で対戦)</source>
+        <translation>Human (two players)</translation>
+    </message>
+    <message>
+        <source>コンピュータ同士</source>
+        <translation>Computer vs computer</translation>
+    </message>
+    <message>
+        <source>白の強さ</source>
+        <translation>White&apos;s level</translation>
+    </message>
+    <message>
+        <source>弱い</source>
+        <translation>Weak</translation>
+    </message>
+    <message>
+        <source>普通</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>強い</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>最強</source>
+        <translation>Expert</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>
@@ -719,6 +791,10 @@ Place your die in the top-left corner.</translation>
     <message>
         <source>あなたの番です</source>
         <translation>Your move</translation>
+    </message>
+    <message>
+        <source>白 %d&#x3000;赤 %d</source>
+        <translation>White %d   Red %d</translation>
     </message>
 </context>
 <context>
@@ -1273,6 +1349,18 @@ You %d, computer %d</translation>
     <message>
         <source>ヒントか待ったを使ったので、ハイスコアには入りません</source>
         <translation>A hint or a move taken back was used: this game enters no high score.</translation>
+    </message>
+    <message>
+        <source>引き分け %d 対 %d</source>
+        <translation>A draw, %d to %d</translation>
+    </message>
+    <message>
+        <source>白の勝ち %d 対 %d</source>
+        <translation>White wins, %d to %d</translation>
+    </message>
+    <message>
+        <source>赤の勝ち %d 対 %d</source>
+        <translation>Red wins, %d to %d</translation>
     </message>
 </context>
 </TS>

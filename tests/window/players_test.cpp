@@ -46,7 +46,8 @@ protected:
     }
 
     bool NextPanelShows(const Die& die) const {
-        const Surface& top = View->FaceImage(FaceImageIndex(die.Owner, die.Top(), die.Dir[FaceTop]));
+        const Surface& top =
+            View->FaceImage(FaceImageIndex(die.Owner, die.Top(), die.Dir[FaceTop]));
         return ShowsImage(ShownNextPanel(), 49, 62, top);
     }
 
@@ -203,7 +204,8 @@ TEST_F(PlayersGame, TheVerdictNamesTheWinningColourAndTheRecordsStayAsTheyWere) 
             << verdict;
         EXPECT_NE(verdict.find(" 対 "), std::string::npos) << verdict;
         EXPECT_EQ(Records(), records);
-        EXPECT_EQ(View->State().DiceCount, Settings.GameStart == 0 && Settings.StartType == 0 ? 4 : 0)
+        EXPECT_EQ(View->State().DiceCount,
+                  Settings.GameStart == 0 && Settings.StartType == 0 ? 4 : 0)
             << "the next game has begun";
     }
 }
