@@ -60,7 +60,8 @@ void CBoardView::DrawWaitRows() {
         InfoSurface.DrawText(AssistedMarkRight - InfoFont.TextWidth(mark), AssistedMarkTop, mark,
                              InfoFont, ColourWhite);
     }
-    if (Settings.WaitTime != 0) {
+    // Between two people nobody waits.
+    if (Settings.WaitTime != 0 && !Controller.PlayersNow().BothPeople) {
         const PanelLine caption = WaitCaption();
         InfoSurface.DrawText(caption.X, caption.Y, caption.Text, InfoFont, ColourWhite);
         // The bar is drawn empty, after the texts, whose boxes take the background.

@@ -103,6 +103,24 @@ TEST_F(PlayersGame, TwoPeopleTakeTurnsEachWithTheirOwnDieShownInTheirColour) {
     }
 }
 
+TEST_F(PlayersGame, TheWaitBarShowsOnlyWhereTheComputerWaits) {
+    struct Case {
+        const char* Name;
+        Players Play;
+        bool Bar;
+    };
+    const Case cases[] = {{"against the computer", Players{}, true},
+                          {"two people", TwoPeople, false},
+                          {"the computer itself", ComputerItself, true}};
+    constexpr Rect WaitBar{4, 85, 126, 99};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Settings.WaitTime = 3;
+        StartWith(c.Play);
+        EXPECT_EQ(FilledWith(ShownInfo(), WaitBar, ColourBackground), !c.Bar);
+    }
+}
+
 TEST_F(PlayersGame, EachPersonDrawsFromTheirOwnStreamAndTheDefaultGameDrawsAsEver) {
     // Against the computer the generator runs as it always has: the first die of a new
     // game is the one the game's seed gives.
