@@ -164,6 +164,16 @@ Its file was kept as:
 置くマスの点滅が 4 分の 1 の長さになります。「標準」はいつもの速さです。&lt;/li&gt;
 &lt;li&gt;言語 / Language：メニュー、ダイアログ、パネルとこのヘルプを英語（English）で表示します。
 起動時に --lang ja または --lang en を付けると、その回だけ言語を選べます。&lt;/li&gt;
+&lt;li&gt;対戦相手：「コンピュータ」はいつものコンピュータとの対戦です。「人間 (二人で対戦)」では、
+一台のコンピュータで二人が白と赤を受け持ち、交代で置きます。どちらもあなたと同じルール
+（最初のサイコロは隅に置けない、ほかのサイコロに接する、取れるなら取る）で置き、それぞれ自分の
+次のサイコロを持ちます。次のサイコロのパネルと情報パネルには、置く番の色が表示されます。
+元に戻すは 1 手ずつ戻し、ﾋﾝﾄは置く番の人に出ます。「コンピュータ同士」では、コンピュータが
+白と赤の両方を受け持ち、設定の待ち時間と点滅で一人で対戦します。白の強さは「白の強さ」で、
+赤の強さは設定の難易度で選びます。キーかクリックで一時停止し、もう一度で続きます。
+メニューのコマンドでも止まります。どちらの対戦も対戦成績とスコアには入らず、勝敗判定は
+「白の勝ち 80 対 64」のように勝った色と両方の数を示します。対戦相手を変えて「OK」を押すと、
+新しいゲームが始まります。&lt;/li&gt;
 &lt;/ul&gt;
 &lt;p&gt;コンピュータの番の間は、点も枠も表示されません。&lt;/p&gt;
 
@@ -254,6 +264,7 @@ Its file was kept as:
 &lt;li&gt;Ask before abandoning a game: New Game, Exit and the settings&apos; &quot;Start a new game&quot; ask before they drop a game in which you have placed a die and that has not ended. With &quot;Resume the game next time&quot; on, Exit keeps the game, so it does not ask.&lt;/li&gt;
 &lt;li&gt;Animation speed: &quot;Fast&quot; makes the pause while captured dice change and the blink of the computer&apos;s cell a quarter as long. &quot;Normal&quot; is the usual speed.&lt;/li&gt;
 &lt;li&gt;言語 / Language: shows the menu, the dialogs, the panels and this help in Japanese (日本語) or in English. Starting the program with --lang ja or --lang en chooses the language for that run only.&lt;/li&gt;
+&lt;li&gt;Opponent: Computer is the usual game against the computer. With Human (two players), two people share one computer, one playing White and one Red, placing in turn. Both place by your rules (the first die not in a corner, touching another die, a capture when one is possible), each with a next die of their own; the next-die panel and the info panel show the colour to move. Undo takes back one placement, and a hint serves the person to move. With Computer vs computer, the computer plays both colours by itself, at the wait and blink of the settings: White&apos;s level is chosen with White&apos;s level, Red&apos;s with the settings&apos; difficulty. A key or a click pauses it and the next goes on; a menu command stops it too. Neither game counts in the record or the scores, and the verdict names the winning colour with both counts, as in &quot;White wins, 80 to 64&quot;. Choosing another opponent and OK starts a new game.&lt;/li&gt;
 &lt;/ul&gt;
 &lt;p&gt;During the computer&apos;s turn neither dots nor frames are shown.&lt;/p&gt;
 
@@ -359,6 +370,42 @@ Its file was kept as:
     <message>
         <source>返せるｻｲｺﾛ：%d個</source>
         <translation>Would capture: %d</translation>
+    </message>
+    <message>
+        <source>弱い</source>
+        <translation>Weak</translation>
+    </message>
+    <message>
+        <source>強い</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>最強</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>普通</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>白の番です</source>
+        <translation>White to move</translation>
+    </message>
+    <message>
+        <source>赤の番です</source>
+        <translation>Red to move</translation>
+    </message>
+    <message>
+        <source>一時停止中</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source> 二人で対戦</source>
+        <translation> Two players</translation>
+    </message>
+    <message>
+        <source> 白:%s 赤:%s</source>
+        <translation> W:%s R:%s</translation>
     </message>
 </context>
 <context>
@@ -715,6 +762,42 @@ Place your die in the top-left corner.</translation>
         <source>赤いサイコロを縁取る</source>
         <translation>Outline red dice</translation>
     </message>
+    <message>
+        <source> 対戦相手 </source>
+        <translation> Opponent </translation>
+    </message>
+    <message>
+        <source>コンピュータ</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>人間 (二人で対戦)</source>
+        <translation>Human (two players)</translation>
+    </message>
+    <message>
+        <source>コンピュータ同士</source>
+        <translation>Computer vs computer</translation>
+    </message>
+    <message>
+        <source>白の強さ</source>
+        <translation>White&apos;s level</translation>
+    </message>
+    <message>
+        <source>弱い</source>
+        <translation>Weak</translation>
+    </message>
+    <message>
+        <source>普通</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>強い</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>最強</source>
+        <translation>Expert</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>
@@ -741,6 +824,10 @@ Place your die in the top-left corner.</translation>
     <message>
         <source>あなたの番です</source>
         <translation>Your move</translation>
+    </message>
+    <message>
+        <source>白 %d&#x3000;赤 %d</source>
+        <translation>White %d   Red %d</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1500,18 @@ You %d, computer %d</translation>
     <message>
         <source>ヒントか待ったを使ったので、ハイスコアには入りません</source>
         <translation>A hint or a move taken back was used: this game enters no high score.</translation>
+    </message>
+    <message>
+        <source>引き分け %d 対 %d</source>
+        <translation>A draw, %d to %d</translation>
+    </message>
+    <message>
+        <source>白の勝ち %d 対 %d</source>
+        <translation>White wins, %d to %d</translation>
+    </message>
+    <message>
+        <source>赤の勝ち %d 対 %d</source>
+        <translation>Red wins, %d to %d</translation>
     </message>
 </context>
 </TS>

@@ -151,6 +151,8 @@ void CMainFrame::OnCreate() {
 }
 
 bool CMainFrame::OnCommand(int commandId) {
+    // The computer playing itself stops for the menu's commands.
+    GameView.PauseWatching();
     switch (commandId) {
         case IdAppExit:
             close();
@@ -255,8 +257,11 @@ void CMainFrame::ShowOptions() {
     COptionsDlg dialog(this);
     dialog.Values = PlayOptions;
     if (RunModal(dialog) != IdOk) return;
+    const bool newPlayers = PlayersOf(dialog.Values) != PlayersOf(PlayOptions);
     SetProgramOptions(dialog.Values);
     if (OnOptionsChanged) OnOptionsChanged(PlayOptions);
+    // Other players begin a game of their own.
+    if (newPlayers && MayAbandonGame(Question::NewSettings)) GameView.NewGame();
 }
 
 void CMainFrame::SetProgramOptions(const ProgramOptions& options) {
@@ -265,6 +270,7 @@ void CMainFrame::SetProgramOptions(const ProgramOptions& options) {
                           options.FastAnimation, options.ShowProgress, options.KeepFinalBoard,
                           options.OutlineRedDice});
     GameView.SetExpertGrade(options.ExpertGrade);
+    GameView.SetPlayers(PlayersOf(options));
 }
 
 int CMainFrame::RunModal(TemplateDialog& dialog) {

@@ -19,6 +19,8 @@ void COptionsDlg::DoDataExchange(DataExchange& dx) {
     int speed = Values.FastAnimation ? 1 : 0;
     dx.Radio(IdcAnimationSpeed, speed);
     if (dx.SaveAndValidate()) Values.FastAnimation = speed == 1;
+    dx.Radio(IdcOpponent, Values.Opponent);
+    dx.Radio(IdcWhiteLevel, Values.WhiteLevel);
     int language = Values.TextLanguage == Language::English ? 1 : 0;
     dx.Radio(IdcLanguage, language);
     if (dx.SaveAndValidate()) {

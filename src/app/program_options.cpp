@@ -24,6 +24,15 @@ const QString FinalBoardKey = QStringLiteral("Play/KeepFinalBoard");
 const QString LessonsKey = QStringLiteral("Tutorial/LessonsFinished");
 const QString OutlineKey = QStringLiteral("Play/OutlineRedDice");
 const QString GradeKey = QStringLiteral("Play/ExpertGrade");
+const QString OpponentKey = QStringLiteral("Play/Opponent");
+const QString WhiteLevelKey = QStringLiteral("Play/WhiteLevel");
+
+// A number of the key within low..high, else the default.
+void ReadChoice(const QSettings& stored, const QString& key, int low, int high, int& choice) {
+    bool isNumber = false;
+    const int value = stored.value(key).toInt(&isNumber);
+    if (isNumber && value >= low && value <= high) choice = value;
+}
 
 // A flag reads true only from "true" or 1; anything else keeps the default, off.
 bool ReadFlag(const QSettings& stored, const QString& key) {
@@ -39,6 +48,14 @@ std::string OptionsFileProblem(const QString& file) {
 }
 
 }  // namespace
+
+Players PlayersOf(const ProgramOptions& options) {
+    Players players;
+    players.BothPeople = options.Opponent == 1;
+    players.BothComputers = options.Opponent == 2;
+    players.WhiteLevel = options.WhiteLevel;
+    return players;
+}
 
 QString DefaultOptionsFile() {
     // QSettings' own user scope on this desktop, without the read of the file that a
@@ -75,6 +92,8 @@ ProgramOptions LoadProgramOptions(const QString& file, std::string* leftAlone) {
     }
     const int grade = stored.value(GradeKey).toInt(&isNumber);
     if (isNumber && grade >= LowestGrade && grade <= HighestGrade) options.ExpertGrade = grade;
+    ReadChoice(stored, OpponentKey, 0, 2, options.Opponent);
+    ReadChoice(stored, WhiteLevelKey, 0, 3, options.WhiteLevel);
     return options;
 }
 
@@ -98,6 +117,8 @@ bool SaveProgramOptions(const QString& file, const ProgramOptions& options,
     change(LessonsKey, &ProgramOptions::LessonsFinished, same);
     change(OutlineKey, &ProgramOptions::OutlineRedDice, same);
     change(GradeKey, &ProgramOptions::ExpertGrade, same);
+    change(OpponentKey, &ProgramOptions::Opponent, same);
+    change(WhiteLevelKey, &ProgramOptions::WhiteLevel, same);
     change(LanguageKey, &ProgramOptions::TextLanguage,
            [](Language language) { return QString::fromLatin1(LanguageCode(language)); });
     stored.sync();

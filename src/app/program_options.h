@@ -7,6 +7,7 @@
 
 #include "app/language.h"
 #include "computer/expert_player.h"
+#include "window/players.h"
 
 namespace morva {
 
@@ -24,9 +25,14 @@ struct ProgramOptions {
     int LessonsFinished = 0;      // はじめての方へ: the lessons finished, from the first on
     bool OutlineRedDice = false;  // 赤いサイコロを縁取る
     int ExpertGrade = HighestGrade;  // 段位 of 最強
+    int Opponent = 0;    // 対戦相手: 0 the computer, 1 two people, 2 the computer itself
+    int WhiteLevel = 1;  // 白の強さ when the computer plays itself, 0 to 3
 
     bool operator==(const ProgramOptions&) const = default;
 };
+
+// Who plays each colour, as the options choose.
+Players PlayersOf(const ProgramOptions& options);
 
 // options.ini in the user's configuration folder ($XDG_CONFIG_HOME/morva/), where QSettings
 // keeps it; named without reading it.

@@ -137,8 +137,20 @@ constexpr DialogControl OptionsControls[] = {
      TabStop},
     {CheckBox, IdcKeepFinalBoard, MORVA_TEXT("OptionsDialog", "終局の盤面を残す"), 16, 216, 110, 10,
      TabStop},
-    {DefaultPushButton, IdOk, "OK", 88, 240, 48, 16, TabStop},
-    {PushButton, IdCancel, MORVA_TEXT("OptionsDialog", "ｷｬﾝｾﾙ"), 144, 240, 48, 16, TabStop},
+    {GroupBox, NoControlId, MORVA_TEXT("OptionsDialog", " 対戦相手 "), 8, 240, 184, 70},
+    {RadioButton, IdcOpponent, MORVA_TEXT("OptionsDialog", "コンピュータ"), 16, 252, 60, 10,
+     FirstRadio},
+    {RadioButton, IdcOpponent + 1, MORVA_TEXT("OptionsDialog", "人間 (二人で対戦)"), 84, 252, 100,
+     10},
+    {RadioButton, IdcOpponent + 2, MORVA_TEXT("OptionsDialog", "コンピュータ同士"), 16, 266, 100,
+     10},
+    {Label, NoControlId, MORVA_TEXT("OptionsDialog", "白の強さ"), 16, 281, 60, 8},
+    {RadioButton, IdcWhiteLevel, MORVA_TEXT("OptionsDialog", "弱い"), 16, 294, 40, 10, FirstRadio},
+    {RadioButton, IdcWhiteLevel + 1, MORVA_TEXT("OptionsDialog", "普通"), 60, 294, 42, 10},
+    {RadioButton, IdcWhiteLevel + 2, MORVA_TEXT("OptionsDialog", "強い"), 104, 294, 42, 10},
+    {RadioButton, IdcWhiteLevel + 3, MORVA_TEXT("OptionsDialog", "最強"), 148, 294, 40, 10},
+    {DefaultPushButton, IdOk, "OK", 88, 316, 48, 16, TabStop},
+    {PushButton, IdCancel, MORVA_TEXT("OptionsDialog", "ｷｬﾝｾﾙ"), 144, 316, 48, 16, TabStop},
 };
 
 constexpr const char* RankTexts[] = {
@@ -220,7 +232,7 @@ constexpr int SettingsTabOrder[] = {
 constexpr DialogTemplate DialogTable[] = {
     {IddSettings, "SettingsDialog", MORVA_TEXT("SettingsDialog", "ｹﾞｰﾑの設定"), 295, 261,
      DialogFont, DialogFontPoints, SettingsControls, SettingsTabOrder},
-    {IddOptions, "OptionsDialog", MORVA_TEXT("OptionsDialog", "詳細設定"), 200, 264, DialogFont,
+    {IddOptions, "OptionsDialog", MORVA_TEXT("OptionsDialog", "詳細設定"), 200, 340, DialogFont,
      DialogFontPoints, OptionsControls},
     {IddScore, "ScoreDialog", MORVA_TEXT("ScoreDialog", "MORVAのスコア"), 267, 249, DialogFont,
      DialogFontPoints, ScoreControls},

@@ -79,6 +79,10 @@ constexpr int IdcShowProgress = 1067;
 constexpr int IdcKeepFinalBoard = 1068;
 constexpr int IdcAskBeforeAbandoning = 1070;
 constexpr int IdcOutlineRedDice = 1071;
+// Who plays: コンピュータ, 人間 (二人で対戦), コンピュータ同士; then White's level when the
+// computer plays itself, 弱い to 最強.
+constexpr int IdcOpponent = 1090;
+constexpr int IdcWhiteLevel = 1094;
 
 struct MenuItem {
     const char* Text;  // UTF-8; "&" marks the mnemonic letter

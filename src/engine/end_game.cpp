@@ -59,6 +59,30 @@ MessageText VerdictMessageFor(const Verdict& verdict, HighScore highScore) {
     return message;
 }
 
+MessageText ColourVerdictMessage(const GameState& state, const GameSettings& settings) {
+    const int side = settings.PanelSize;
+    int white = 0;
+    int red = 0;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            white += state.At(x, y).Owner == White ? 1 : 0;
+            red += state.At(x, y).Owner == Red ? 1 : 0;
+        }
+    }
+    MessageText message{Translated("Verdict", "勝敗判定"), "", MessageIcon::Information};
+    char text[128];
+    if (white == red) {
+        std::snprintf(text, sizeof text, Translated("Verdict", "引き分け %d 対 %d"), white, red);
+        message.Icon = MessageIcon::Warning;
+    } else if (white > red) {
+        std::snprintf(text, sizeof text, Translated("Verdict", "白の勝ち %d 対 %d"), white, red);
+    } else {
+        std::snprintf(text, sizeof text, Translated("Verdict", "赤の勝ち %d 対 %d"), red, white);
+    }
+    message.Text = text;
+    return message;
+}
+
 void RecordVerdict(GameSettings& settings, const Verdict& verdict, HighScore highScore) {
     switch (verdict.Result) {
         case Outcome::Lose:

@@ -34,4 +34,8 @@ MessageText VerdictMessageFor(const Verdict& verdict, HighScore highScore = High
 void RecordVerdict(GameSettings& settings, const Verdict& verdict,
                    HighScore highScore = HighScore::File);
 
+// The verdict between the colours, for a game the records do not count (two people, or the
+// computer against itself): the winner named with both counts, the winner's first.
+MessageText ColourVerdictMessage(const GameState& state, const GameSettings& settings);
+
 }  // namespace morva

@@ -123,6 +123,10 @@ public:
     void SetLesson(LessonListener* lesson);
     // Where and with what the searching level searches; see TurnController.
     void SetSearchMode(SearchMode mode) { Controller.SetSearchMode(mode); }
+    // Who plays each colour from the next new game on.
+    void SetPlayers(const Players& players) { Controller.SetPlayers(players); }
+    // The computer playing itself stops until a key or a press lets it go on.
+    void PauseWatching() { Controller.Pause(); }
     void SetComputerSearch(ComputerSearch search) {
         Controller.SetComputerSearch(std::move(search));
     }

@@ -29,28 +29,63 @@ const char* ComputerLevelText(int level) {
     }
 }
 
+// A level in the fewest words, for a line that names both sides'.
+const char* ShortLevelText(int level) {
+    switch (level) {
+        case 0:
+            return Translated("InfoPanel", "弱い");
+        case 2:
+            return Translated("InfoPanel", "強い");
+        case 3:
+            return Translated("InfoPanel", "最強");
+        default:
+            return Translated("InfoPanel", "普通");
+    }
+}
+
 const char* OnOff(int setting) {
     return setting == 1 ? Translated("InfoPanel", "する") : Translated("InfoPanel", "しない");
 }
 
 }  // namespace
 
-std::vector<PanelLine> InfoPanelLines(const GameState& state, const GameSettings& settings) {
+const char* ColourToMoveText(int32_t colour) {
+    return colour == White ? Translated("InfoPanel", "白の番です")
+                           : Translated("InfoPanel", "赤の番です");
+}
+
+std::vector<PanelLine> InfoPanelLines(const GameState& state, const GameSettings& settings,
+                                      const PanelPlayers& players) {
     char line[128];
     std::vector<PanelLine> lines;
-    std::snprintf(
-        line, sizeof line, Translated("InfoPanel", "あなたは %s で %s"),
-        state.HumanColour == White ? Translated("InfoPanel", "白") : Translated("InfoPanel", "赤"),
-        state.ComputerFirst != 0 ? Translated("InfoPanel", "後攻")
-                                 : Translated("InfoPanel", "先攻"));
-    lines.push_back({4, 6, line, InfoRight});
+    const Players& play = players.Play;
+    if (play.AgainstComputer()) {
+        std::snprintf(line, sizeof line, Translated("InfoPanel", "あなたは %s で %s"),
+                      state.HumanColour == White ? Translated("InfoPanel", "白")
+                                                 : Translated("InfoPanel", "赤"),
+                      state.ComputerFirst != 0 ? Translated("InfoPanel", "後攻")
+                                               : Translated("InfoPanel", "先攻"));
+        lines.push_back({4, 6, line, InfoRight});
+    } else if (players.Paused) {
+        lines.push_back({4, 6, Translated("InfoPanel", "一時停止中"), InfoRight});
+    } else {
+        lines.push_back({4, 6, ColourToMoveText(players.ToMove), InfoRight});
+    }
     std::snprintf(line, sizeof line, Translated("InfoPanel", " 　　連鎖：%s"),
                   OnOff(settings.AutoTurn));
     lines.push_back({12, 24, line, InfoRight});
     std::snprintf(line, sizeof line, Translated("InfoPanel", " ｻｲｺﾛ回転：%s"),
                   OnOff(settings.SetDiceTurn));
     lines.push_back({12, 38, line, InfoRight});
-    lines.push_back({12, 52, ComputerLevelText(settings.ComputerLevel), InfoRight});
+    if (play.BothPeople) {
+        lines.push_back({12, 52, Translated("InfoPanel", " 二人で対戦"), InfoRight});
+    } else if (play.BothComputers) {
+        std::snprintf(line, sizeof line, Translated("InfoPanel", " 白:%s 赤:%s"),
+                      ShortLevelText(play.WhiteLevel), ShortLevelText(settings.ComputerLevel));
+        lines.push_back({12, 52, line, InfoRight});
+    } else {
+        lines.push_back({12, 52, ComputerLevelText(settings.ComputerLevel), InfoRight});
+    }
     std::snprintf(line, sizeof line, Translated("InfoPanel", "対戦成績      %3d 戦"),
                   settings.Versus);
     lines.push_back({4, 104, line, InfoRight});

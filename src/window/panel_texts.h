@@ -10,6 +10,7 @@
 #include "engine/game_state.h"
 #include "platform/surface.h"
 #include "settings/game_settings.h"
+#include "window/players.h"
 
 namespace morva {
 
@@ -20,9 +21,22 @@ struct PanelLine {
     int Right = 0;  // the box's right edge, exclusive
 };
 
-// The info panel's lines from its top: the human's colour and turn, the two rules, the
-// computer's strength and the record.
-std::vector<PanelLine> InfoPanelLines(const GameState& state, const GameSettings& settings);
+// Who plays, as the info panel names them: the colour to move and, with the computer on
+// both sides, whether the game is paused.
+struct PanelPlayers {
+    Players Play;
+    int32_t ToMove = White;
+    bool Paused = false;
+};
+
+// The info panel's lines from its top: the human's colour and turn (or, without the
+// computer on one side, the colour to move), the two rules, the computer's strength (or
+// who plays) and the record.
+std::vector<PanelLine> InfoPanelLines(const GameState& state, const GameSettings& settings,
+                                      const PanelPlayers& players = {});
+
+// "白の番です" or "赤の番です".
+const char* ColourToMoveText(int32_t colour);
 
 // "待ち時間" on its row; the assisted game's mark is drawn right-aligned on the same row and
 // must not reach it.

@@ -169,6 +169,11 @@ void CBoardView::HandleKey(BoardKey key) {
         Controller.NewGame();
         return;
     }
+    // The computer playing itself pauses on any key, and goes on at the next.
+    if (Controller.PlayersNow().BothComputers) {
+        Controller.TogglePause();
+        return;
+    }
     // The computer's turn takes no keys, as it takes no presses.
     if (Controller.Busy()) return;
     // A smaller board since the last key keeps the cursor on it.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "window/board_view.h"
+#include "window/panel_texts.h"
 #include "window/progress_texts.h"
 
 namespace morva {
@@ -98,9 +99,14 @@ void CBoardView::RefreshProgressLine() {
     const bool finalBoard = Controller.ShowingFinalBoard();
     if (PlayerAids.ShowProgress || finalBoard) {
         const auto [human, computer] = ShownCounts();
-        wanted = ProgressCounts(State().HumanColour, human, computer);
+        wanted = Controller.CountsInRecords() ? ProgressCounts(State().HumanColour, human, computer)
+                                              : ColourCounts(State().HumanColour, human, computer);
     }
     const char* status = TurnStatusText(Controller.Status());
+    const bool playing = Controller.Status() != TurnStatus::GameOver &&
+                         Controller.Status() != TurnStatus::FinalBoardKept;
+    if (!Controller.CountsInRecords() && playing)
+        status = ColourToMoveText(Controller.ColourToMove());
     if (wanted) *wanted += std::string("\n") + status;
     if (wanted == ProgressLineShown) return;
     // Between the grid's outer lines, each a pixel beyond the cells at its side.

@@ -16,6 +16,14 @@ std::string ProgressCounts(int humanColour, int human, int computer) {
     return line;
 }
 
+std::string ColourCounts(int humanColour, int human, int computer) {
+    const bool white = humanColour == White;
+    char line[128];
+    std::snprintf(line, sizeof line, Translated("Progress", "白 %d　赤 %d"),
+                  white ? human : computer, white ? computer : human);
+    return line;
+}
+
 const char* TurnStatusText(TurnStatus status) {
     switch (status) {
         case TurnStatus::ComputerWaiting:

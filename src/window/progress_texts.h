@@ -14,6 +14,8 @@ constexpr int ProgressLineHeight = 10;
 
 // The dice of each side as the board shows them, the human's colour named.
 std::string ProgressCounts(int humanColour, int human, int computer);
+// The dice of each colour, for a game between two people or of the computer against itself.
+std::string ColourCounts(int humanColour, int human, int computer);
 // Whose turn it is, or that the game is over.
 const char* TurnStatusText(TurnStatus status);
 

@@ -35,6 +35,41 @@ std::string FormatMove(const KeptMove& move) {
     return text + '\n';
 }
 
+// "people OTHER" between two people, with the other person's stream; "computers LEVEL" when
+// the computer plays itself, with White's level.
+std::string FormatPlayers(const SavedGame& saved) {
+    const Players& play = saved.Play;
+    if (play.BothPeople) return "Players=people " + std::to_string(saved.OtherRandom) + '\n';
+    return "Players=computers " + std::to_string(play.WhiteLevel) + '\n';
+}
+
+void ReadPlayers(Reader& reader, SavedGame& saved) {
+    const std::vector<std::string_view> words = Words(reader.Value("Players"));
+    Players& play = saved.Play;
+    if (words.size() == 2 && words[0] == "people" && ReadNumber(words[1], saved.OtherRandom)) {
+        play.BothPeople = true;
+    } else if (words.size() == 2 && words[0] == "computers" &&
+               ReadNumber(words[1], play.WhiteLevel) && InRange(play.WhiteLevel, 0, 3)) {
+        play.BothComputers = true;
+    } else {
+        reader.Fail("malformed Players");
+    }
+}
+
+// The game seen from the side that moves each move: between two people the person to move
+// is the human, with the computer on both sides the computer to move is the computer. The
+// start is seen from the side that made the first move, an even number of moves before the
+// game now, and each move's die is of its mover's colour.
+void SeeEachMoveFromItsSide(SavedGame& saved) {
+    if (saved.Play.AgainstComputer()) return;
+    if (saved.Moves.size() % 2 == 1) TurnColours(saved.Start);
+    int32_t mover = saved.Play.BothPeople ? saved.Start.HumanColour : saved.Start.ComputerColour;
+    for (KeptMove& move : saved.Moves) {
+        move.Placed.Owner = mover;
+        mover = 1 - mover;
+    }
+}
+
 bool ReadCell(std::string_view x, std::string_view y, int side, Cell& cell) {
     return ReadNumber(x, cell.X) && ReadNumber(y, cell.Y) && InsideBoard(cell.X, cell.Y, side);
 }
@@ -103,7 +138,11 @@ bool SameRules(const GameSettings& a, const GameSettings& b) {
 
 std::string FormatSavedGame(const SavedGame& saved) {
     std::string text(Heading);
-    text += "\nVersion=" + std::to_string(SavedGameVersion) + '\n';
+    if (saved.Play.AgainstComputer()) {
+        text += "\nVersion=" + std::to_string(SavedGameVersion) + '\n';
+    } else {
+        text += "\nVersion=" + std::to_string(PlayersGameVersion) + '\n' + FormatPlayers(saved);
+    }
     text += FormatRulesAndColours(saved);
     text += FormatTurn(saved);
     text += FormatStart(saved.Start, saved.Rules.PanelSize);
@@ -117,11 +156,13 @@ ParsedGame ParseSavedGame(std::string_view text) {
     SavedGame saved;
     reader.Expect(Heading);
     const std::string_view version = reader.Value("Version");
-    if (version != "1" && version != std::to_string(SavedGameVersion)) {
+    const bool players = version == std::to_string(PlayersGameVersion);
+    if (version != "1" && version != std::to_string(SavedGameVersion) && !players) {
         reader.Fail("another version");
     }
+    if (players) ReadPlayers(reader, saved);
     ReadRules(reader, saved.Rules);
-    ReadColours(reader, saved.Rules, saved.Game);
+    ReadColours(reader, saved.Rules, saved.Play, saved.Game);
     ReadTurn(reader, saved);
     if (!reader.Problem.empty()) return {std::nullopt, reader.Problem};
     if (version == "1") {
@@ -129,6 +170,7 @@ ParsedGame ParseSavedGame(std::string_view text) {
     } else {
         ReadStart(reader, saved.Rules.PanelSize, saved);
         ReadMoves(reader, saved.Rules.PanelSize, saved);
+        SeeEachMoveFromItsSide(saved);
         if (reader.Problem.empty() && !reader.AtEnd()) reader.Fail("more after the moves");
     }
     if (reader.Problem.empty()) reader.Fail(ReplayChecked(saved));

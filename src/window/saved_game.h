@@ -11,12 +11,15 @@
 
 #include "engine/game_state.h"
 #include "settings/game_settings.h"
+#include "window/players.h"
 
 namespace morva {
 
-// Version 2 keeps the moves; version 1, which kept the board after every move of the human's,
+// Version 3 names the players of a game that is not one person's against the computer, which
+// is written as version 2; version 1, which kept the board after every move of the human's,
 // is still read.
 constexpr int SavedGameVersion = 2;
+constexpr int PlayersGameVersion = 3;
 
 enum class SavedTurn {
     Human,           // the human to move
@@ -58,6 +61,12 @@ struct SavedGame {
     SavedTurn Turn = SavedTurn::Human;
     bool HintTaken = false;
     bool MoveTakenBack = false;
+    // Who plays each colour. Between two people, Game names the person to move as the
+    // human, the other person's next die as the computer's die, and OtherRandom is the
+    // other person's stream; with the computer on both sides, Game names the side to move
+    // as the computer.
+    Players Play;
+    uint32_t OtherRandom = 0;
 };
 
 // Whether the rule fields of a and b agree; the records are not compared.

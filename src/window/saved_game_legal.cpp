@@ -154,6 +154,14 @@ std::string PositionProblem(const SavedGame& game) {
     if (game.Turn == SavedTurn::ComputerChosen) {
         return ComputerMoveProblem(now, game.Rules.PanelSize, now.ComputerDie, now.TargetCell);
     }
+    if (game.Play.BothPeople) {
+        // The other person's next die, which they may have turned.
+        if (!IsNextDieOfPlay(now.ComputerDie, game.Rules) ||
+            now.ComputerDie.Owner != now.ComputerColour) {
+            return "a next die that play cannot make";
+        }
+        return {};
+    }
     if (!IsComputerDieOfPlay(now.ComputerDie)) return "a computer's die that play cannot make";
     return {};
 }

@@ -22,11 +22,17 @@ std::string Replay(const SavedGame& game, bool checked, GameState& board,
     // The cells each move changes, which the replay has no use for.
     const auto changes = std::make_unique<PlacementUndo>();
     const KeptMove* previous = nullptr;
+    // Without the computer on one side, or with it on both, the sides play by the same
+    // rules, and each move is seen from its mover's side.
+    const bool oneKind = !game.Play.AgainstComputer();
     for (const KeptMove& move : game.Moves) {
         const int x = move.Target.X;
         const int y = move.Target.Y;
         if (checked) {
-            if (previous != nullptr && previous->ByComputer == move.ByComputer) {
+            if (oneKind && move.ByComputer != game.Play.BothComputers) {
+                return "a move by a side that does not play";
+            }
+            if (!oneKind && previous != nullptr && previous->ByComputer == move.ByComputer) {
                 return "two moves of one side in a row";
             }
             if (!InsideBoard(x, y, side)) return "a move off the board";
@@ -53,11 +59,13 @@ std::string Replay(const SavedGame& game, bool checked, GameState& board,
         const int turned = PlaceQuietly(board, rules, x, y, move.Placed, *changes);
         if (checked && turned != move.Turned) return "a replay that differs from the moves";
         if (checked && BoardIsFull(board, side)) return "a finished game";
+        if (oneKind) TurnColours(board);
         previous = &move;
     }
     if (!checked || previous == nullptr) return {};
     const bool humanToMove = game.Turn == SavedTurn::Human;
-    if (humanToMove != previous->ByComputer) return "a turn that the moves do not give";
+    const bool humanNext = oneKind ? game.Play.BothPeople : previous->ByComputer;
+    if (humanToMove != humanNext) return "a turn that the moves do not give";
     return {};
 }
 

@@ -145,15 +145,19 @@ void ReadRules(Reader& reader, GameSettings& rules) {
     }
 }
 
-void ReadColours(Reader& reader, const GameSettings& rules, GameState& game) {
+void ReadColours(Reader& reader, const GameSettings& rules, const Players& players,
+                 GameState& game) {
     const std::vector<int32_t> n = reader.Numbers("Colours", 3);
     game.HumanColour = n[0];
     game.ComputerColour = n[1];
     game.ComputerFirst = n[2];
-    const bool firstFits = rules.GameStart == 2 ? InRange(game.ComputerFirst, 0, 1)
-                                                : game.ComputerFirst == rules.GameStart;
-    if (game.HumanColour != rules.UserColor || game.ComputerColour != 1 - rules.UserColor ||
-        !firstFits) {
+    // Seen from the other side, the colours and who opened are the other way round.
+    const bool turned = !players.AgainstComputer() && game.HumanColour != rules.UserColor;
+    const int32_t humanColour = turned ? 1 - rules.UserColor : rules.UserColor;
+    const int32_t opener = turned ? 1 - rules.GameStart : rules.GameStart;
+    const bool firstFits =
+        rules.GameStart == 2 ? InRange(game.ComputerFirst, 0, 1) : game.ComputerFirst == opener;
+    if (game.HumanColour != humanColour || game.ComputerColour != 1 - humanColour || !firstFits) {
         reader.Fail("colours that the rules do not give");
     }
 }

@@ -67,7 +67,10 @@ private:
 };
 
 void ReadRules(Reader& reader, GameSettings& rules);
-void ReadColours(Reader& reader, const GameSettings& rules, GameState& game);
+// The colours as the rules give them; in a game without the computer on one side, or with it
+// on both, seen from either side.
+void ReadColours(Reader& reader, const GameSettings& rules, const Players& players,
+                 GameState& game);
 // Turn, Hint, Undo, NextDie, ComputerDie and Target, which end both versions' heads.
 void ReadTurn(Reader& reader, SavedGame& saved);
 // The lines that ReadTurn reads, in its order.

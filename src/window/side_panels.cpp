@@ -41,7 +41,9 @@ void CBoardView::HideCheckPanel() {
 
 void CBoardView::DrawInfoPanel() {
     InfoSurface.Fill(InfoSurface.Bounds(), ColourBackground);
-    for (const PanelLine& line : InfoPanelLines(State(), Settings)) {
+    const PanelPlayers players{Controller.PlayersNow(), Controller.ColourToMove(),
+                               Controller.IsPaused()};
+    for (const PanelLine& line : InfoPanelLines(State(), Settings, players)) {
         InfoSurface.DrawText(line.X, line.Y, line.Text, InfoFont, ColourWhite);
     }
     if (Preview) {
@@ -58,7 +60,8 @@ void CBoardView::DrawWaitRows() {
         InfoSurface.DrawText(AssistedMarkRight - InfoFont.TextWidth(mark), AssistedMarkTop, mark,
                              InfoFont, ColourWhite);
     }
-    if (Settings.WaitTime != 0) {
+    // Between two people nobody waits.
+    if (Settings.WaitTime != 0 && !Controller.PlayersNow().BothPeople) {
         const PanelLine caption = WaitCaption();
         InfoSurface.DrawText(caption.X, caption.Y, caption.Text, InfoFont, ColourWhite);
         // The bar is drawn empty, after the texts, whose boxes take the background.

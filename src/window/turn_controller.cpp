@@ -63,6 +63,8 @@ void TurnController::PreTranslateMessage(const WindowMessage& message) {
         case MessageKind::LeftButtonDown:
             if (FinalBoard) {
                 NewGame();
+            } else if (Play.BothComputers) {
+                TogglePause();
             } else if (!Busy()) {
                 HandleLeftButtonDown(message.X, message.Y);
             }
@@ -71,6 +73,9 @@ void TurnController::PreTranslateMessage(const WindowMessage& message) {
             Window.HideCheckPanel();
             break;
         case MessageKind::Timer:
+            // A paused game keeps its timers and lets their ticks go by; the hint is never
+            // shown in such a game.
+            if (Paused) break;
             if (message.TimerId == WaitTimer) {
                 HandleWaitTick();
             } else if (message.TimerId == SearchTimer) {
@@ -106,11 +111,53 @@ void TurnController::NewGame() {
     HintTaken = false;
     MoveTakenBack = false;
     History.clear();
+    Play = NextPlayers;
+    Paused = false;
     const bool computerOpens = ::morva::NewGame(Game, Settings, Generator, Time, Window);
+    if (Play.BothPeople) {
+        // The second person's first die, from a stream of its own.
+        Random second;
+        second.Seed(SecondStreamOf(Generator.CurrentState()));
+        Game.ComputerDie = RandomDie(second, Game.ComputerColour);
+        OtherStream = second.CurrentState();
+    }
+    const int32_t opener = computerOpens ? Game.ComputerColour : Game.HumanColour;
+    const bool personOpens = PassTurnTo(opener);
     Start = Game;
     Moves.clear();
-    if (computerOpens) BeginComputerTurn(TurnOpening::ChooseNow);
+    if (!personOpens) BeginComputerTurn(TurnOpening::ChooseNow);
     Settle();
+}
+
+bool TurnController::PassTurnTo(int32_t colour) {
+    const bool person = Play.Of(colour, Settings.UserColor, Settings.ComputerLevel).Person;
+    if ((person ? Game.HumanColour : Game.ComputerColour) == colour) return person;
+    TurnSides(Game, Play, Generator, OtherStream);
+    Window.DrawNextDieFaces();
+    Window.DrawInfoPanel();
+    Window.RequestRepaint();
+    return person;
+}
+
+int32_t TurnController::ColourToMove() const {
+    if (Showing) return 1 - Showing->Steps.Changes.front().After.Owner;
+    if (Play.BothComputers) return Game.ComputerColour;
+    if (Play.BothPeople) return Game.HumanColour;
+    return Busy() ? Game.ComputerColour : Game.HumanColour;
+}
+
+GameSettings TurnController::MoverRules() const {
+    GameSettings rules = Settings;
+    rules.ComputerLevel =
+        Play.Of(Game.ComputerColour, Settings.UserColor, Settings.ComputerLevel).Level;
+    return rules;
+}
+
+void TurnController::TogglePause() {
+    if (!Play.BothComputers) return;
+    Paused = !Paused;
+    Window.DrawInfoPanel();
+    Window.RequestRepaint();
 }
 
 void TurnController::SetPosition(const GameState& state) {
@@ -126,7 +173,14 @@ bool TurnController::Undo() {
     if (!CanUndo()) return false;
     EndHint();
     const UndoStep& before = History.back();
+    // Between two people the one to move now has drawn nothing since: their stream and
+    // their die, as they may have turned it, wait as they are.
+    const Die waiting = Game.NextDie;
     Game = before.Game;
+    if (Play.BothPeople) {
+        OtherStream = Generator.CurrentState();
+        Game.ComputerDie = waiting;
+    }
     Generator.Seed(before.RandomState);
     History.pop_back();
     DropLastHumanMove(Moves);
@@ -145,11 +199,22 @@ SavedGame TurnController::Save() const {
     saved.MoveTakenBack = MoveTakenBack;
     saved.Start = Start;
     saved.Moves = Moves;
+    saved.Play = Play;
+    saved.OtherRandom = OtherStream;
     if (Showing) {
         const bool human = Showing->Mover == Side::Human;
         if (!BoardIsFull(Game, Settings.PanelSize)) {
-            // Nothing is drawn from the generator until the turn that follows begins.
-            saved.Turn = human ? SavedTurn::Computer : SavedTurn::Human;
+            // Nothing is drawn from the generator until the turn that follows begins; the
+            // game is kept as the side to move will see it.
+            const int32_t next = ColourToMove();
+            const bool person = Play.Of(next, Settings.UserColor, Settings.ComputerLevel).Person;
+            if ((person ? saved.Game.HumanColour : saved.Game.ComputerColour) != next) {
+                Random mover;
+                mover.Seed(saved.RandomState);
+                TurnSides(saved.Game, Play, mover, saved.OtherRandom);
+                saved.RandomState = mover.CurrentState();
+            }
+            saved.Turn = person ? SavedTurn::Human : SavedTurn::Computer;
         } else if (human) {
             saved.Game = History.back().Game;
             saved.RandomState = History.back().RandomState;
@@ -184,6 +249,9 @@ void TurnController::Resume(const SavedGame& game) {
     Generator.Seed(game.RandomState);
     HintTaken = game.HintTaken;
     MoveTakenBack = game.MoveTakenBack;
+    Play = game.Play;
+    OtherStream = game.OtherRandom;
+    Paused = false;
     if (game.Turn == SavedTurn::Computer) {
         BeginComputerTurn(TurnOpening::ChooseNow);
     } else if (game.Turn == SavedTurn::ComputerChosen) {
@@ -203,7 +271,8 @@ TurnStatus TurnController::Status() const {
     if (BoardIsFull(Game, Settings.PanelSize)) return TurnStatus::GameOver;
     if (Showing) {
         // What follows the placement being shown.
-        if (Showing->Mover == Side::Computer) return TurnStatus::HumanToMove;
+        const SideKind next = Play.Of(ColourToMove(), Settings.UserColor, Settings.ComputerLevel);
+        if (next.Person) return TurnStatus::HumanToMove;
         return Settings.WaitTime > 0 ? TurnStatus::ComputerWaiting : TurnStatus::ComputerThinking;
     }
     if (std::holds_alternative<ComputerWaiting>(Turn.Phase)) return TurnStatus::ComputerWaiting;
@@ -233,7 +302,7 @@ void TurnController::BeginComputerTurn(TurnOpening opening) {
             Window.StartTimer(WaitTimer, WaitTimerPeriod);
             Window.RequestRepaint();
             // The searching level thinks through the wait.
-            if (Mode == SearchMode::Worker && Settings.ComputerLevel == ExpertLevel &&
+            if (Mode == SearchMode::Worker && MoverRules().ComputerLevel == ExpertLevel &&
                 ChooseMove()) {
                 std::get<ComputerWaiting>(Turn.Phase).MoveChosen = true;
             }
@@ -339,6 +408,7 @@ void TurnController::ShowStep() {
 void TurnController::FinishPlacement() {
     if (Showing->Steps.Turned() > 0) Window.StopTimer(StepTimer);
     const Side mover = Showing->Mover;
+    const int32_t next = ColourToMove();
     Showing.reset();
     if (mover == Side::Human) {
         Window.DrawNextDieFaces();
@@ -352,7 +422,8 @@ void TurnController::FinishPlacement() {
         EndGameAndStartNext();
         return;
     }
-    if (mover == Side::Human && ComputerReplies) {
+    // Without replies the human is to move again.
+    if (ComputerReplies && !PassTurnTo(next)) {
         BeginComputerTurn(Settings.WaitTime > 0 ? TurnOpening::Wait : TurnOpening::ChooseNow);
     }
     Settle();
@@ -382,9 +453,9 @@ void TurnController::HandleWaitTick() {
 bool TurnController::ChooseMove() {
     // Every path here has tested for a full board or begun a new game, so there is a move.
     // The searching level opens an empty board as every level does, at once.
-    if (Mode == SearchMode::Inline || Settings.ComputerLevel != ExpertLevel ||
-        Game.DiceCount == 0) {
-        Computer.ChooseComputerMove(Game, Settings, Generator);
+    const GameSettings rules = MoverRules();
+    if (Mode == SearchMode::Inline || rules.ComputerLevel != ExpertLevel || Game.DiceCount == 0) {
+        Computer.ChooseComputerMove(Game, rules, Generator);
         return true;
     }
     // Drawn here as ChooseComputerMove draws them, so that a game goes the same inline.
@@ -393,8 +464,8 @@ bool TurnController::ChooseMove() {
     // The worker reads its own copies only.
     Pending = std::async(
         std::launch::async,
-        [search = Search, state = Game, settings = Settings, draws,
-         budget = GradeBudget(Computer.ExpertGrade, Settings.PanelSize),
+        [search = Search, state = Game, settings = rules, draws,
+         budget = GradeBudget(Computer.ExpertGrade, rules.PanelSize),
          cancel = &CancelSearch] { return search(state, settings, draws, budget, cancel); });
     Window.StartTimer(SearchTimer, SearchTimerPeriod);
     return false;
@@ -453,9 +524,13 @@ void TurnController::PlaceComputerDie() {
 void TurnController::EndGameAndStartNext() {
     const Verdict verdict = EndGame(Game, Settings);
     const HighScore highScore = Assisted() ? HighScore::Skip : HighScore::File;
-    // The records change only once the human has closed the verdict.
-    Window.ShowMessage(VerdictMessageFor(verdict, highScore));
-    RecordVerdict(Settings, verdict, highScore);
+    if (CountsInRecords()) {
+        // The records change only once the human has closed the verdict.
+        Window.ShowMessage(VerdictMessageFor(verdict, highScore));
+        RecordVerdict(Settings, verdict, highScore);
+    } else {
+        Window.ShowMessage(ColourVerdictMessage(Game, Settings));
+    }
     Window.DrawInfoPanel();
     Observer->GameEnded(verdict);
     if (KeepFinalBoard) {

@@ -20,6 +20,7 @@
 #include "engine/random.h"
 #include "platform/window_message.h"
 #include "settings/game_settings.h"
+#include "window/players.h"
 #include "window/saved_game.h"
 
 namespace morva {
@@ -191,6 +192,23 @@ public:
     // again (a lesson's position, which waits for the human's move alone).
     void SetComputerReplies(bool replies) { ComputerReplies = replies; }
 
+    // Who plays each colour from the next new game on; a resumed game keeps its own.
+    void SetPlayers(const Players& players) { NextPlayers = players; }
+    // Who plays each colour in the game in progress.
+    const Players& PlayersNow() const { return Play; }
+    // The colour whose turn it is, or that moves after the placement being shown.
+    int32_t ColourToMove() const;
+    // Whether the game counts in the records: one person against the computer.
+    bool CountsInRecords() const { return Play.AgainstComputer(); }
+
+    // With the computer on both sides, a key or a press pauses the game and the next one
+    // lets it go on; a menu command pauses it. Paused, no tick moves the game on.
+    void TogglePause();
+    void Pause() {
+        if (!Paused) TogglePause();
+    }
+    bool IsPaused() const { return Paused; }
+
     // Reports go to `observer` from now on; nullptr stops them.
     void SetObserver(TurnObserver* observer);
 
@@ -283,6 +301,11 @@ private:
     void ShowStep();
     // What follows the last step: the turn passed on, or the verdict.
     void FinishPlacement();
+    // The game seen from `colour`'s side, as a person or as the computer sees it; returns
+    // whether a person plays it. Redraws the panels when the view turned.
+    bool PassTurnTo(int32_t colour);
+    // The settings with the level of the computer to move.
+    GameSettings MoverRules() const;
     void BeginComputerTurn(TurnOpening opening);
     // Stops the turn's timers and its search; no phase is left.
     void EndComputerTurn();
@@ -332,6 +355,12 @@ private:
     std::optional<HintBlink> Hint;
 
     std::optional<LatestPlacement> LatestMove;
+    Players NextPlayers;
+    Players Play;
+    // The stream of the side not to move, between two people; the side to move draws from
+    // the game's generator.
+    uint32_t OtherStream = 0;
+    bool Paused = false;
     bool KeepFinalBoard = false;
     bool FinalBoard = false;
 };

@@ -13,9 +13,10 @@ DIALOGS = {
         ("about", ["alt+a"], [("push button", "OK")]),
         ("options", ["alt+o", "p"], [
             ("check box", "置ける場所を表示"), ("check box", "返せるサイコロを表示"),
-            ("radio button", "速い"), ("check box", "終了時のゲームを続ける"),
-            ("check box", "対局を捨てる前に確認する"), ("radio button", "日本語"),
+            ("check box", "赤いサイコロを縁取る"), ("radio button", "速い"),
+            ("check box", "終了時のゲームを続ける"), ("check box", "対局を捨てる前に確認する"), ("radio button", "日本語"),
             ("check box", "対局の経過を表示"), ("check box", "終局の盤面を残す"),
+            ("radio button", "コンピュータ"), ("radio button", "普通"),
             ("push button", "OK"), ("push button", "ｷｬﾝｾﾙ")]),
     ],
     "en": [
@@ -34,7 +35,8 @@ DIALOGS = {
             ("check box", "Resume the game next time"),
             ("check box", "Ask before abandoning a game"), ("radio button", "English"),
             ("check box", "Show the game's progress"),
-            ("check box", "Keep the final board on screen"), ("push button", "OK"),
+            ("check box", "Keep the final board on screen"),
+            ("radio button", "Computer"), ("radio button", "Normal"), ("push button", "OK"),
             ("push button", "Cancel")]),
     ],
 }

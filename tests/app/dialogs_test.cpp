@@ -438,13 +438,13 @@ TEST(SettingsDialog, TabFollowsWhatIsSeenGroupByGroupThenTheWaitThenTheButtons) 
     EXPECT_EQ(backward, std::vector<int>(expected.rbegin(), expected.rend()));
 }
 
-TEST(OptionsDialog, TabVisitsTheBoxesTheSpeedTheLanguageTheGamesBoxesAndTheButtonsInOrder) {
+TEST(OptionsDialog, TabVisitsTheBoxesTheSpeedTheLanguageTheGamesBoxesThePlayersAndTheButtons) {
     COptionsDlg dialog;
     dialog.Values.FastAnimation = true;
     dialog.Values.TextLanguage = Language::English;
     ASSERT_TRUE(ShowActive(dialog));
     dialog.InitDialog();
-    // Each group is entered at its checked button: 速い, English.
+    // Each group is entered at its checked button: 速い, English, コンピュータ, 普通.
     const std::vector<int> expected = {IdcShowAcceptedCells,
                                        IdcShowCapturePreview,
                                        IdcOutlineRedDice,
@@ -454,6 +454,8 @@ TEST(OptionsDialog, TabVisitsTheBoxesTheSpeedTheLanguageTheGamesBoxesAndTheButto
                                        IdcLanguage + 1,
                                        IdcShowProgress,
                                        IdcKeepFinalBoard,
+                                       IdcOpponent,
+                                       IdcWhiteLevel + 1,
                                        IdOk,
                                        IdCancel,
                                        IdcShowAcceptedCells};
@@ -631,7 +633,7 @@ TEST(DialogLayout, GroupBoxCaptionsSitOnTheTopLineOfTheTemplateRectangle) {
     const Case cases[] = {
         {&settings, {" スタイル ", " 難易度 ", " ルール ", "その他"}},
         {&scores, {"１２×１２マス", "１６×１６マス", "２０×２０マス"}},
-        {&options, {" 表示 ", " 速さ ", " その他 ", " 言語 / Language ", " 対局 "}},
+        {&options, {" 表示 ", " 速さ ", " その他 ", " 言語 / Language ", " 対局 ", " 対戦相手 "}},
     };
     for (const Case& c : cases) {
         TemplateDialog& dialog = *c.Dialog;

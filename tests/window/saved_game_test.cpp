@@ -432,7 +432,7 @@ TEST(SavedGameText, DamagedOrImpossibleTextsOfTheSecondVersionAreRefused) {
          "the file ends early"},
         {"truncated in the heading", good.substr(0, 10), "the file ends early"},
         {"random bytes", noise, "not a MORVA game file"},
-        {"another version", Replaced(good, "Version=2", "Version=3"), "another version"},
+        {"another version", Replaced(good, "Version=2", "Version=4"), "another version"},
         {"the second version read as the first", Replaced(good, "Version=2", "Version=1"),
          "expected Row"},
         {"fewer move lines than counted", Replaced(good, "Moves=" + moves, "Moves=" + moves + "1"),

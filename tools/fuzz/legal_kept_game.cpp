@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "engine/captures.h"
@@ -39,9 +40,9 @@ bool DrawnDie(const Die& die) {
     return false;
 }
 
-bool HumanDie(const Die& die, const SavedGame& game) {
-    return die.Owner == game.Game.HumanColour &&
-           (game.Rules.NextDiceTurn == 2 ? RealDie(die) : DrawnDie(die));
+// A die of `colour` that a person may place: as drawn, or any real die where it may be tipped.
+bool HumanDie(const Die& die, const SavedGame& game, int32_t colour) {
+    return die.Owner == colour && (game.Rules.NextDiceTurn == 2 ? RealDie(die) : DrawnDie(die));
 }
 
 bool BoardDie(const Die& die, const GameSettings& rules) {
@@ -145,10 +146,16 @@ std::string FindIllegal(const SavedGame& game) {
     }
     const GameState& now = game.Game;
     const int side = rules.PanelSize;
-    if (now.HumanColour != rules.UserColor || now.ComputerColour != 1 - rules.UserColor) {
+    // Without one person against the computer, the state names the side to move as the human
+    // (two people) or as the computer (the computer on both sides): seen from either side.
+    const bool oneKind = !game.Play.AgainstComputer();
+    const bool turned = oneKind && now.HumanColour != rules.UserColor;
+    const int32_t human = turned ? 1 - rules.UserColor : rules.UserColor;
+    if (now.HumanColour != human || now.ComputerColour != 1 - human) {
         return "colours against the rules";
     }
-    if (rules.GameStart != 2 ? now.ComputerFirst != rules.GameStart
+    const int32_t opener = turned ? 1 - rules.GameStart : rules.GameStart;
+    if (rules.GameStart != 2 ? now.ComputerFirst != opener
                              : now.ComputerFirst != 0 && now.ComputerFirst != 1) {
         return "an opener against the rules";
     }
@@ -157,6 +164,11 @@ std::string FindIllegal(const SavedGame& game) {
     board.HumanColour = now.HumanColour;
     board.ComputerColour = now.ComputerColour;
     board.ComputerFirst = now.ComputerFirst;
+    // The start is seen from the side of the first move, each move turning the view.
+    if (oneKind && game.Moves.size() % 2 == 1) {
+        std::swap(board.HumanColour, board.ComputerColour);
+        board.ComputerFirst = 1 - board.ComputerFirst;
+    }
     if (std::string problem = BoardProblem(board, rules); !problem.empty()) {
         return "the start: " + problem;
     }
@@ -183,6 +195,7 @@ std::string FindIllegal(const SavedGame& game) {
     std::vector<GameState> beforeHuman;
     for (const KeptMove& move : game.Moves) {
         if (move.ByComputer == HumanToMove(board, rules)) return "a move out of turn";
+        if (oneKind && move.ByComputer != game.Play.BothComputers) return "a move of no player";
         const Cell cell = move.Target;
         if (move.ByComputer) {
             if (std::string problem = ComputerProblem(board, rules, move.Placed, cell);
@@ -190,7 +203,7 @@ std::string FindIllegal(const SavedGame& game) {
                 return problem;
             }
         } else {
-            if (!HumanDie(move.Placed, game)) return "a human's die of no play";
+            if (!HumanDie(move.Placed, game, board.HumanColour)) return "a human's die of no play";
             if (!InsideBoard(cell.X, cell.Y, side)) return "a human's move off the board";
             board.NextDie = move.Placed;
             beforeHuman.push_back(board);
@@ -204,14 +217,21 @@ std::string FindIllegal(const SavedGame& game) {
         if (std::string problem = BoardProblem(board, rules); !problem.empty()) {
             return "after a move: " + problem;
         }
+        if (oneKind) {
+            std::swap(board.HumanColour, board.ComputerColour);
+            board.ComputerFirst = 1 - board.ComputerFirst;
+        }
     }
 
     if (!SameBoard(board, now, side)) return "a position the moves do not reach";
     if (HumanToMove(board, rules) != (game.Turn == SavedTurn::Human)) {
         return "a turn the dice do not give";
     }
-    if (!HumanDie(now.NextDie, game)) return "a next die of no play";
-    if (game.Turn == SavedTurn::ComputerChosen) {
+    if (!HumanDie(now.NextDie, game, now.HumanColour)) return "a next die of no play";
+    if (game.Play.BothPeople) {
+        // The other person's next die, waiting.
+        if (!HumanDie(now.ComputerDie, game, now.ComputerColour)) return "a next die of no play";
+    } else if (game.Turn == SavedTurn::ComputerChosen) {
         if (std::string problem = ComputerProblem(now, rules, now.ComputerDie, now.TargetCell);
             !problem.empty()) {
             return "the chosen move: " + problem;
