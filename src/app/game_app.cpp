@@ -8,11 +8,13 @@
 #include <QTimer>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <system_error>
 
 #include "app/app_icon.h"
 #include "app/kept_game.h"
 #include "app/resources.h"
+#include "history/history_file.h"
 #include "platform/file_replace.h"
 #include "settings/settings_file.h"
 
@@ -91,6 +93,7 @@ void CGameApp::InitInstance() {
     Frame->ExitKeepsTheGame = [this] { return KeepsGames() && KeptGameRefusal.empty(); };
     // In place of the frame's plain save: a game's end also ends the kept game.
     Frame->View().OnRecordsChanged = [this] { SaveAtGameEnd(); };
+    Frame->View().OnGameRecorded = [this](const GameRecord& record) { KeepInHistory(record); };
     // A kept zoom too large for this screen is not used, and stays kept for another.
     Frame->PreCreateWindow(Options.ZoomChoice);
     Frame->OnZoomChanged = [this](int choice) {
@@ -150,6 +153,20 @@ void CGameApp::SaveNow() {
     }
     Records.Note(Settings);
     Writer.Do(*Places.Save, [this, play = Settings] { SaveRecords(play, std::nullopt); });
+}
+
+void CGameApp::KeepInHistory(const GameRecord& record) {
+    if (!HistoryPath) return;
+    // The writer drops a waiting task for a path asked again; a name of its own per append
+    // keeps every game.
+    std::filesystem::path key = *HistoryPath;
+    key += '#';
+    key += std::to_string(++HistoryAppends);
+    Writer.Do(std::move(key), [this, path = *HistoryPath, text = FormatRecord(record)] {
+        if (!AppendToHistory(path, text)) {
+            Problems.Report(KeptFile::History, path, std::strerror(errno));
+        }
+    });
 }
 
 void CGameApp::SaveAtGameEnd() {

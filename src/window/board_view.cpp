@@ -153,6 +153,10 @@ void CBoardView::PreTranslateMessage(const WindowMessage& message) {
     RefreshPlayAids();
 }
 
+void CBoardView::GameRecorded(const GameRecord& record) {
+    if (OnGameRecorded) OnGameRecorded(record);
+}
+
 void CBoardView::GameEnded(const Verdict&) {
     if (OnRecordsChanged) OnRecordsChanged();
 }

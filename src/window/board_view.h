@@ -107,6 +107,8 @@ public:
     void RedrawAll();
     // Called after the records have changed at the end of a game, before the next game.
     std::function<void()> OnRecordsChanged;
+    // Called with the finished game's record just before OnRecordsChanged.
+    std::function<void(const GameRecord&)> OnGameRecorded;
     // Called whenever the game has come to a point worth keeping; see
     // TurnObserver::PositionSettled.
     std::function<void()> OnPositionSettled;
@@ -230,6 +232,7 @@ private:
     void StopTimer(int id) override;
     void ShowMessage(const MessageText& message) override;
 
+    void GameRecorded(const GameRecord& record) override;
     void GameEnded(const Verdict&) override;
     void PositionSettled(const TurnController&) override;
 

@@ -456,6 +456,7 @@ void TurnController::EndGameAndStartNext() {
     Window.ShowMessage(VerdictMessageFor(verdict, highScore));
     RecordVerdict(Settings, verdict, highScore);
     Window.DrawInfoPanel();
+    Observer->GameRecorded(FinishedGameRecord(verdict));
     Observer->GameEnded(verdict);
     if (KeepFinalBoard) {
         // The next game waits for the player; the panel's new record shows meanwhile.
@@ -464,6 +465,17 @@ void TurnController::EndGameAndStartNext() {
         return;
     }
     NewGame();
+}
+
+GameRecord TurnController::FinishedGameRecord(const Verdict& verdict) const {
+    std::vector<RecordedMove> moves;
+    moves.reserve(Moves.size());
+    for (const KeptMove& move : Moves) {
+        const int32_t colour = move.ByComputer ? Game.ComputerColour : Game.HumanColour;
+        moves.push_back({colour, move.Target, move.Placed, move.Turned});
+    }
+    return RecordOfFinishedGame(Settings, Start, std::move(moves), verdict, HintTaken,
+                                MoveTakenBack, Time.NowSeconds());
 }
 
 bool TurnController::ShowHint() {
