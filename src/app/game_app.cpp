@@ -12,7 +12,9 @@
 #include <system_error>
 
 #include "app/app_icon.h"
+#include "app/history_window.h"
 #include "app/kept_game.h"
+#include "app/replay_window.h"
 #include "app/resources.h"
 #include "history/history_file.h"
 #include "platform/file_replace.h"
@@ -94,6 +96,13 @@ void CGameApp::InitInstance() {
     // In place of the frame's plain save: a game's end also ends the kept game.
     Frame->View().OnRecordsChanged = [this] { SaveAtGameEnd(); };
     Frame->View().OnGameRecorded = [this](const GameRecord& record) { KeepInHistory(record); };
+    Frame->OnShowHistory = [this] { ShowHistory(); };
+    if (HistoryPath) {
+        Frame->View().OnReplayAsked = [this](const GameRecord& record) {
+            // Once the controller has set up the next game behind the verdict.
+            QTimer::singleShot(0, Frame.get(), [this, record] { ShowReplay(record); });
+        };
+    }
     // A kept zoom too large for this screen is not used, and stays kept for another.
     Frame->PreCreateWindow(Options.ZoomChoice);
     Frame->OnZoomChanged = [this](int choice) {
@@ -153,6 +162,22 @@ void CGameApp::SaveNow() {
     }
     Records.Note(Settings);
     Writer.Do(*Places.Save, [this, play = Settings] { SaveRecords(play, std::nullopt); });
+}
+
+void CGameApp::ShowHistory() {
+    // The games just finished are on the disk first.
+    Writer.Drain();
+    // Not modal, so that the replay windows it opens take the keys while it stays open.
+    auto* dialog = new CHistoryDialog(HistoryPath.value_or(std::filesystem::path()), Frame.get());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+}
+
+QWidget* CGameApp::ShowReplay(const GameRecord& record) {
+    auto* window = new CReplayWindow(record, Frame.get());
+    window->show();
+    window->activateWindow();
+    return window;
 }
 
 void CGameApp::KeepInHistory(const GameRecord& record) {

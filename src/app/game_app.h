@@ -63,6 +63,10 @@ public:
     // history; nothing without a history path. A failed append is said once, as for the
     // records.
     void KeepInHistory(const GameRecord& record);
+    // The history's list (対局の記録) in a window over the board.
+    void ShowHistory();
+    // A finished game in a replay window of its own, which it returns.
+    QWidget* ShowReplay(const GameRecord& record);
     // Where finished games are kept; none keeps no history (the tests' default).
     void SetHistoryPath(std::filesystem::path path) { HistoryPath = std::move(path); }
     const std::optional<std::filesystem::path>& History() const { return HistoryPath; }

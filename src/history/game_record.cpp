@@ -14,7 +14,7 @@ GameRecord RecordOfFinishedGame(const GameSettings& rules, const GameState& star
     record.PlayerColour = start.HumanColour;
     record.Sides[start.HumanColour] = RecordSide{true, 0};
     record.Sides[start.ComputerColour] = RecordSide{false, rules.ComputerLevel};
-    record.OpenedBy = !moves.empty()          ? moves.front().Colour
+    record.OpenedBy = !moves.empty()             ? moves.front().Colour
                       : start.ComputerFirst != 0 ? start.ComputerColour
                                                  : start.HumanColour;
     record.HintUsed = hintUsed;

@@ -41,14 +41,14 @@ struct GameRecord {
     std::string Mode = VersusComputerMode;
     // Only the rule fields (RuleSettings) are kept.
     GameSettings Rules;
-    RecordSide Sides[2];              // by colour: White, Red
-    int32_t PlayerColour = White;     // the colour whose dice the verdict counts
-    int32_t OpenedBy = White;         // the colour of the first move
+    RecordSide Sides[2];           // by colour: White, Red
+    int32_t PlayerColour = White;  // the colour whose dice the verdict counts
+    int32_t OpenedBy = White;      // the colour of the first move
     bool HintUsed = false;
     bool UndoUsed = false;
-    Verdict Result;                   // as the verdict gave it, for PlayerColour
-    std::optional<int32_t> Grade;     // a grade the game was played at, where there is one
-    GameState Start;                  // the board the moves began on
+    Verdict Result;                // as the verdict gave it, for PlayerColour
+    std::optional<int32_t> Grade;  // a grade the game was played at, where there is one
+    GameState Start;               // the board the moves began on
     std::vector<RecordedMove> Moves;
 
     // Every field alike, of Start its dice and colours.

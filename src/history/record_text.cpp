@@ -35,9 +35,12 @@ std::vector<std::string_view> Words(std::string_view text, char separator = ' ')
 std::string_view ColourWord(int32_t colour) { return colour == Red ? "red" : "white"; }
 
 bool ReadColour(std::string_view word, int32_t& colour) {
-    if (word == "white") colour = White;
-    else if (word == "red") colour = Red;
-    else return false;
+    if (word == "white")
+        colour = White;
+    else if (word == "red")
+        colour = Red;
+    else
+        return false;
     return true;
 }
 
@@ -92,9 +95,12 @@ bool ReadFaces(std::string_view digits, int32_t owner, Die& die) {
 char ColourLetter(int32_t colour) { return colour == Red ? 'R' : 'W'; }
 
 bool ReadColourLetter(std::string_view word, int32_t& colour) {
-    if (word == "W") colour = White;
-    else if (word == "R") colour = Red;
-    else return false;
+    if (word == "W")
+        colour = White;
+    else if (word == "R")
+        colour = Red;
+    else
+        return false;
     return true;
 }
 
@@ -134,8 +140,19 @@ bool ReadFlag(std::string_view word, bool& flag) {
 // header's text. What is wrong, or nothing.
 std::string ReadHeaders(std::string_view text, size_t& at, GameRecord& record, int32_t& moves,
                         std::string_view& start) {
-    enum Seen : unsigned { Date = 1, White_ = 2, Red_ = 4, Player = 8, Opened = 16, Hint = 32,
-                           Undo = 64, Result = 128, Dice = 256, Moves = 512, Start = 1024 };
+    enum Seen : unsigned {
+        Date = 1,
+        White_ = 2,
+        Red_ = 4,
+        Player = 8,
+        Opened = 16,
+        Hint = 32,
+        Undo = 64,
+        Result = 128,
+        Dice = 256,
+        Moves = 512,
+        Start = 1024
+    };
     constexpr unsigned all = 2047;
     unsigned seen = 0;
     unsigned rules = 0;
@@ -270,8 +287,7 @@ std::optional<int64_t> ParseTimestamp(std::string_view text) {
     if (!ReadNumber(text.substr(0, 4), year) || !ReadNumber(text.substr(5, 2), month) ||
         !ReadNumber(text.substr(8, 2), day) || !ReadNumber(text.substr(11, 2), hour) ||
         !ReadNumber(text.substr(14, 2), minute) || !ReadNumber(text.substr(17, 2), second) ||
-        month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 ||
-        second > 59) {
+        month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59) {
         return std::nullopt;
     }
     // Howard Hinnant's days_from_civil.
@@ -342,7 +358,8 @@ FoundRecords FindRecords(std::string_view text) {
         const size_t endLine = text.find(EndOpening, at);
         const size_t lineEnd =
             endLine == std::string_view::npos ? endLine : text.find('\n', endLine + 1);
-        if (endLine == std::string_view::npos || (next != std::string_view::npos && next < endLine) ||
+        if (endLine == std::string_view::npos ||
+            (next != std::string_view::npos && next < endLine) ||
             lineEnd == std::string_view::npos) {
             // A record cut short: by a kill during its write when nothing follows it.
             if (next == std::string_view::npos) {

@@ -109,6 +109,9 @@ public:
     std::function<void()> OnRecordsChanged;
     // Called with the finished game's record just before OnRecordsChanged.
     std::function<void(const GameRecord&)> OnGameRecorded;
+    // With OnReplayAsked set, the verdict's box offers to replay the game; when the player
+    // takes the offer it is called with the game's record, after OnGameRecorded.
+    std::function<void(const GameRecord&)> OnReplayAsked;
     // Called whenever the game has come to a point worth keeping; see
     // TurnObserver::PositionSettled.
     std::function<void()> OnPositionSettled;
@@ -238,6 +241,8 @@ private:
 
     GameSettings& Settings;
     Host& Platform;
+    // The verdict's offer was taken; the record that follows goes to OnReplayAsked.
+    bool ReplayAsked = false;
     Font CaptionFont;
     Font InfoFont;
     TurnController Controller;

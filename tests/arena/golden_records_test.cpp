@@ -68,7 +68,8 @@ TEST(GoldenRecords, EveryGoldenGameReplaysToItsBoardAndVerdict) {
         std::getline(file, header);
         std::ostringstream golden;
         golden << file.rdbuf();
-        std::vector<std::string> words = WordsOf(header.substr(std::string("# morva-arena ").size()));
+        std::vector<std::string> words =
+            WordsOf(header.substr(std::string("# morva-arena ").size()));
         words.insert(words.end(), {"--record", "unused"});
         const ArenaOptions options = OptionsOf(words);
 

@@ -1,6 +1,8 @@
 // history_file_test.cpp: processes appending to one history at once, one of them killed
 // while it writes, and the cut past the limit: no record torn but the killed one's last,
 // every other game there once.
+#include "history/history_file.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -10,10 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "arena/arena.h"
-#include "history/history_file.h"
-#include "history/record_text.h"
 #include "../platform/scratch_directory.h"
+#include "arena/arena.h"
+#include "history/record_text.h"
 
 namespace morva {
 namespace {

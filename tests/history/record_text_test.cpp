@@ -1,6 +1,8 @@
 // record_text_test.cpp: records of played games of every size and rule written and read
 // back to the same game and replayed to their verdict; damaged and torn text skipped and
 // counted, the rest kept; the cut to the newest games.
+#include "history/record_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +10,6 @@
 
 #include "arena/arena.h"
 #include "history/record_replay.h"
-#include "history/record_text.h"
 
 namespace morva {
 namespace {
@@ -42,8 +43,8 @@ TEST(RecordText, GamesOfEverySizeAndRuleReadBackAndReplayToTheirVerdict) {
         {"--size", "12", "--level", "2", "--start-type", "1", "--game-start", "1"},
         {"--size", "12", "--level", "1", "--next-dice-turn", "0", "--user-color", "1"},
         {"--size", "16", "--level", "0", "--next-dice-turn", "2", "--human-level", "1"},
-        {"--size", "12", "--level", "1", "--game-start", "0", "--start-type", "1",
-         "--auto-turn", "0", "--set-dice-turn", "0"},
+        {"--size", "12", "--level", "1", "--game-start", "0", "--start-type", "1", "--auto-turn",
+         "0", "--set-dice-turn", "0"},
     };
     for (const std::vector<const char*>& run : runs) {
         std::string line;
@@ -133,10 +134,11 @@ TEST_F(DamagedHistory, EachDamageCostsOnlyItsRecord) {
          false},
         {"a line lost", Texts[0] + Replaced(Texts[1], "[Hint \"no\"]\n", "") + Texts[2], 2, 1,
          false},
-        {"a malformed header", Texts[0] + Replaced(Texts[1], "[PanelSize \"12\"]", "[PanelSize \"13\"]") +
-                                   Texts[2], 2, 1, false},
-        {"a newer version", Replaced(Texts[0], "[Morva \"1\"]", "[Morva \"2\"]") + Texts[1] + Texts[2],
-         2, 1, false},
+        {"a malformed header",
+         Texts[0] + Replaced(Texts[1], "[PanelSize \"12\"]", "[PanelSize \"13\"]") + Texts[2], 2, 1,
+         false},
+        {"a newer version",
+         Replaced(Texts[0], "[Morva \"1\"]", "[Morva \"2\"]") + Texts[1] + Texts[2], 2, 1, false},
         {"empty", "", 0, 0, false},
     };
     for (const auto& c : cases) {
