@@ -459,8 +459,8 @@ Its file was kept as:
         <translation>The start of the game</translation>
     </message>
     <message>
-        <source>%1（%2）の手：(%3, %4) に %5 の目</source>
-        <translation>%1 (%2) at (%3, %4): a die showing %5</translation>
+        <source>%1・%2 の手：(%3, %4) に %5 の目</source>
+        <translation>%1, %2, at (%3, %4): a die showing %5</translation>
     </message>
     <message>
         <source>取った数：%1</source>

@@ -61,14 +61,16 @@ protected:
             const int y = plot.bottom() - plot.height() * tenth / 10;
             painter.drawLine(plot.left(), y, plot.right(), y);
             painter.setPen(Qt::black);
-            painter.drawText(QRect(0, y - 8, plot.left() - 6, 16), Qt::AlignRight | Qt::AlignVCenter,
+            painter.drawText(QRect(0, y - 8, plot.left() - 6, 16),
+                             Qt::AlignRight | Qt::AlignVCenter,
                              QStringLiteral("%1 %").arg(tenth * 10));
             painter.setPen(QColor(200, 200, 200));
         }
         painter.setPen(Qt::black);
         painter.drawRect(plot);
         if (first == INT64_MAX) {
-            painter.drawText(plot, Qt::AlignCenter, QCoreApplication::translate("History", "まだ対局がありません"));
+            painter.drawText(plot, Qt::AlignCenter,
+                             QCoreApplication::translate("History", "まだ対局がありません"));
             return;
         }
         painter.drawText(QRect(plot.left(), plot.bottom() + 4, 200, 20), Qt::AlignLeft,
@@ -85,10 +87,13 @@ protected:
             QPainterPath path;
             int lastX = -1;
             for (const RatePoint& point : points) {
-                const int x = plot.left() + static_cast<int>((point.When - first) / span * plot.width());
+                const int x =
+                    plot.left() + static_cast<int>((point.When - first) / span * plot.width());
                 const double y = plot.bottom() - point.Rate * plot.height();
-                if (lastX < 0) path.moveTo(x, y);
-                else if (x != lastX) path.lineTo(x, y);
+                if (lastX < 0)
+                    path.moveTo(x, y);
+                else if (x != lastX)
+                    path.lineTo(x, y);
                 lastX = x;
             }
             painter.drawPath(path);
@@ -129,7 +134,9 @@ int HistoryListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(Games.Records.size());
 }
 
-int HistoryListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 4; }
+int HistoryListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 4;
+}
 
 QVariant HistoryListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid()) return {};
@@ -157,8 +164,7 @@ QVariant HistoryListModel::headerData(int section, Qt::Orientation orientation, 
     return QCoreApplication::translate("History", names[section]);
 }
 
-CHistoryDialog::CHistoryDialog(const std::filesystem::path& path, QWidget* owner)
-    : QDialog(owner) {
+CHistoryDialog::CHistoryDialog(const std::filesystem::path& path, QWidget* owner) : QDialog(owner) {
     setWindowTitle(QCoreApplication::translate("History", "対局の記録"));
     auto* layout = new QVBoxLayout(this);
     Table = new QTableView(this);
@@ -173,8 +179,10 @@ CHistoryDialog::CHistoryDialog(const std::filesystem::path& path, QWidget* owner
     layout->addWidget(Status);
     auto* buttons = new QHBoxLayout;
     auto* replay = new QPushButton(QCoreApplication::translate("History", "再生(&P)"), this);
-    auto* exportButton = new QPushButton(QCoreApplication::translate("History", "書き出す(&E)..."), this);
-    auto* open = new QPushButton(QCoreApplication::translate("History", "ファイルを開く(&O)..."), this);
+    auto* exportButton =
+        new QPushButton(QCoreApplication::translate("History", "書き出す(&E)..."), this);
+    auto* open =
+        new QPushButton(QCoreApplication::translate("History", "ファイルを開く(&O)..."), this);
     auto* statistics = new QPushButton(QCoreApplication::translate("History", "統計(&S)..."), this);
     auto* close = new QPushButton(QCoreApplication::translate("History", "閉じる"), this);
     for (QPushButton* button : {replay, exportButton, open, statistics, close}) {
@@ -203,7 +211,9 @@ void CHistoryDialog::Show(std::string text, bool read, int error, const QString&
     const FoundRecords& found = List.Found();
     QString summary = QCoreApplication::translate("History", "%1 局").arg(found.Records.size());
     const int damaged = found.Damaged + (found.TornTail ? 1 : 0);
-    if (damaged > 0) summary += QCoreApplication::translate("History", "　壊れていて読めない記録：%1 件").arg(damaged);
+    if (damaged > 0)
+        summary +=
+            QCoreApplication::translate("History", "　壊れていて読めない記録：%1 件").arg(damaged);
     if (!read) {
         summary = QCoreApplication::translate("History", "%1 を読めませんでした：%2")
                       .arg(where, QString::fromLocal8Bit(std::strerror(error)));
@@ -216,9 +226,10 @@ QWidget* CHistoryDialog::ReplaySelected() {
     if (rows.isEmpty()) return nullptr;
     const ParsedRecord parsed = List.RecordAt(rows.front().row());
     if (!parsed.Record) {
-        QMessageBox::warning(this, windowTitle(),
-                             QCoreApplication::translate("History", "この記録は壊れていて再生できません：%1")
-                                 .arg(QString::fromStdString(parsed.Problem)));
+        QMessageBox::warning(
+            this, windowTitle(),
+            QCoreApplication::translate("History", "この記録は壊れていて再生できません：%1")
+                .arg(QString::fromStdString(parsed.Problem)));
         return nullptr;
     }
     auto* window = new CReplayWindow(*parsed.Record, parentWidget());
@@ -231,23 +242,28 @@ void CHistoryDialog::ExportSelected() {
     if (rows.isEmpty()) return;
     const ParsedRecord parsed = List.RecordAt(rows.front().row());
     if (!parsed.Record) return;
-    const QString path = QFileDialog::getSaveFileName(this, QCoreApplication::translate("History", "対局の記録を書き出す"),
-                                                      QStringLiteral("morva-game.txt"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, QCoreApplication::translate("History", "対局の記録を書き出す"),
+        QStringLiteral("morva-game.txt"));
     if (path.isEmpty() || ExportRecord(*parsed.Record, path)) return;
     QMessageBox::warning(this, windowTitle(),
-                         QCoreApplication::translate("History", "書き出せませんでした：%1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+                         QCoreApplication::translate("History", "書き出せませんでした：%1")
+                             .arg(QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 void CHistoryDialog::OpenFile() {
-    const QString path = QFileDialog::getOpenFileName(this, QCoreApplication::translate("History", "対局の記録を開く"));
+    const QString path = QFileDialog::getOpenFileName(
+        this, QCoreApplication::translate("History", "対局の記録を開く"));
     if (!path.isEmpty()) ShowFile(path.toStdString());
 }
 
 void CHistoryDialog::ShowFile(const std::filesystem::path& path) {
     std::optional<std::string> text = ReadWholeFile(path);
     const int error = errno;
-    Show(text.value_or(std::string()), text.has_value(), error, QString::fromStdString(path.native()));
-    setWindowTitle(QCoreApplication::translate("History", "対局の記録：%1").arg(QString::fromStdString(path.filename().native())));
+    Show(text.value_or(std::string()), text.has_value(), error,
+         QString::fromStdString(path.native()));
+    setWindowTitle(QCoreApplication::translate("History", "対局の記録：%1")
+                       .arg(QString::fromStdString(path.filename().native())));
 }
 
 void CHistoryDialog::ShowStatistics() {
@@ -263,8 +279,13 @@ CStatsDialog::CStatsDialog(const std::vector<RecordEntry>& records, QWidget* own
     connect(this, &QObject::destroyed, [stats] { delete stats; });
     auto* layout = new QVBoxLayout(this);
     auto* counts = new QTableWidget(0, 7, this);
-    counts->setHorizontalHeaderLabels({QCoreApplication::translate("History", "レベル"), QCoreApplication::translate("History", "盤"), QCoreApplication::translate("History", "対局"), QCoreApplication::translate("History", "勝ち"), QCoreApplication::translate("History", "負け"),
-                                       QCoreApplication::translate("History", "引き分け"), QCoreApplication::translate("History", "勝率")});
+    counts->setHorizontalHeaderLabels({QCoreApplication::translate("History", "レベル"),
+                                       QCoreApplication::translate("History", "盤"),
+                                       QCoreApplication::translate("History", "対局"),
+                                       QCoreApplication::translate("History", "勝ち"),
+                                       QCoreApplication::translate("History", "負け"),
+                                       QCoreApplication::translate("History", "引き分け"),
+                                       QCoreApplication::translate("History", "勝率")});
     counts->verticalHeader()->hide();
     for (int level = 0; level < StatsLevels; ++level) {
         for (int table = 0; table < ScoreTableCount; ++table) {
@@ -272,23 +293,29 @@ CStatsDialog::CStatsDialog(const std::vector<RecordEntry>& records, QWidget* own
             if (c.Games == 0) continue;
             const int row = counts->rowCount();
             counts->insertRow(row);
-            const QString cells[] = {LevelName(level),
-                                     SizeText(12 + 4 * table),
-                                     QString::number(c.Games),
-                                     QString::number(c.Wins),
-                                     QString::number(c.Losses),
-                                     QString::number(c.Draws),
+            const QString cells[] = {LevelName(level),          SizeText(12 + 4 * table),
+                                     QString::number(c.Games),  QString::number(c.Wins),
+                                     QString::number(c.Losses), QString::number(c.Draws),
                                      Percent(c.WinRate())};
-            for (int column = 0; column < 7; ++column) counts->setItem(row, column, Item(cells[column]));
+            for (int column = 0; column < 7; ++column)
+                counts->setItem(row, column, Item(cells[column]));
         }
     }
     counts->resizeColumnsToContents();
     layout->addWidget(counts);
-    layout->addWidget(new QLabel(QCoreApplication::translate("History", "直近 %1 局の勝率の移り変わり（レベル別）").arg(RateWindow), this));
+    layout->addWidget(new QLabel(
+        QCoreApplication::translate("History", "直近 %1 局の勝率の移り変わり（レベル別）")
+            .arg(RateWindow),
+        this));
     layout->addWidget(new RateChart(*stats, this), 1);
-    layout->addWidget(new QLabel(QCoreApplication::translate("History", "レベルとルールごとの最高の勝ち（ﾋﾝﾄ・待ったなし）"), this));
+    layout->addWidget(new QLabel(
+        QCoreApplication::translate("History", "レベルとルールごとの最高の勝ち（ﾋﾝﾄ・待ったなし）"),
+        this));
     auto* best = new QTableWidget(0, 4, this);
-    best->setHorizontalHeaderLabels({QCoreApplication::translate("History", "レベル"), QCoreApplication::translate("History", "ルール"), QCoreApplication::translate("History", "最高"), QCoreApplication::translate("History", "日時")});
+    best->setHorizontalHeaderLabels({QCoreApplication::translate("History", "レベル"),
+                                     QCoreApplication::translate("History", "ルール"),
+                                     QCoreApplication::translate("History", "最高"),
+                                     QCoreApplication::translate("History", "日時")});
     best->verticalHeader()->hide();
     for (const BestWin& win : stats->Best) {
         const int row = best->rowCount();

@@ -27,7 +27,10 @@ QImage ToImage(const Surface& surface) {
     return image;
 }
 
-QString ColourName(int colour) { return colour == Red ? QCoreApplication::translate("History", "赤") : QCoreApplication::translate("History", "白"); }
+QString ColourName(int colour) {
+    return colour == Red ? QCoreApplication::translate("History", "赤")
+                         : QCoreApplication::translate("History", "白");
+}
 
 }  // namespace
 
@@ -46,12 +49,16 @@ QString LevelName(int level) {
 
 QString SideName(const GameRecord& record, int colour) {
     const RecordSide& side = record.Sides[colour];
-    if (!side.Person) return QCoreApplication::translate("History", "コンピューター（%1）").arg(LevelName(side.Level));
-    return colour == record.PlayerColour ? QCoreApplication::translate("History", "あなた") : QCoreApplication::translate("History", "人");
+    if (!side.Person)
+        return QCoreApplication::translate("History", "コンピューター（%1）")
+            .arg(LevelName(side.Level));
+    return colour == record.PlayerColour ? QCoreApplication::translate("History", "あなた")
+                                         : QCoreApplication::translate("History", "人");
 }
 
 QString ResultText(const GameRecord& record) {
-    const QString counts = QStringLiteral(" %1 - %2").arg(record.Result.Human).arg(record.Result.Computer);
+    const QString counts =
+        QStringLiteral(" %1 - %2").arg(record.Result.Human).arg(record.Result.Computer);
     switch (record.Result.Result) {
         case Outcome::Win:
             return QCoreApplication::translate("History", "勝ち") + counts;
@@ -84,7 +91,8 @@ CReplayWindow::CReplayWindow(GameRecord record, QWidget* owner)
     BackButton = new QPushButton(QCoreApplication::translate("History", "◀ 戻る"), this);
     ForwardButton = new QPushButton(QCoreApplication::translate("History", "進む ▶"), this);
     LastButton = new QPushButton(QCoreApplication::translate("History", "最後 ▶|"), this);
-    auto* exportButton = new QPushButton(QCoreApplication::translate("History", "書き出す(&E)..."), this);
+    auto* exportButton =
+        new QPushButton(QCoreApplication::translate("History", "書き出す(&E)..."), this);
     for (QPushButton* button : {FirstButton, BackButton, ForwardButton, LastButton, exportButton}) {
         // The arrows and Home and End stay the window's, whichever button was pressed.
         button->setFocusPolicy(Qt::NoFocus);
@@ -128,11 +136,13 @@ void CReplayWindow::Last() {
 }
 
 void CReplayWindow::Export() {
-    const QString path = QFileDialog::getSaveFileName(this, QCoreApplication::translate("History", "対局の記録を書き出す"),
-                                                      QStringLiteral("morva-game.txt"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, QCoreApplication::translate("History", "対局の記録を書き出す"),
+        QStringLiteral("morva-game.txt"));
     if (path.isEmpty() || ExportRecord(Game.Record(), path)) return;
     QMessageBox::warning(this, windowTitle(),
-                         QCoreApplication::translate("History", "書き出せませんでした：%1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+                         QCoreApplication::translate("History", "書き出せませんでした：%1")
+                             .arg(QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 void CReplayWindow::keyPressEvent(QKeyEvent* event) {
@@ -161,11 +171,13 @@ void CReplayWindow::ShowStep() {
     const std::vector<Cell> turned = Game.Turned();
     Board->setPixmap(QPixmap::fromImage(ToImage(DrawRecordBoard(
         Game.Board(), side, move ? std::optional<Cell>(move->Target) : std::nullopt, turned))));
-    QString text = QCoreApplication::translate("History", "%1 手目 / %2 手").arg(Game.Step()).arg(game.Moves.size());
+    QString text = QCoreApplication::translate("History", "%1 手目 / %2 手")
+                       .arg(Game.Step())
+                       .arg(game.Moves.size());
     if (move == nullptr) {
         text += '\n' + QCoreApplication::translate("History", "対局の始まり");
     } else {
-        text += '\n' + QCoreApplication::translate("History", "%1（%2）の手：(%3, %4) に %5 の目")
+        text += '\n' + QCoreApplication::translate("History", "%1・%2 の手：(%3, %4) に %5 の目")
                            .arg(ColourName(move->Colour), SideName(game, move->Colour))
                            .arg(move->Target.X + 1)
                            .arg(move->Target.Y + 1)
@@ -173,8 +185,9 @@ void CReplayWindow::ShowStep() {
         text += '\n' + QCoreApplication::translate("History", "取った数：%1").arg(move->Turned);
     }
     if (!Game.Problem().empty() && Game.Step() == Game.LastStep()) {
-        text += '\n' + QCoreApplication::translate("History", "この記録はここから先が正しくありません：%1")
-                           .arg(QString::fromStdString(Game.Problem()));
+        text += '\n' +
+                QCoreApplication::translate("History", "この記録はここから先が正しくありません：%1")
+                    .arg(QString::fromStdString(Game.Problem()));
     }
     Info->setText(text);
     FirstButton->setEnabled(Game.Step() > 0);

@@ -52,8 +52,8 @@ HistoryStats StatsOf(const std::vector<RecordEntry>& records) {
         const std::string rules = RulesOf(game.Rules);
         BestWin& kept = best[{level, rules}];
         if (game.Result.Human > kept.Dice) {
-            kept = {level, rules, game.Result.Human,
-                    game.Rules.PanelSize * game.Rules.PanelSize, game.EndedAt};
+            kept = {level, rules, game.Result.Human, game.Rules.PanelSize * game.Rules.PanelSize,
+                    game.EndedAt};
         }
     }
     for (auto& [key, win] : best) stats.Best.push_back(std::move(win));
