@@ -173,6 +173,8 @@ CHistoryDialog::CHistoryDialog(const std::filesystem::path& path, QWidget* owner
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
     Table->verticalHeader()->hide();
     Table->horizontalHeader()->setStretchLastSection(true);
+    // The widths from the first rows: every row of a long history alike would take long.
+    Table->horizontalHeader()->setResizeContentsPrecision(40);
     Table->setMinimumSize(460, 320);
     layout->addWidget(Table);
     Status = new QLabel(this);

@@ -20,35 +20,24 @@ GameRecord RecordOfFinishedGame(const GameSettings& rules, const GameState& star
     record.HintUsed = hintUsed;
     record.UndoUsed = undoUsed;
     record.Result = verdict;
-    record.Start = GameState{};
-    record.Start.HumanColour = start.HumanColour;
-    record.Start.ComputerColour = start.ComputerColour;
-    record.Start.ComputerFirst = record.OpenedBy == start.HumanColour ? 0 : 1;
     const int side = rules.PanelSize;
     for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) record.Start.At(x, y) = start.At(x, y);
+        for (int x = 0; x < side; ++x) {
+            if (start.At(x, y).Owner != NoOwner) record.Start.push_back({{x, y}, start.At(x, y)});
+        }
     }
-    record.Start.DiceCount = start.DiceCount;
     record.Moves = std::move(moves);
     return record;
 }
 
-bool GameRecord::operator==(const GameRecord& other) const {
-    if (EndedAt != other.EndedAt || Mode != other.Mode || !(Rules == other.Rules) ||
-        !(Sides[White] == other.Sides[White]) || !(Sides[Red] == other.Sides[Red]) ||
-        PlayerColour != other.PlayerColour || OpenedBy != other.OpenedBy ||
-        HintUsed != other.HintUsed || UndoUsed != other.UndoUsed || !(Result == other.Result) ||
-        Grade != other.Grade || Moves != other.Moves || Start.DiceCount != other.Start.DiceCount ||
-        Start.HumanColour != other.Start.HumanColour ||
-        Start.ComputerColour != other.Start.ComputerColour) {
-        return false;
-    }
-    for (int y = 0; y < MaxBoardSide; ++y) {
-        for (int x = 0; x < MaxBoardSide; ++x) {
-            if (!(Start.At(x, y) == other.Start.At(x, y))) return false;
-        }
-    }
-    return true;
+GameState StartPosition(const GameRecord& record) {
+    GameState board;
+    board.HumanColour = record.PlayerColour;
+    board.ComputerColour = record.PlayerColour == White ? Red : White;
+    board.ComputerFirst = record.OpenedBy == record.PlayerColour ? 0 : 1;
+    for (const StartDie& die : record.Start) board.At(die.At.X, die.At.Y) = die.Placed;
+    board.DiceCount = static_cast<int32_t>(record.Start.size());
+    return board;
 }
 
 }  // namespace morva

@@ -32,6 +32,14 @@ struct RecordedMove {
     bool operator==(const RecordedMove&) const = default;
 };
 
+// A die on the board before the first move.
+struct StartDie {
+    Cell At;
+    Die Placed;
+
+    bool operator==(const StartDie&) const = default;
+};
+
 // How the game was played: a person against the computer is all this version of the game
 // plays; the word is kept so that other modes can be told apart.
 inline constexpr const char* VersusComputerMode = "versus-computer";
@@ -48,12 +56,16 @@ struct GameRecord {
     bool UndoUsed = false;
     Verdict Result;                // as the verdict gave it, for PlayerColour
     std::optional<int32_t> Grade;  // a grade the game was played at, where there is one
-    GameState Start;               // the board the moves began on
+    // The dice the moves began with, row by row from the top left: a few, so that the
+    // records of a long history stay small.
+    std::vector<StartDie> Start;
     std::vector<RecordedMove> Moves;
 
-    // Every field alike, of Start its dice and colours.
-    bool operator==(const GameRecord& other) const;
+    bool operator==(const GameRecord&) const = default;
 };
+
+// The board the moves begin on, the player's colour the human's.
+GameState StartPosition(const GameRecord& record);
 
 // The record of a game that has just ended: its start and moves, its rules, flags and
 // verdict, the player's colour a person's and the other the computer's at the rules' level.

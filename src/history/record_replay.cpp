@@ -11,7 +11,7 @@ ReplayedGame ReplayRecord(const GameRecord& record) {
     ReplayedGame replayed;
     const GameSettings& rules = record.Rules;
     const int side = rules.PanelSize;
-    GameState board = record.Start;
+    GameState board = StartPosition(record);
     replayed.Positions.reserve(record.Moves.size() + 1);
     replayed.Positions.push_back(board);
     // The cells each move changes, which the replay has no use for.

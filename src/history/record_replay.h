@@ -18,9 +18,9 @@ struct ReplayedGame {
     std::string Problem;  // empty when every move and the result are as recorded
 };
 
-// Plays record.Moves from record.Start. A move off the board or onto a taken cell, a die of
-// the wrong colour, another count of turned dice, a board not full at the end or another
-// verdict than the recorded one is a problem; the positions stop before it.
+// Plays record.Moves from StartPosition(record). A move off the board or onto a taken cell, a die
+// of the wrong colour, another count of turned dice, a board not full at the end or another verdict
+// than the recorded one is a problem; the positions stop before it.
 ReplayedGame ReplayRecord(const GameRecord& record);
 
 }  // namespace morva

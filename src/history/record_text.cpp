@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "settings/settings_keys.h"
 
@@ -14,6 +15,10 @@ namespace {
 constexpr std::string_view FirstKey = "[Morva \"";
 constexpr std::string_view RecordOpening = "\n[Morva \"";
 constexpr std::string_view EndOpening = "\nend ";
+// The second line of a record: its whole length, so that a reader steps from record to
+// record without reading the moves between.
+constexpr std::string_view BytesOpening = "[Bytes \"";
+constexpr size_t BytesDigits = 10;
 
 template <typename Number>
 bool ReadNumber(std::string_view word, Number& number) {
@@ -30,6 +35,31 @@ std::vector<std::string_view> Words(std::string_view text, char separator = ' ')
         at = end + 1;
     }
     return words;
+}
+
+// The record at the start of `text` as its Bytes line gives it, when that ends in its own
+// closing line; else empty.
+std::string_view RecordByItsLength(std::string_view text) {
+    const size_t first = text.find('\n');
+    if (first == std::string_view::npos) return {};
+    const std::string_view bytes = text.substr(first + 1, BytesOpening.size() + BytesDigits);
+    size_t length = 0;
+    if (!bytes.starts_with(BytesOpening) ||
+        !ReadNumber(bytes.substr(BytesOpening.size()), length) || length > text.size() ||
+        length < first + 1 || text[length - 1] != '\n') {
+        return {};
+    }
+    const std::string_view record = text.substr(0, length);
+    const size_t endLine = record.rfind(EndOpening, length - 2);
+    size_t count = 0;
+    if (endLine == std::string_view::npos ||
+        !ReadNumber(
+            record.substr(endLine + EndOpening.size(), length - 1 - endLine - EndOpening.size()),
+            count) ||
+        count != endLine + 1) {
+        return {};
+    }
+    return record;
 }
 
 std::string_view ColourWord(int32_t colour) { return colour == Red ? "red" : "white"; }
@@ -168,6 +198,8 @@ std::string ReadHeaders(std::string_view text, size_t& at, GameRecord& record, i
             good = seconds.has_value();
             record.EndedAt = seconds.value_or(0);
             seen |= Date;
+        } else if (key == "Bytes") {
+            good = value.size() == BytesDigits;
         } else if (key == "Mode") {
             record.Mode = value;
             good = !value.empty();
@@ -232,10 +264,7 @@ bool ReadCell(std::string_view x, std::string_view y, int side, Cell& cell) {
 
 std::string ReadStart(std::string_view text, GameRecord& record) {
     const int side = record.Rules.PanelSize;
-    GameState& start = record.Start;
-    start.HumanColour = record.PlayerColour;
-    start.ComputerColour = record.PlayerColour == White ? Red : White;
-    start.ComputerFirst = record.OpenedBy == record.PlayerColour ? 0 : 1;
+    bool taken[MaxBoardSide][MaxBoardSide] = {};
     for (std::string_view word : Words(text)) {
         const std::vector<std::string_view> parts = Words(word, ',');
         Cell cell;
@@ -246,9 +275,8 @@ std::string ReadStart(std::string_view text, GameRecord& record) {
             !ReadFaces(parts[2].substr(1), colour, die)) {
             return "a malformed Start";
         }
-        if (start.At(cell.X, cell.Y).Owner != NoOwner) return "a start cell twice";
-        start.At(cell.X, cell.Y) = die;
-        ++start.DiceCount;
+        if (std::exchange(taken[cell.Y][cell.X], true)) return "a start cell twice";
+        record.Start.push_back({cell, die});
     }
     return {};
 }
@@ -303,6 +331,9 @@ std::optional<int64_t> ParseTimestamp(std::string_view text) {
 std::string FormatRecord(const GameRecord& record) {
     std::string text;
     AddHeader(text, "Morva", std::to_string(HistoryVersion));
+    // Filled in below, once the length is known.
+    AddHeader(text, "Bytes", std::string(BytesDigits, '0'));
+    const size_t bytesAt = text.size() - 3 - BytesDigits;  // before "\"]\n"
     AddHeader(text, "Date", FormatTimestamp(record.EndedAt));
     AddHeader(text, "Mode", record.Mode);
     AddHeader(text, "White", SideWord(record.Sides[White]));
@@ -320,15 +351,10 @@ std::string FormatRecord(const GameRecord& record) {
     if (record.Grade) AddHeader(text, "Grade", std::to_string(*record.Grade));
     AddHeader(text, "Moves", std::to_string(record.Moves.size()));
     std::string start;
-    const int side = record.Rules.PanelSize;
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            const Die& die = record.Start.At(x, y);
-            if (die.Owner == NoOwner) continue;
-            if (!start.empty()) start += ' ';
-            start += std::to_string(x) + ',' + std::to_string(y) + ',' + ColourLetter(die.Owner) +
-                     Faces(die);
-        }
+    for (const StartDie& die : record.Start) {
+        if (!start.empty()) start += ' ';
+        start += std::to_string(die.At.X) + ',' + std::to_string(die.At.Y) + ',' +
+                 ColourLetter(die.Placed.Owner) + Faces(die.Placed);
     }
     AddHeader(text, "Start", start);
     for (const RecordedMove& move : record.Moves) {
@@ -337,15 +363,33 @@ std::string FormatRecord(const GameRecord& record) {
                 Faces(move.Placed) + ' ' + std::to_string(move.Turned) + '\n';
     }
     const size_t length = text.size();
-    return '\n' + text + "end " + std::to_string(length) + '\n';
+    text += "end " + std::to_string(length) + '\n';
+    const std::string total = std::to_string(text.size());
+    text.replace(bytesAt + BytesDigits - total.size(), total.size(), total);
+    return '\n' + text;
 }
 
 FoundRecords FindRecords(std::string_view text) {
     FoundRecords found;
+    // Some 3 KiB a game of 12 x 12.
+    found.Records.reserve(text.size() / 3000 + 1);
     size_t at = 0;
     while (at < text.size()) {
         if (text[at] == '\n') {
             ++at;
+            continue;
+        }
+        if (const std::string_view whole = RecordByItsLength(text.substr(at)); !whole.empty()) {
+            RecordEntry entry{{}, whole};
+            size_t headerAt = 0;
+            int32_t moves = 0;
+            std::string_view start;
+            if (ReadHeaders(whole, headerAt, entry.Summary, moves, start).empty()) {
+                found.Records.push_back(entry);
+            } else {
+                ++found.Damaged;
+            }
+            at += whole.size();
             continue;
         }
         const size_t next = text.find(RecordOpening, at);

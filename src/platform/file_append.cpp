@@ -61,7 +61,8 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
     }
     struct stat status {};
     std::string text;
-    if (::fstat(descriptor, &status) == 0) text.resize(static_cast<size_t>(status.st_size));
+    // A byte beyond the size, so that the read that finds the end needs no more room.
+    if (::fstat(descriptor, &status) == 0) text.resize(static_cast<size_t>(status.st_size) + 1);
     size_t filled = 0;
     while (true) {
         if (filled == text.size()) text.resize(text.size() + 65536);

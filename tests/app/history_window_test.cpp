@@ -1,20 +1,22 @@
 // history_window_test.cpp: the history's list newest first with its damaged records
 // counted, a game opened from it, the replay window's steps by keys and buttons, the
 // export read back, and the statistics' counts.
+#include "app/history_window.h"
+
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
-#include <gtest/gtest.h>
 
-#include "app/history_window.h"
+#include "../platform/scratch_directory.h"
 #include "app/replay_window.h"
 #include "arena/arena.h"
 #include "history/history_file.h"
 #include "history/history_stats.h"
 #include "platform/file_append.h"
-#include "../platform/scratch_directory.h"
 
 namespace morva {
 namespace {
@@ -118,8 +120,9 @@ TEST_F(HistoryDialogTest, ListsNewestFirstCountsTheDamagedAndOpensAGame) {
     ASSERT_EQ(dialog.Model().rowCount(), 3);
     EXPECT_EQ(dialog.Summary(), "3 局　壊れていて読めない記録：1 件");
     const QString newest = dialog.Model().index(0, 0).data().toString();
-    EXPECT_EQ(newest, QString::fromStdString(FormatTimestamp(games[2].EndedAt).substr(0, 16))
-                          .replace('T', ' '));
+    EXPECT_EQ(
+        newest,
+        QString::fromStdString(FormatTimestamp(games[2].EndedAt).substr(0, 16)).replace('T', ' '));
     EXPECT_EQ(dialog.Model().index(0, 1).data().toString(), "12 x 12");
     EXPECT_EQ(dialog.Model().index(0, 2).data().toString(), "弱い");
     dialog.View().selectRow(1);

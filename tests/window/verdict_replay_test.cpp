@@ -49,7 +49,8 @@ TEST_F(VerdictReplay, TheRecordComesOnceAndTheOfferOnlyWhenAskedAndTaken) {
         std::vector<GameRecord> recorded;
         std::vector<GameRecord> replays;
         View->OnGameRecorded = [&](const GameRecord& record) { recorded.push_back(record); };
-        if (c.Asks) View->OnReplayAsked = [&](const GameRecord& record) { replays.push_back(record); };
+        if (c.Asks)
+            View->OnReplayAsked = [&](const GameRecord& record) { replays.push_back(record); };
         PlayLastMove();
         ASSERT_EQ(Host.MessageBoxes.size(), 1u);
         EXPECT_EQ(Host.MessageBoxes[0].Caption, "勝敗判定");
