@@ -71,8 +71,8 @@ double MedianOpening(const std::function<QWidget*()>& open) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("morva-history-bench-" + std::to_string(getpid()));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("morva-history-bench-" + std::to_string(getpid()));
     const std::filesystem::path path = folder / "history.txt";
     std::filesystem::create_directories(folder);
     AppendToHistory(path, HistoryOfPlayedGames());
@@ -97,9 +97,9 @@ int main(int argc, char** argv) {
     });
     const double mebibytes = static_cast<double>(std::filesystem::file_size(path)) / (1 << 20);
     std::filesystem::remove_all(folder);
-    std::printf("%d games, %.1f MiB: scores dialog %.2f ms, history %.2f ms (%.2fx), "
-                "statistics %.2f ms (%.2fx)\n",
-                KeptGames, mebibytes, scores, history, history / scores, statistics,
-                statistics / scores);
+    std::printf(
+        "%d games, %.1f MiB: scores dialog %.2f ms, history %.2f ms (%.2fx), "
+        "statistics %.2f ms (%.2fx)\n",
+        KeptGames, mebibytes, scores, history, history / scores, statistics, statistics / scores);
     return 0;
 }
