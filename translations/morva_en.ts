@@ -294,6 +294,213 @@ Its file was kept as:
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>まだ対局がありません</source>
+        <translation>No games yet</translation>
+    </message>
+    <message>
+        <source>（ﾋﾝﾄ）</source>
+        <translation> (hint)</translation>
+    </message>
+    <message>
+        <source>（待った）</source>
+        <translation> (undo)</translation>
+    </message>
+    <message>
+        <source>日時</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>盤</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>レベル</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>結果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>対局の記録</source>
+        <translation>Game history</translation>
+    </message>
+    <message>
+        <source>再生(&amp;P)</source>
+        <translation>&amp;Play</translation>
+    </message>
+    <message>
+        <source>書き出す(&amp;E)...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <source>ファイルを開く(&amp;O)...</source>
+        <translation>&amp;Open file...</translation>
+    </message>
+    <message>
+        <source>統計(&amp;S)...</source>
+        <translation>&amp;Statistics...</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1 局</source>
+        <translation>%1 games</translation>
+    </message>
+    <message>
+        <source>&#x3000;壊れていて読めない記録：%1 件</source>
+        <translation>   Damaged records skipped: %1</translation>
+    </message>
+    <message>
+        <source>%1 を読めませんでした：%2</source>
+        <translation>%1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>この記録は壊れていて再生できません：%1</source>
+        <translation>This record is damaged and cannot be replayed: %1</translation>
+    </message>
+    <message>
+        <source>対局の記録を書き出す</source>
+        <translation>Export the game</translation>
+    </message>
+    <message>
+        <source>書き出せませんでした：%1</source>
+        <translation>The game could not be written: %1</translation>
+    </message>
+    <message>
+        <source>対局の記録を開く</source>
+        <translation>Open games</translation>
+    </message>
+    <message>
+        <source>対局の記録：%1</source>
+        <translation>Game history: %1</translation>
+    </message>
+    <message>
+        <source>対局の統計</source>
+        <translation>Game statistics</translation>
+    </message>
+    <message>
+        <source>対局</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>勝ち</source>
+        <translation>Win</translation>
+    </message>
+    <message>
+        <source>負け</source>
+        <translation>Loss</translation>
+    </message>
+    <message>
+        <source>引き分け</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>勝率</source>
+        <translation>Win rate</translation>
+    </message>
+    <message>
+        <source>直近 %1 局の勝率の移り変わり（レベル別）</source>
+        <translation>Win rate of the last %1 games over time, by level</translation>
+    </message>
+    <message>
+        <source>レベルとルールごとの最高の勝ち（ﾋﾝﾄ・待ったなし）</source>
+        <translation>Best win by level and rules (no hint, no undo)</translation>
+    </message>
+    <message>
+        <source>ルール</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>最高</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>赤</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>弱い</source>
+        <translation>Weak</translation>
+    </message>
+    <message>
+        <source>普通</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>強い</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>最強</source>
+        <translation>Strongest</translation>
+    </message>
+    <message>
+        <source>コンピューター（%1）</source>
+        <translation>Computer (%1)</translation>
+    </message>
+    <message>
+        <source>あなた</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>人</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>対局の再生</source>
+        <translation>Game replay</translation>
+    </message>
+    <message>
+        <source>|◀ 最初</source>
+        <translation>|◀ First</translation>
+    </message>
+    <message>
+        <source>◀ 戻る</source>
+        <translation>◀ Back</translation>
+    </message>
+    <message>
+        <source>進む ▶</source>
+        <translation>Forward ▶</translation>
+    </message>
+    <message>
+        <source>最後 ▶|</source>
+        <translation>Last ▶|</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2 x %2&#x3000;%3：%4&#x3000;%5：%6&#x3000;%7</source>
+        <translation>%1   %2 x %2   %3: %4   %5: %6   %7</translation>
+    </message>
+    <message>
+        <source>%1 手目 / %2 手</source>
+        <translation>Move %1 of %2</translation>
+    </message>
+    <message>
+        <source>対局の始まり</source>
+        <translation>The start of the game</translation>
+    </message>
+    <message>
+        <source>%1・%2 の手：(%3, %4) に %5 の目</source>
+        <translation>%1, %2, at (%3, %4): a die showing %5</translation>
+    </message>
+    <message>
+        <source>取った数：%1</source>
+        <translation>Dice taken: %1</translation>
+    </message>
+    <message>
+        <source>この記録はここから先が正しくありません：%1</source>
+        <translation>The record goes wrong after this move: %1</translation>
+    </message>
+</context>
+<context>
     <name>InfoPanel</name>
     <message>
         <source> ｺﾝﾋﾟｭｰﾀｰ：弱い</source>
@@ -672,6 +879,10 @@ Place your die in the top-left corner.</translation>
     <message>
         <source>はじめての方へ(&amp;L)</source>
         <translation>&amp;Learn to play</translation>
+    </message>
+    <message>
+        <source>対局の記録(&amp;G)...</source>
+        <translation>&amp;Game history...</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1271,10 @@ Place your die in the top-left corner.</translation>
     <message>
         <source>ゲームを保存できませんでした。このまま遊べます。次の手で保存できれば続きは残りますが、保存できないまま終了すると次の起動で続けられません。</source>
         <translation>The game could not be saved. You can play on: it is kept again after your next move, but if no save succeeds before you exit, it cannot be resumed at the next start.</translation>
+    </message>
+    <message>
+        <source>対局の記録を保存できませんでした。このまま遊べます。</source>
+        <translation>The game could not be added to the history. You can go on playing.</translation>
     </message>
 </context>
 <context>
@@ -1512,6 +1727,10 @@ You %d, computer %d</translation>
     <message>
         <source>赤の勝ち %d 対 %d</source>
         <translation>Red wins, %d to %d</translation>
+    </message>
+    <message>
+        <source>この対局を再生する</source>
+        <translation>Replay this game</translation>
     </message>
 </context>
 </TS>

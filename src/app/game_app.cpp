@@ -8,11 +8,15 @@
 #include <QTimer>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <system_error>
 
 #include "app/app_icon.h"
+#include "app/history_window.h"
 #include "app/kept_game.h"
+#include "app/replay_window.h"
 #include "app/resources.h"
+#include "history/history_file.h"
 #include "platform/file_replace.h"
 #include "settings/settings_file.h"
 
@@ -91,6 +95,14 @@ void CGameApp::InitInstance() {
     Frame->ExitKeepsTheGame = [this] { return KeepsGames() && KeptGameRefusal.empty(); };
     // In place of the frame's plain save: a game's end also ends the kept game.
     Frame->View().OnRecordsChanged = [this] { SaveAtGameEnd(); };
+    Frame->View().OnGameRecorded = [this](const GameRecord& record) { KeepInHistory(record); };
+    Frame->OnShowHistory = [this] { ShowHistory(); };
+    if (HistoryPath) {
+        Frame->View().OnReplayAsked = [this](const GameRecord& record) {
+            // Once the controller has set up the next game behind the verdict.
+            QTimer::singleShot(0, Frame.get(), [this, record] { ShowReplay(record); });
+        };
+    }
     // A kept zoom too large for this screen is not used, and stays kept for another.
     Frame->PreCreateWindow(Options.ZoomChoice);
     Frame->OnZoomChanged = [this](int choice) {
@@ -150,6 +162,36 @@ void CGameApp::SaveNow() {
     }
     Records.Note(Settings);
     Writer.Do(*Places.Save, [this, play = Settings] { SaveRecords(play, std::nullopt); });
+}
+
+void CGameApp::ShowHistory() {
+    // The games just finished are on the disk first.
+    Writer.Drain();
+    // Not modal, so that the replay windows it opens take the keys while it stays open.
+    auto* dialog = new CHistoryDialog(HistoryPath.value_or(std::filesystem::path()), Frame.get());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+}
+
+QWidget* CGameApp::ShowReplay(const GameRecord& record) {
+    auto* window = new CReplayWindow(record, Frame.get());
+    window->show();
+    window->activateWindow();
+    return window;
+}
+
+void CGameApp::KeepInHistory(const GameRecord& record) {
+    if (!HistoryPath) return;
+    // The writer drops a waiting task for a path asked again; a name of its own per append
+    // keeps every game.
+    std::filesystem::path key = *HistoryPath;
+    key += '#';
+    key += std::to_string(++HistoryAppends);
+    Writer.Do(std::move(key), [this, path = *HistoryPath, text = FormatRecord(record)] {
+        if (!AppendToHistory(path, text)) {
+            Problems.Report(KeptFile::History, path, std::strerror(errno));
+        }
+    });
 }
 
 void CGameApp::SaveAtGameEnd() {

@@ -13,6 +13,7 @@
 #include "app/records_file.h"
 #include "app/save_problems.h"
 #include "engine/random.h"
+#include "history/game_record.h"
 #include "platform/file_lock.h"
 #include "platform/file_writer.h"
 #include "platform/settings_location.h"
@@ -58,6 +59,18 @@ public:
     // that was left alone at start is not replaced; that, or a failed replace, is said
     // once, as for the records.
     void KeepGameNow();
+    // Hands the finished game's record to the writer's thread, which appends it to the
+    // history; nothing without a history path. A failed append is said once, as for the
+    // records.
+    void KeepInHistory(const GameRecord& record);
+    // The history's list (対局の記録) in a window over the board.
+    void ShowHistory();
+    // A finished game in a replay window of its own, which it returns.
+    QWidget* ShowReplay(const GameRecord& record);
+    // Where finished games are kept; none keeps no history (the tests' default).
+    void SetHistoryPath(std::filesystem::path path) { HistoryPath = std::move(path); }
+    const std::optional<std::filesystem::path>& History() const { return HistoryPath; }
+
     // Returns once every file asked for so far is written.
     void WaitForFiles() { Writer.Drain(); }
 
@@ -86,6 +99,9 @@ private:
 
     SettingsPlaces Places;
     RecordsFile Records;
+    std::optional<std::filesystem::path> HistoryPath;
+    // Each append is a task of its own on the writer, never dropped for a later one.
+    int64_t HistoryAppends = 0;
     // Empty while the records may be kept; otherwise why not.
     std::string SaveRefusal;
     // Likewise for the options file and the kept game's file.

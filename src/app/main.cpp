@@ -11,6 +11,7 @@
 #include "app/command_line.h"
 #include "app/game_app.h"
 #include "app/program_options.h"
+#include "platform/history_location.h"
 #include "platform/settings_location.h"
 
 namespace {
@@ -49,5 +50,6 @@ int main(int argc, char** argv) {
     morva::CGameApp game(morva::ResolveSettingsPlaces(executable), morva::PrimaryScreenArea,
                          morva::DefaultOptionsFile());
     if (line.Lang) game.SetLanguageForThisRun(*line.Lang);
+    if (const auto history = morva::ResolveHistoryPath()) game.SetHistoryPath(*history);
     return game.Run();
 }

@@ -199,6 +199,9 @@ bool CMainFrame::OnCommand(int commandId) {
         case IdTutorial:
             ShowTutorial();
             return true;
+        case IdShowHistory:
+            if (OnShowHistory) OnShowHistory();
+            return true;
         default:
             return false;
     }

@@ -100,6 +100,8 @@ public:
     // Whether Exit keeps the game to resume it; the option alone, unless the application
     // knows better (another window may keep the games).
     std::function<bool()> ExitKeepsTheGame;
+    // Opens the history of kept games (対局の記録); the application's.
+    std::function<void()> OnShowHistory;
 
     CBoardView& View() { return GameView; }
     BoardWidget& ViewWindow() { return *ViewWidget; }

@@ -15,6 +15,7 @@ constexpr MenuItem OptionsMenu[] = {
     {MORVA_TEXT("Menu", "元に戻す(&U)"), IdUndo, {}, "Ctrl+Z"},
     {MORVA_TEXT("Menu", "はじめての方へ(&L)"), IdTutorial},
     {MORVA_TEXT("Menu", "詳細設定(&P)..."), IdShowOptions},
+    {MORVA_TEXT("Menu", "対局の記録(&G)..."), IdShowHistory},
 };
 
 constexpr MenuItem MenuTable[] = {

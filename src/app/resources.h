@@ -32,7 +32,8 @@ constexpr int IdOptionsMenu = 33010;
 constexpr int IdShowHint = 33011;
 constexpr int IdUndo = 33012;
 constexpr int IdShowOptions = 33013;
-constexpr int IdTutorial = 33014;  // はじめての方へ: the lessons
+constexpr int IdTutorial = 33014;     // はじめての方へ: the lessons
+constexpr int IdShowHistory = 33015;  // 対局の記録: the kept games
 
 // Dialog templates.
 constexpr int IddAboutBox = 100;

@@ -16,6 +16,8 @@ const char* WhatIsLost(KeptFile file) {
             return "the options";
         case KeptFile::Game:
             return "the unfinished game";
+        case KeptFile::History:
+            return "the game's record";
     }
     return "";
 }
@@ -39,6 +41,9 @@ QString BoxText(KeptFile file) {
                 "ゲームを保存できませんでした。このまま遊べます。"
                 "次の手で保存できれば続きは残りますが、"
                 "保存できないまま終了すると次の起動で続けられません。");
+        case KeptFile::History:
+            return QCoreApplication::translate(
+                "SaveProblem", "対局の記録を保存できませんでした。このまま遊べます。");
     }
     return {};
 }

@@ -13,7 +13,7 @@
 
 namespace morva {
 
-enum class KeptFile { Records, Options, Game };
+enum class KeptFile { Records, Options, Game, History };
 
 class SaveProblems {
 public:
@@ -33,7 +33,7 @@ public:
     void Report(KeptFile file, const std::filesystem::path& path, const std::string& problem);
 
 private:
-    static constexpr int FileCount = 3;
+    static constexpr int FileCount = 4;
     std::array<std::atomic<bool>, FileCount> LineSaid{};
     std::array<std::atomic<bool>, FileCount> BoxShown{};
     QPointer<QWidget> Window;

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -140,16 +141,25 @@ void BoardWidget::StopTimer(int id) {
 
 void BoardWidget::ShowMessageBox(std::string_view caption, std::string_view text,
                                  MessageBoxIcon icon) {
+    ShowMessageBoxWithOffer(caption, text, icon, {});
+}
+
+bool BoardWidget::ShowMessageBoxWithOffer(std::string_view caption, std::string_view text,
+                                          MessageBoxIcon icon, std::string_view offer) {
     // The box shows over what was presented; inside it, each message shows its own.
     ShowHeldPresents();
     const int handling = std::exchange(HandlingMessages, 0);
     QMessageBox box(
         icon == MessageBoxIcon::Warning ? QMessageBox::Warning : QMessageBox::Information,
         ToQString(caption), ToQString(text), QMessageBox::Ok, this);
+    const QAbstractButton* offered =
+        offer.empty() ? nullptr : box.addButton(ToQString(offer), QMessageBox::ActionRole);
+    box.setDefaultButton(QMessageBox::Ok);
     box.exec();
     HandlingMessages = handling;
     // Without a window manager nobody hands the keyboard back once the box is gone.
     window()->activateWindow();
+    return offered != nullptr && box.clickedButton() == offered;
 }
 
 void BoardWidget::Present(const Surface& source, std::span<const Rect> changed, int x, int y) {

@@ -76,6 +76,8 @@ public:
 
     void StartTimer(int id, int periodMilliseconds) override;
     void StopTimer(int id) override;
+    bool ShowMessageBoxWithOffer(std::string_view caption, std::string_view text,
+                                 MessageBoxIcon icon, std::string_view offer) override;
     void ShowMessageBox(std::string_view caption, std::string_view text,
                         MessageBoxIcon icon) override;
     void Present(const Surface& source, std::span<const Rect> changed, int x, int y) override;

@@ -52,8 +52,15 @@ void FakeHost::StopTimer(int id) { Timers.erase(id); }
 
 void FakeHost::ShowMessageBox(std::string_view caption, std::string_view text,
                               MessageBoxIcon icon) {
-    MessageBoxes.push_back({std::string(caption), std::string(text), icon});
+    MessageBoxes.push_back({std::string(caption), std::string(text), icon, {}});
     if (WhileMessageBoxShown) WhileMessageBoxShown(MessageBoxes.back());
+}
+
+bool FakeHost::ShowMessageBoxWithOffer(std::string_view caption, std::string_view text,
+                                       MessageBoxIcon icon, std::string_view offer) {
+    MessageBoxes.push_back({std::string(caption), std::string(text), icon, std::string(offer)});
+    if (WhileMessageBoxShown) WhileMessageBoxShown(MessageBoxes.back());
+    return TakeOffer;
 }
 
 void FakeHost::Present(const Surface& source, std::span<const Rect> changed, int x, int y) {

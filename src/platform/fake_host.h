@@ -20,6 +20,7 @@ public:
         std::string Caption;
         std::string Text;
         MessageBoxIcon Icon;
+        std::string Offer;  // the second button's text, if any
     };
 
     struct PresentRecord {
@@ -73,6 +74,10 @@ public:
     void StopTimer(int id) override;
     void ShowMessageBox(std::string_view caption, std::string_view text,
                         MessageBoxIcon icon) override;
+    // Records the box with its offer, and takes the offer when TakeOffer says so.
+    bool ShowMessageBoxWithOffer(std::string_view caption, std::string_view text,
+                                 MessageBoxIcon icon, std::string_view offer) override;
+    bool TakeOffer = false;
     void Present(const Surface& source, std::span<const Rect> changed, int x, int y) override;
     void RequestRepaint() override;
 

@@ -28,6 +28,13 @@ public:
     // A modal box with one OK button; returns when it is closed.
     virtual void ShowMessageBox(std::string_view caption, std::string_view text,
                                 MessageBoxIcon icon) = 0;
+    // The same box with a second button, `offer`, beside OK, which stays the default;
+    // returns whether the offer was chosen. A host without such a box shows the plain one.
+    virtual bool ShowMessageBoxWithOffer(std::string_view caption, std::string_view text,
+                                         MessageBoxIcon icon, std::string_view /*offer*/) {
+        ShowMessageBox(caption, text, icon);
+        return false;
+    }
     // Shows the rectangles `changed` of `source`, whose top-left corner stands at (x, y)
     // of the window, outside the paint cycle: at once, or, while the client handles a
     // message, once it has, and before a message box begins; what one message

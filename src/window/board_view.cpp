@@ -3,7 +3,9 @@
 #include "window/board_view.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/game_text.h"
 #include "window/board_geometry.h"
 #include "window/face_art.h"
 #include "window/panel_texts.h"
@@ -155,6 +157,11 @@ void CBoardView::PreTranslateMessage(const WindowMessage& message) {
     RefreshPlayAids();
 }
 
+void CBoardView::GameRecorded(const GameRecord& record) {
+    if (OnGameRecorded) OnGameRecorded(record);
+    if (std::exchange(ReplayAsked, false) && OnReplayAsked) OnReplayAsked(record);
+}
+
 void CBoardView::GameEnded(const Verdict&) {
     if (OnRecordsChanged) OnRecordsChanged();
 }
@@ -241,9 +248,15 @@ void CBoardView::ShowMessage(const MessageText& message) {
     // The box comes inside a message: the board it speaks of shows first, as it stands.
     RefreshProgress();
     RefreshFacts();
-    Platform.ShowMessageBox(message.Caption, message.Text,
-                            message.Icon == MessageIcon::Warning ? MessageBoxIcon::Warning
-                                                                 : MessageBoxIcon::Information);
+    const MessageBoxIcon icon = message.Icon == MessageIcon::Warning ? MessageBoxIcon::Warning
+                                                                     : MessageBoxIcon::Information;
+    // A box over a full board is the verdict, which may offer the game's replay.
+    if (OnReplayAsked && BoardIsFull(Controller.State(), Settings.PanelSize)) {
+        ReplayAsked = Platform.ShowMessageBoxWithOffer(message.Caption, message.Text, icon,
+                                                       Translated("Verdict", "この対局を再生する"));
+        return;
+    }
+    Platform.ShowMessageBox(message.Caption, message.Text, icon);
 }
 
 void CBoardView::BlinkCell(int x, int y, bool on) {

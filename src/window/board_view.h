@@ -115,6 +115,11 @@ public:
     void RedrawAll();
     // Called after the records have changed at the end of a game, before the next game.
     std::function<void()> OnRecordsChanged;
+    // Called with the finished game's record just before OnRecordsChanged.
+    std::function<void(const GameRecord&)> OnGameRecorded;
+    // With OnReplayAsked set, the verdict's box offers to replay the game; when the player
+    // takes the offer it is called with the game's record, after OnGameRecorded.
+    std::function<void(const GameRecord&)> OnReplayAsked;
     // Called whenever the game has come to a point worth keeping; see
     // TurnObserver::PositionSettled.
     std::function<void()> OnPositionSettled;
@@ -259,11 +264,14 @@ private:
     void StopTimer(int id) override;
     void ShowMessage(const MessageText& message) override;
 
+    void GameRecorded(const GameRecord& record) override;
     void GameEnded(const Verdict&) override;
     void PositionSettled(const TurnController&) override;
 
     GameSettings& Settings;
     Host& Platform;
+    // The verdict's offer was taken; the record that follows goes to OnReplayAsked.
+    bool ReplayAsked = false;
     Font CaptionFont;
     Font InfoFont;
     TurnController Controller;

@@ -532,6 +532,7 @@ void TurnController::EndGameAndStartNext() {
         Window.ShowMessage(ColourVerdictMessage(Game, Settings));
     }
     Window.DrawInfoPanel();
+    Observer->GameRecorded(FinishedGameRecord(verdict));
     Observer->GameEnded(verdict);
     if (KeepFinalBoard) {
         // The next game waits for the player; the panel's new record shows meanwhile.
@@ -540,6 +541,17 @@ void TurnController::EndGameAndStartNext() {
         return;
     }
     NewGame();
+}
+
+GameRecord TurnController::FinishedGameRecord(const Verdict& verdict) const {
+    std::vector<RecordedMove> moves;
+    moves.reserve(Moves.size());
+    for (const KeptMove& move : Moves) {
+        const int32_t colour = move.ByComputer ? Game.ComputerColour : Game.HumanColour;
+        moves.push_back({colour, move.Target, move.Placed, move.Turned});
+    }
+    return RecordOfFinishedGame(Settings, Start, std::move(moves), verdict, HintTaken,
+                                MoveTakenBack, Time.NowSeconds());
 }
 
 bool TurnController::ShowHint() {

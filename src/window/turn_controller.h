@@ -18,6 +18,7 @@
 #include "engine/game_state.h"
 #include "engine/message_text.h"
 #include "engine/random.h"
+#include "history/game_record.h"
 #include "platform/window_message.h"
 #include "settings/game_settings.h"
 #include "window/players.h"
@@ -104,6 +105,9 @@ public:
     // refuse the human's.
     virtual void BeforePlacement(const GameState&, Side, Cell /*target*/) {}
     virtual void AfterPlacement(const GameState&, const PlacementReport&) {}
+    // The finished game's record, for the history: once the verdict box is closed and the
+    // records have changed, just before GameEnded.
+    virtual void GameRecorded(const GameRecord&) {}
     // Once the verdict box is closed and the records have changed, before the next game.
     virtual void GameEnded(const Verdict&) {}
     // The game has come to a point worth keeping: a new game set up, a move made and the
@@ -321,6 +325,8 @@ private:
     // without a picture.
     void DropTurnAndHint();
     void EndGameAndStartNext();
+    // The record of the game just ended, as the history keeps it.
+    GameRecord FinishedGameRecord(const Verdict& verdict) const;
     void HintStep();
     void EndHint();
     void Settle();

@@ -161,7 +161,7 @@ TEST_F(FrameTest, MenuBarHoldsTheSixCommandsInOrderAndThenTheOptionsDropDown) {
     QMenu* dropDown = items.last()->menu();
     ASSERT_NE(dropDown, nullptr);
     const QStringList entries = {"ﾋﾝﾄ(&T)\tCtrl+T", "元に戻す(&U)\tCtrl+Z", "はじめての方へ(&L)",
-                                 "詳細設定(&P)..."};
+                                 "詳細設定(&P)...", "対局の記録(&G)..."};
     ASSERT_EQ(dropDown->actions().size(), entries.size());
     for (qsizetype i = 0; i < entries.size(); ++i) {
         // The key shows in the drop-down's column of keys and is registered nowhere there.
@@ -379,6 +379,9 @@ TEST(FrameCommands, EachKeyAndMenuItemDispatchesItsOwnCommandId) {
     frame.Dispatched.clear();
     frame.MenuBar().actions().last()->menu()->actions()[3]->trigger();
     EXPECT_EQ(frame.Dispatched, std::vector<int>{33013}) << "the drop-down's options";
+    frame.Dispatched.clear();
+    frame.MenuBar().actions().last()->menu()->actions()[4]->trigger();
+    EXPECT_EQ(frame.Dispatched, std::vector<int>{33015}) << "the drop-down's history";
 }
 
 TEST_F(FrameTest, CtrlTOrTheDropDownsHintTurnsTheNextDieAsSuggested) {

@@ -96,7 +96,8 @@ TEST_F(OptionsTest, TheDropDownsEntryOpensTheDialogShowingTheOptionsAsTheyStand)
         QMenu* menu = frame.MenuBar().actions().last()->menu();
         ASSERT_NE(menu, nullptr);
         ASSERT_TRUE(menu->isVisible()) << c.Name;
-        menu->actions().last()->trigger();
+        // 詳細設定, the fourth entry.
+        menu->actions()[3]->trigger();
         EXPECT_EQ(caption, "詳細設定") << c.Name;
         EXPECT_EQ(marks, c.Options.ShowAcceptedCells) << c.Name;
         EXPECT_EQ(preview, c.Options.ShowCapturePreview) << c.Name;

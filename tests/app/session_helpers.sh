@@ -45,6 +45,7 @@ start_sway() {
   if [[ $(id -u) -eq 0 ]]; then as_session=(setpriv --reuid=65534 --regid=65534 --clear-groups); fi
   unset DISPLAY QT_QPA_PLATFORM WAYLAND_DISPLAY
   export XDG_CONFIG_HOME="$work/config"
+  export XDG_DATA_HOME="$work/data"
   export XDG_RUNTIME_DIR="$work/runtime"
   export XDG_SESSION_TYPE=wayland
   # As under X: leaks inside system libraries must not fail a sanitizer build's exit; full

@@ -64,8 +64,10 @@ start_private_x() {
   wait_for 30 xdpyinfo >/dev/null 2>&1 ||
     fail "the X server on $DISPLAY takes no connection: $(cat "$work/xvfb.log")"
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-  # The program's options file goes to the scratch folder, not the user's.
+  # The program's options file and its history of games go to the scratch folder, not the
+  # user's.
   export XDG_CONFIG_HOME="$work/config"
+  export XDG_DATA_HOME="$work/data"
   # In a sanitizer build, leaks inside system libraries must not fail the program's exit;
   # the asan test preset names the file already, a test started by hand does not.
   local here

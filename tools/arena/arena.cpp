@@ -2,10 +2,16 @@
 // log.
 #include "arena/arena.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "arena/invariants.h"
 #include "arena/match_tally.h"
 #include "arena/parallel_run.h"
 #include "engine/placement_rules.h"
+#include "history/record_text.h"
+#include "platform/file_append.h"
+#include "platform/file_replace.h"
 
 namespace morva {
 namespace {
@@ -115,9 +121,18 @@ void Arena::AfterPlacement(const GameState& state, const PlacementReport& report
     Observer.AfterPlacement(state, {report, Game, Ply});
 }
 
+void Arena::GameRecorded(const GameRecord& record) {
+    if (!Options.Record) return;
+    GameRecord played = record;
+    played.Mode = "arena";
+    if (Options.HumanLevel) played.Sides[played.PlayerColour] = {false, *Options.HumanLevel};
+    RecordText = FormatRecord(played);
+}
+
 void Arena::GameEnded(const Verdict& verdict) {
     GameOver = true;
-    Ended = {verdict, TheRandom.CurrentState(), State().ComputerFirst};
+    Ended = {verdict, TheRandom.CurrentState(), State().ComputerFirst, std::move(RecordText)};
+    RecordText.clear();
     Observer.GameEnded(Game, verdict, TheSettings);
     // The controller sets up the next game at once; its clock reads one second later.
     TheClock.Seconds = Options.Clock + Game;
@@ -186,7 +201,20 @@ int FinishCheck(const ArenaOptions& options, const CheckTally& tally, std::ostre
     return 1;
 }
 
+bool BeginRecordFile(const ArenaOptions& options, std::ostream& err) {
+    if (!options.Record || ReplaceFile(*options.Record, {})) return true;
+    err << "morva-arena: " << *options.Record << ": " << std::strerror(errno) << '\n';
+    return false;
+}
+
+bool RecordGame(const ArenaOptions& options, const std::string& record, std::ostream& err) {
+    if (!options.Record || AppendWhole(*options.Record, record)) return true;
+    err << "morva-arena: " << *options.Record << ": " << std::strerror(errno) << '\n';
+    return false;
+}
+
 int RunArena(const ArenaOptions& options, std::ostream& out, std::ostream& err) {
+    if (!BeginRecordFile(options, err)) return 1;
     if (options.Jobs > 1 && options.Games > 1) return RunArenaInParallel(options, out, err);
     MoveLog log(out, options.Moves);
     InvariantChecker checker(options);
@@ -200,6 +228,7 @@ int RunArena(const ArenaOptions& options, std::ostream& out, std::ostream& err) 
             return 1;
         }
         tally.Add(arena.LastGame().Result);
+        if (!RecordGame(options, arena.LastGame().Record, err)) return 1;
     }
     WriteRecords(out, arena.Settings());
     if (options.Summary) WriteSummary(out, tally);

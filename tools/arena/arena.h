@@ -44,6 +44,7 @@ struct GameEnd {
     Verdict Result;
     uint32_t Generator = 0;     // the game's generator as the game left it
     int32_t ComputerFirst = 0;  // who opened the game
+    std::string Record;         // the game's record, in the history's text
 };
 
 // Plays games one after another through the board window's own turn controller: the
@@ -91,6 +92,7 @@ private:
 
     void BeforePlacement(const GameState& state, Side side, Cell target) override;
     void AfterPlacement(const GameState& state, const PlacementReport& report) override;
+    void GameRecorded(const GameRecord& record) override;
     void GameEnded(const Verdict& verdict) override;
 
     const ArenaOptions Options;
@@ -106,6 +108,7 @@ private:
     bool GameOver = false;
     bool SetUp = false;  // the controller has set up the next game
     GameEnd Ended;
+    std::string RecordText;  // of the game that is ending
     std::string ErrorText;
 };
 
@@ -142,6 +145,11 @@ void WriteRecords(std::ostream& out, const GameSettings& settings);
 // violation, else 0.
 int FinishCheck(const ArenaOptions& options, const CheckTally& tally, std::ostream& out,
                 std::ostream& err);
+
+// Begins the file of options.Record afresh, and appends one game's record to it; false after
+// a line on `err` when the file cannot be written.
+bool BeginRecordFile(const ArenaOptions& options, std::ostream& err);
+bool RecordGame(const ArenaOptions& options, const std::string& record, std::ostream& err);
 
 // Plays the whole run with its log on `out`, on options.Jobs threads, and with
 // options.Check the check report after it. Returns the exit status: 0, or 1 after a

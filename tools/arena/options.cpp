@@ -95,6 +95,14 @@ bool ParseRunOption(std::string_view name, std::string_view text, ArenaOptions& 
         options.Jobs = static_cast<int>(value);
         return true;
     }
+    if (name == "--record") {
+        if (text.empty()) {
+            error = "--record needs a file";
+            return false;
+        }
+        options.Record = std::string(text);
+        return true;
+    }
     if (name == "--human-level") {
         if (!ParseRange(name, text, Levels.front(), HighestHumanLevel, value, error)) return false;
         options.HumanLevel = static_cast<int>(value);
@@ -125,7 +133,7 @@ bool* FlagNamed(std::string_view name, ArenaOptions& options) {
 
 bool IsRunOption(std::string_view name) {
     return name == "--games" || name == "--clock" || name == "--jobs" || name == "--human-level" ||
-           name == "--grade" || name == "--human-grade" || name == "--seats";
+           name == "--grade" || name == "--human-grade" || name == "--seats" || name == "--record";
 }
 
 }  // namespace
@@ -211,6 +219,9 @@ Seats and the run:
   --jobs 1..256            threads that play games at once; any number prints the same
                            log (default 1)
   --moves                  a line for every placement
+  --record FILE            writes every game's record to FILE, as the game keeps its
+                           history: the file is begun afresh, each game appended in
+                           order as it ends
   --summary                a last line with the computer's results
   --check                  checks the invariants below at the start of every game, around
                            each of its placements and at its end, and reports on them

@@ -25,7 +25,9 @@ struct ArenaOptions {
     int Jobs = 1;                   // threads that play games at once
     bool Summary = false;           // the "match" line after the records
     bool Check = false;             // the invariants checked, and their report last
-    bool Help = false;              // print the help text instead of playing
+    // A file that every game's record is written to, in the game's history format.
+    std::optional<std::string> Record;
+    bool Help = false;  // print the help text instead of playing
 };
 
 constexpr int MaxJobs = 256;

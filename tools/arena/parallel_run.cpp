@@ -144,6 +144,7 @@ bool ParallelRun::ConfirmInOrder(ParallelRunStats& stats) {
             Err << "morva-arena: " << outcome.Error << '\n';
             return false;
         }
+        if (!RecordGame(Options, outcome.End.Record, Err)) return false;
         stats.Foreseen += slot->second.Foreseen;
         Tally.Add(outcome.End.Result);
         Checked.Add(outcome.Check);

@@ -1,0 +1,338 @@
+// history_window.cpp: the history's list, its buttons, and the statistics' tables and chart.
+#include "app/history_window.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cerrno>
+#include <cstring>
+
+#include "app/replay_window.h"
+#include "engine/game_text.h"
+#include "history/history_file.h"
+#include "history/history_stats.h"
+#include "platform/file_append.h"
+
+namespace morva {
+namespace {
+
+QString SizeText(int side) { return QStringLiteral("%1 x %1").arg(side); }
+
+QString DateText(int64_t seconds) {
+    // "2026-12-21T06:40:12Z" shown as "2026-12-21 06:40".
+    return QString::fromStdString(FormatTimestamp(seconds).substr(0, 16)).replace('T', ' ');
+}
+
+QString Percent(double rate) { return QStringLiteral("%1 %").arg(rate * 100, 0, 'f', 1); }
+
+// Each level's colour on the chart.
+const QColor LevelColours[StatsLevels] = {QColor(0, 150, 0), QColor(0, 90, 220),
+                                          QColor(230, 120, 0), QColor(200, 0, 0)};
+
+// The win rate of the last RateWindow games by date, a line a level.
+class RateChart : public QWidget {
+public:
+    RateChart(const HistoryStats& stats, QWidget* parent) : QWidget(parent), Stats(stats) {
+        setMinimumSize(480, 220);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        const QRect plot = rect().adjusted(48, 24, -16, -28);
+        int64_t first = INT64_MAX;
+        int64_t last = INT64_MIN;
+        for (const std::vector<RatePoint>& points : Stats.RateOverTime) {
+            if (points.empty()) continue;
+            first = std::min(first, points.front().When);
+            last = std::max(last, points.back().When);
+        }
+        painter.setPen(QColor(200, 200, 200));
+        for (int tenth = 0; tenth <= 10; tenth += 2) {
+            const int y = plot.bottom() - plot.height() * tenth / 10;
+            painter.drawLine(plot.left(), y, plot.right(), y);
+            painter.setPen(Qt::black);
+            painter.drawText(QRect(0, y - 8, plot.left() - 6, 16),
+                             Qt::AlignRight | Qt::AlignVCenter,
+                             QStringLiteral("%1 %").arg(tenth * 10));
+            painter.setPen(QColor(200, 200, 200));
+        }
+        painter.setPen(Qt::black);
+        painter.drawRect(plot);
+        if (first == INT64_MAX) {
+            painter.drawText(plot, Qt::AlignCenter,
+                             QCoreApplication::translate("History", "まだ対局がありません"));
+            return;
+        }
+        painter.drawText(QRect(plot.left(), plot.bottom() + 4, 200, 20), Qt::AlignLeft,
+                         DateText(first).left(10));
+        painter.drawText(QRect(plot.right() - 200, plot.bottom() + 4, 200, 20), Qt::AlignRight,
+                         DateText(last).left(10));
+        const double span = std::max<int64_t>(last - first, 1);
+        int legend = plot.left();
+        for (int level = 0; level < StatsLevels; ++level) {
+            const std::vector<RatePoint>& points = Stats.RateOverTime[level];
+            if (points.empty()) continue;
+            painter.setPen(QPen(LevelColours[level], 2));
+            // Thousands of games on a few hundred pixels: a point a pixel column is enough.
+            QPainterPath path;
+            int lastX = -1;
+            for (const RatePoint& point : points) {
+                const int x =
+                    plot.left() + static_cast<int>((point.When - first) / span * plot.width());
+                const double y = plot.bottom() - point.Rate * plot.height();
+                if (lastX < 0)
+                    path.moveTo(x, y);
+                else if (x != lastX)
+                    path.lineTo(x, y);
+                lastX = x;
+            }
+            painter.drawPath(path);
+            painter.drawText(QRect(legend, 4, 120, 16), Qt::AlignLeft, LevelName(level));
+            legend += 90;
+        }
+    }
+
+private:
+    const HistoryStats& Stats;
+};
+
+QTableWidgetItem* Item(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled);
+    return item;
+}
+
+}  // namespace
+
+void HistoryListModel::SetText(std::string text) {
+    beginResetModel();
+    Text = std::move(text);
+    Games = FindRecords(Text);
+    endResetModel();
+}
+
+const RecordEntry& HistoryListModel::EntryAt(int row) const {
+    return Games.Records[Games.Records.size() - 1 - static_cast<size_t>(row)];
+}
+
+ParsedRecord HistoryListModel::RecordAt(int row) const {
+    if (row < 0 || row >= rowCount()) return {std::nullopt, "no game"};
+    return ParseRecord(EntryAt(row).Text);
+}
+
+int HistoryListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(Games.Records.size());
+}
+
+int HistoryListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 4;
+}
+
+QVariant HistoryListModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    const GameRecord& game = EntryAt(index.row()).Summary;
+    switch (index.column()) {
+        case 0:
+            return DateText(game.EndedAt);
+        case 1:
+            return SizeText(game.Rules.PanelSize);
+        case 2:
+            return LevelName(LevelOf(game));
+        default: {
+            QString result = ResultText(game);
+            if (game.HintUsed) result += QCoreApplication::translate("History", "（ﾋﾝﾄ）");
+            if (game.UndoUsed) result += QCoreApplication::translate("History", "（待った）");
+            return result;
+        }
+    }
+}
+
+QVariant HistoryListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
+    const char* names[] = {MORVA_TEXT("History", "日時"), MORVA_TEXT("History", "盤"),
+                           MORVA_TEXT("History", "レベル"), MORVA_TEXT("History", "結果")};
+    return QCoreApplication::translate("History", names[section]);
+}
+
+CHistoryDialog::CHistoryDialog(const std::filesystem::path& path, QWidget* owner) : QDialog(owner) {
+    setWindowTitle(QCoreApplication::translate("History", "対局の記録"));
+    auto* layout = new QVBoxLayout(this);
+    Table = new QTableView(this);
+    Table->setModel(&List);
+    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    Table->verticalHeader()->hide();
+    Table->horizontalHeader()->setStretchLastSection(true);
+    // The widths from the first rows: every row of a long history alike would take long.
+    Table->horizontalHeader()->setResizeContentsPrecision(40);
+    Table->setMinimumSize(460, 320);
+    layout->addWidget(Table);
+    Status = new QLabel(this);
+    layout->addWidget(Status);
+    auto* buttons = new QHBoxLayout;
+    auto* replay = new QPushButton(QCoreApplication::translate("History", "再生(&P)"), this);
+    auto* exportButton =
+        new QPushButton(QCoreApplication::translate("History", "書き出す(&E)..."), this);
+    auto* open =
+        new QPushButton(QCoreApplication::translate("History", "ファイルを開く(&O)..."), this);
+    auto* statistics = new QPushButton(QCoreApplication::translate("History", "統計(&S)..."), this);
+    auto* close = new QPushButton(QCoreApplication::translate("History", "閉じる"), this);
+    for (QPushButton* button : {replay, exportButton, open, statistics, close}) {
+        buttons->addWidget(button);
+    }
+    layout->addLayout(buttons);
+    replay->setDefault(true);
+    connect(replay, &QPushButton::clicked, this, [this] { ReplaySelected(); });
+    connect(Table, &QTableView::activated, this, [this] { ReplaySelected(); });
+    connect(exportButton, &QPushButton::clicked, this, [this] { ExportSelected(); });
+    connect(open, &QPushButton::clicked, this, [this] { OpenFile(); });
+    connect(statistics, &QPushButton::clicked, this, [this] { ShowStatistics(); });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    if (path.empty()) {
+        Show({}, true, 0, {});
+        return;
+    }
+    HistoryText text = ReadHistory(path);
+    Show(std::move(text.Text), text.Read, text.Error, QString::fromStdString(path.native()));
+}
+
+void CHistoryDialog::Show(std::string text, bool read, int error, const QString& where) {
+    List.SetText(std::move(text));
+    Table->resizeColumnsToContents();
+    if (List.rowCount() > 0) Table->selectRow(0);
+    const FoundRecords& found = List.Found();
+    QString summary = QCoreApplication::translate("History", "%1 局").arg(found.Records.size());
+    const int damaged = found.Damaged + (found.TornTail ? 1 : 0);
+    if (damaged > 0)
+        summary +=
+            QCoreApplication::translate("History", "　壊れていて読めない記録：%1 件").arg(damaged);
+    if (!read) {
+        summary = QCoreApplication::translate("History", "%1 を読めませんでした：%2")
+                      .arg(where, QString::fromLocal8Bit(std::strerror(error)));
+    }
+    Status->setText(summary);
+}
+
+QWidget* CHistoryDialog::ReplaySelected() {
+    const QModelIndexList rows = Table->selectionModel()->selectedRows();
+    if (rows.isEmpty()) return nullptr;
+    const ParsedRecord parsed = List.RecordAt(rows.front().row());
+    if (!parsed.Record) {
+        QMessageBox::warning(
+            this, windowTitle(),
+            QCoreApplication::translate("History", "この記録は壊れていて再生できません：%1")
+                .arg(QString::fromStdString(parsed.Problem)));
+        return nullptr;
+    }
+    auto* window = new CReplayWindow(*parsed.Record, parentWidget());
+    window->show();
+    return window;
+}
+
+void CHistoryDialog::ExportSelected() {
+    const QModelIndexList rows = Table->selectionModel()->selectedRows();
+    if (rows.isEmpty()) return;
+    const ParsedRecord parsed = List.RecordAt(rows.front().row());
+    if (!parsed.Record) return;
+    const QString path = QFileDialog::getSaveFileName(
+        this, QCoreApplication::translate("History", "対局の記録を書き出す"),
+        QStringLiteral("morva-game.txt"));
+    if (path.isEmpty() || ExportRecord(*parsed.Record, path)) return;
+    QMessageBox::warning(this, windowTitle(),
+                         QCoreApplication::translate("History", "書き出せませんでした：%1")
+                             .arg(QString::fromLocal8Bit(std::strerror(errno))));
+}
+
+void CHistoryDialog::OpenFile() {
+    const QString path = QFileDialog::getOpenFileName(
+        this, QCoreApplication::translate("History", "対局の記録を開く"));
+    if (!path.isEmpty()) ShowFile(path.toStdString());
+}
+
+void CHistoryDialog::ShowFile(const std::filesystem::path& path) {
+    std::optional<std::string> text = ReadWholeFile(path);
+    const int error = errno;
+    Show(text.value_or(std::string()), text.has_value(), error,
+         QString::fromStdString(path.native()));
+    setWindowTitle(QCoreApplication::translate("History", "対局の記録：%1")
+                       .arg(QString::fromStdString(path.filename().native())));
+}
+
+void CHistoryDialog::ShowStatistics() {
+    CStatsDialog dialog(List.Found().Records, this);
+    dialog.exec();
+}
+
+CStatsDialog::CStatsDialog(const std::vector<RecordEntry>& records, QWidget* owner)
+    : QDialog(owner) {
+    setWindowTitle(QCoreApplication::translate("History", "対局の統計"));
+    // The chart paints from the statistics as long as the dialog lives.
+    auto* stats = new HistoryStats(StatsOf(records));
+    connect(this, &QObject::destroyed, [stats] { delete stats; });
+    auto* layout = new QVBoxLayout(this);
+    auto* counts = new QTableWidget(0, 7, this);
+    counts->setHorizontalHeaderLabels({QCoreApplication::translate("History", "レベル"),
+                                       QCoreApplication::translate("History", "盤"),
+                                       QCoreApplication::translate("History", "対局"),
+                                       QCoreApplication::translate("History", "勝ち"),
+                                       QCoreApplication::translate("History", "負け"),
+                                       QCoreApplication::translate("History", "引き分け"),
+                                       QCoreApplication::translate("History", "勝率")});
+    counts->verticalHeader()->hide();
+    for (int level = 0; level < StatsLevels; ++level) {
+        for (int table = 0; table < ScoreTableCount; ++table) {
+            const ResultCounts& c = stats->ByLevelAndSize[level][table];
+            if (c.Games == 0) continue;
+            const int row = counts->rowCount();
+            counts->insertRow(row);
+            const QString cells[] = {LevelName(level),          SizeText(12 + 4 * table),
+                                     QString::number(c.Games),  QString::number(c.Wins),
+                                     QString::number(c.Losses), QString::number(c.Draws),
+                                     Percent(c.WinRate())};
+            for (int column = 0; column < 7; ++column)
+                counts->setItem(row, column, Item(cells[column]));
+        }
+    }
+    counts->resizeColumnsToContents();
+    layout->addWidget(counts);
+    layout->addWidget(new QLabel(
+        QCoreApplication::translate("History", "直近 %1 局の勝率の移り変わり（レベル別）")
+            .arg(RateWindow),
+        this));
+    layout->addWidget(new RateChart(*stats, this), 1);
+    layout->addWidget(new QLabel(
+        QCoreApplication::translate("History", "レベルとルールごとの最高の勝ち（ﾋﾝﾄ・待ったなし）"),
+        this));
+    auto* best = new QTableWidget(0, 4, this);
+    best->setHorizontalHeaderLabels({QCoreApplication::translate("History", "レベル"),
+                                     QCoreApplication::translate("History", "ルール"),
+                                     QCoreApplication::translate("History", "最高"),
+                                     QCoreApplication::translate("History", "日時")});
+    best->verticalHeader()->hide();
+    for (const BestWin& win : stats->Best) {
+        const int row = best->rowCount();
+        best->insertRow(row);
+        best->setItem(row, 0, Item(LevelName(win.Level)));
+        best->setItem(row, 1, Item(QString::fromStdString(win.Rules)));
+        best->setItem(row, 2, Item(QStringLiteral("%1 / %2").arg(win.Dice).arg(win.Cells)));
+        best->setItem(row, 3, Item(DateText(win.When)));
+    }
+    best->resizeColumnsToContents();
+    layout->addWidget(best);
+    auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(close);
+    resize(620, 640);
+}
+
+}  // namespace morva
