@@ -40,9 +40,11 @@ struct StartDie {
     bool operator==(const StartDie&) const = default;
 };
 
-// How the game was played: a person against the computer is all this version of the game
-// plays; the word is kept so that other modes can be told apart.
+// How the game was played: a person against the computer, two people at one board, or the
+// computer against itself.
 inline constexpr const char* VersusComputerMode = "versus-computer";
+inline constexpr const char* TwoPeopleMode = "two-people";
+inline constexpr const char* ComputerItselfMode = "computer-itself";
 
 struct GameRecord {
     int64_t EndedAt = 0;  // seconds since 1970, UTC

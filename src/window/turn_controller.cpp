@@ -532,7 +532,7 @@ void TurnController::EndGameAndStartNext() {
         Window.ShowMessage(ColourVerdictMessage(Game, Settings));
     }
     Window.DrawInfoPanel();
-    Observer->GameRecorded(FinishedGameRecord(verdict));
+    Observer->GameRecorded(FinishedGameRecord());
     Observer->GameEnded(verdict);
     if (KeepFinalBoard) {
         // The next game waits for the player; the panel's new record shows meanwhile.
@@ -543,15 +543,28 @@ void TurnController::EndGameAndStartNext() {
     NewGame();
 }
 
-GameRecord TurnController::FinishedGameRecord(const Verdict& verdict) const {
+GameRecord TurnController::FinishedGameRecord() const {
     std::vector<RecordedMove> moves;
     moves.reserve(Moves.size());
+    // A placed die carries its colour, whichever side's point of view the game had then.
     for (const KeptMove& move : Moves) {
-        const int32_t colour = move.ByComputer ? Game.ComputerColour : Game.HumanColour;
-        moves.push_back({colour, move.Target, move.Placed, move.Turned});
+        moves.push_back({move.Placed.Owner, move.Target, move.Placed, move.Turned});
     }
-    return RecordOfFinishedGame(Settings, Start, std::move(moves), verdict, HintTaken,
-                                MoveTakenBack, Time.NowSeconds());
+    // The verdict from the point of view the game began with: between two people the state
+    // ends seen from the side that moved last.
+    GameState seen = Game;
+    if (seen.HumanColour != Start.HumanColour) TurnColours(seen);
+    GameRecord record =
+        RecordOfFinishedGame(Settings, Start, std::move(moves), EndGame(seen, Settings), HintTaken,
+                             MoveTakenBack, Time.NowSeconds());
+    for (const int32_t colour : {White, Red}) {
+        const SideKind side = Play.Of(colour, Start.HumanColour, Settings.ComputerLevel);
+        record.Sides[colour] = {side.Person, side.Person ? 0 : side.Level};
+        if (!side.Person && side.Level == ExpertLevel) record.Grade = Computer.ExpertGrade;
+    }
+    if (Play.BothPeople) record.Mode = TwoPeopleMode;
+    if (Play.BothComputers) record.Mode = ComputerItselfMode;
+    return record;
 }
 
 bool TurnController::ShowHint() {

@@ -326,7 +326,7 @@ private:
     void DropTurnAndHint();
     void EndGameAndStartNext();
     // The record of the game just ended, as the history keeps it.
-    GameRecord FinishedGameRecord(const Verdict& verdict) const;
+    GameRecord FinishedGameRecord() const;
     void HintStep();
     void EndHint();
     void Settle();

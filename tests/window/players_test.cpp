@@ -2,9 +2,13 @@
 // itself — the turns, each person's own die and stream, the rules and undo for both, the
 // pause, the verdict between the colours that the records never see, and each kept and
 // resumed.
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/end_game.h"
+#include "history/game_record.h"
+#include "history/record_replay.h"
 #include "view_fixture.h"
 #include "window/panel_texts.h"
 #include "window/saved_game.h"
@@ -206,6 +210,8 @@ TEST_F(PlayersGame, TheVerdictNamesTheWinningColourAndTheRecordsStayAsTheyWere) 
         Settings.WaitTime = 0;
         StartWith(c.Play);
         const std::vector<int> records = Records();
+        std::vector<GameRecord> kept;
+        View->OnGameRecorded = [&](const GameRecord& record) { kept.push_back(record); };
         Host.MessageBoxes.clear();
         // Played out: the computer in virtual time, the people on the first accepted cell.
         while (Host.MessageBoxes.empty()) {
@@ -222,6 +228,26 @@ TEST_F(PlayersGame, TheVerdictNamesTheWinningColourAndTheRecordsStayAsTheyWere) 
             << verdict;
         EXPECT_NE(verdict.find(" 対 "), std::string::npos) << verdict;
         EXPECT_EQ(Records(), records);
+        // The history keeps the game all the same, with who played each colour, and its
+        // moves play again to the verdict whichever side's view the game ended in.
+        ASSERT_EQ(kept.size(), 1u);
+        const GameRecord& record = kept.front();
+        EXPECT_EQ(record.Mode, c.Play.BothPeople ? TwoPeopleMode : ComputerItselfMode);
+        for (const int32_t colour : {White, Red}) {
+            EXPECT_EQ(record.Sides[colour].Person, c.Play.BothPeople) << colour;
+        }
+        if (c.Play.BothComputers) {
+            EXPECT_EQ(record.Sides[White].Level, c.Play.WhiteLevel);
+            EXPECT_EQ(record.Sides[Red].Level, Settings.ComputerLevel);
+        }
+        const ReplayedGame replayed = ReplayRecord(record);
+        EXPECT_EQ(replayed.Problem, "");
+        const int white =
+            record.PlayerColour == White ? record.Result.Human : record.Result.Computer;
+        const int red = record.PlayerColour == White ? record.Result.Computer : record.Result.Human;
+        const std::string counts =
+            std::to_string(std::max(white, red)) + " 対 " + std::to_string(std::min(white, red));
+        EXPECT_NE(verdict.find(counts), std::string::npos) << verdict << " / " << counts;
         EXPECT_EQ(View->State().DiceCount,
                   Settings.GameStart == 0 && Settings.StartType == 0 ? 4 : 0)
             << "the next game has begun";
