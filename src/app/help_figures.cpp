@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/surface.h"
+#include "platform/surface_image.h"
 #include "window/figure_pictures.h"
 #include "window/rule_figures.h"
 
@@ -16,22 +17,13 @@ namespace {
 // The panels' caption face.
 constexpr int LabelCellHeight = 10;
 
-QImage ToImage(const Surface& surface) {
-    QImage image(surface.Width(), surface.Height(), QImage::Format_RGB32);
-    for (int y = 0; y < surface.Height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < surface.Width(); ++x) row[x] = 0xFF000000u | surface.Pixel(x, y);
-    }
-    return image;
-}
-
 QString Html(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
 
 }  // namespace
 
 QImage RuleFigureImage(const RuleFigure& figure, int zoom) {
     const Font font(LabelCellHeight);
-    const QImage image = ToImage(DrawRuleFigure(figure, font).Picture);
+    const QImage image = SurfaceImage(DrawRuleFigure(figure, font).Picture);
     return image.scaled(image.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 

@@ -13,19 +13,11 @@
 
 #include "history/record_text.h"
 #include "platform/file_replace.h"
+#include "platform/surface_image.h"
 #include "window/record_picture.h"
 
 namespace morva {
 namespace {
-
-QImage ToImage(const Surface& surface) {
-    QImage image(surface.Width(), surface.Height(), QImage::Format_RGB32);
-    for (int y = 0; y < surface.Height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < surface.Width(); ++x) row[x] = 0xFF000000u | surface.Pixel(x, y);
-    }
-    return image;
-}
 
 QString ColourName(int colour) {
     return colour == Red ? QCoreApplication::translate("History", "赤")
@@ -169,7 +161,7 @@ void CReplayWindow::ShowStep() {
     const int side = game.Rules.PanelSize;
     const RecordedMove* move = Game.Move();
     const std::vector<Cell> turned = Game.Turned();
-    Board->setPixmap(QPixmap::fromImage(ToImage(DrawRecordBoard(
+    Board->setPixmap(QPixmap::fromImage(SurfaceImage(DrawRecordBoard(
         Game.Board(), side, move ? std::optional<Cell>(move->Target) : std::nullopt, turned))));
     QString text = QCoreApplication::translate("History", "%1 手目 / %2 手")
                        .arg(Game.Step())

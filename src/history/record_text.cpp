@@ -7,6 +7,7 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/text_words.h"
 #include "settings/settings_keys.h"
 
 namespace morva {
@@ -24,17 +25,6 @@ template <typename Number>
 bool ReadNumber(std::string_view word, Number& number) {
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
     return error == std::errc() && end == word.data() + word.size() && !word.empty();
-}
-
-std::vector<std::string_view> Words(std::string_view text, char separator = ' ') {
-    std::vector<std::string_view> words;
-    size_t at = 0;
-    while (at < text.size()) {
-        const size_t end = std::min(text.find(separator, at), text.size());
-        if (end > at) words.push_back(text.substr(at, end - at));
-        at = end + 1;
-    }
-    return words;
 }
 
 // The record at the start of `text` as its Bytes line gives it, when that ends in its own

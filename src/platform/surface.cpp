@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/qt_internals.h"
+#include "platform/surface_image.h"
 
 namespace morva {
 namespace {
@@ -277,5 +278,7 @@ std::vector<Rect> Surface::TakeChanges() {
     changes.swap(Data->Changes);
     return changes;
 }
+
+QImage SurfaceImage(const Surface& surface) { return surface.Internals().Image; }
 
 }  // namespace morva

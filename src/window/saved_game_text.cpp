@@ -33,17 +33,6 @@ std::string DieToken(const Die& die) {
     return token += Faces(die);
 }
 
-std::vector<std::string_view> Words(std::string_view text, char separator) {
-    std::vector<std::string_view> words;
-    size_t at = 0;
-    while (at < text.size()) {
-        const size_t end = std::min(text.find(separator, at), text.size());
-        if (end > at) words.push_back(text.substr(at, end - at));
-        at = end + 1;
-    }
-    return words;
-}
-
 std::string_view Reader::Value(std::string_view key) {
     if (!Problem.empty()) return {};
     const std::string_view line = NextLine();

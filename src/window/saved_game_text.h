@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/text_words.h"
 #include "window/saved_game.h"
 
 namespace morva::kept {
@@ -18,9 +19,6 @@ constexpr std::string_view Heading = "MORVA unfinished game";
 std::string DieToken(const Die& die);
 // The six face values and the six arrows, one digit each.
 std::string Faces(const Die& die);
-
-// The parts of the text between separators, empty ones left out.
-std::vector<std::string_view> Words(std::string_view text, char separator = ' ');
 
 template <typename Number>
 bool ReadNumber(std::string_view word, Number& number) {
