@@ -56,12 +56,15 @@ TEST(LessonsFinished, AreKeptAndReadBackOnlyWithinTheLessons) {
         {"two", 0},
         {"", 0},
     };
+    // Each case in a file of its own: QSettings keeps what it read of a file while the file's
+    // size and time stay the same, and "8" rewritten as "9" within one second keeps both.
     for (const Case& c : cases) {
-        QFile text(file);
+        const QString written = scratch.filePath(QStringLiteral("lessons-%1.ini").arg(c.Value));
+        QFile text(written);
         ASSERT_TRUE(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
         text.write("[Tutorial]\nLessonsFinished=" + c.Value + "\n");
         text.close();
-        EXPECT_EQ(LoadProgramOptions(file).LessonsFinished, c.Read) << c.Value.constData();
+        EXPECT_EQ(LoadProgramOptions(written).LessonsFinished, c.Read) << c.Value.constData();
     }
 }
 
@@ -80,7 +83,6 @@ TEST(ExpertGrade, IsKeptAndReadBackOnlyWithinTheGrades) {
         QByteArray Value;
         int Read;
     };
-    // Each text a length other than the one before, so that QSettings sees a new file.
     const Case cases[] = {
         {"1", 1},
         {"three", HighestGrade},
@@ -92,12 +94,14 @@ TEST(ExpertGrade, IsKeptAndReadBackOnlyWithinTheGrades) {
         {"15", HighestGrade},
         {"5", HighestGrade},
     };
+    // Each case in a file of its own, as above.
     for (const Case& c : cases) {
-        QFile text(file);
+        const QString written = scratch.filePath(QStringLiteral("grade-%1.ini").arg(c.Value));
+        QFile text(written);
         ASSERT_TRUE(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
         text.write("[Play]\nExpertGrade=" + c.Value + "\n");
         text.close();
-        EXPECT_EQ(LoadProgramOptions(file).ExpertGrade, c.Read) << c.Value.constData();
+        EXPECT_EQ(LoadProgramOptions(written).ExpertGrade, c.Read) << c.Value.constData();
     }
 }
 
