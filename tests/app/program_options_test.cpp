@@ -12,6 +12,19 @@
 namespace morva {
 namespace {
 
+// The options read from a file of its own holding `text`: QSettings keeps what it read of
+// a file while the file's size and time stay the same, and "8" rewritten as "9" within one
+// second keeps both, so each case gets a new file.
+ProgramOptions ReadFromOwnFile(const QTemporaryDir& scratch, const QString& name,
+                               const QByteArray& text) {
+    const QString written = scratch.filePath(name);
+    QFile file(written);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.close();
+    return LoadProgramOptions(written);
+}
+
 TEST(SaveProgramOptions, TwoRunsEachKeepTheirOwnChange) {
     QTemporaryDir scratch;
     const QString file = scratch.filePath(QStringLiteral("options.ini"));
@@ -56,15 +69,11 @@ TEST(LessonsFinished, AreKeptAndReadBackOnlyWithinTheLessons) {
         {"two", 0},
         {"", 0},
     };
-    // Each case in a file of its own: QSettings keeps what it read of a file while the file's
-    // size and time stay the same, and "8" rewritten as "9" within one second keeps both.
     for (const Case& c : cases) {
-        const QString written = scratch.filePath(QStringLiteral("lessons-%1.ini").arg(c.Value));
-        QFile text(written);
-        ASSERT_TRUE(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        text.write("[Tutorial]\nLessonsFinished=" + c.Value + "\n");
-        text.close();
-        EXPECT_EQ(LoadProgramOptions(written).LessonsFinished, c.Read) << c.Value.constData();
+        const ProgramOptions read =
+            ReadFromOwnFile(scratch, QStringLiteral("lessons-%1.ini").arg(c.Value),
+                            "[Tutorial]\nLessonsFinished=" + c.Value + "\n");
+        EXPECT_EQ(read.LessonsFinished, c.Read) << c.Value.constData();
     }
 }
 
@@ -94,14 +103,11 @@ TEST(ExpertGrade, IsKeptAndReadBackOnlyWithinTheGrades) {
         {"15", HighestGrade},
         {"5", HighestGrade},
     };
-    // Each case in a file of its own, as above.
     for (const Case& c : cases) {
-        const QString written = scratch.filePath(QStringLiteral("grade-%1.ini").arg(c.Value));
-        QFile text(written);
-        ASSERT_TRUE(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        text.write("[Play]\nExpertGrade=" + c.Value + "\n");
-        text.close();
-        EXPECT_EQ(LoadProgramOptions(written).ExpertGrade, c.Read) << c.Value.constData();
+        const ProgramOptions read =
+            ReadFromOwnFile(scratch, QStringLiteral("grade-%1.ini").arg(c.Value),
+                            "[Play]\nExpertGrade=" + c.Value + "\n");
+        EXPECT_EQ(read.ExpertGrade, c.Read) << c.Value.constData();
     }
 }
 
