@@ -8,8 +8,10 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cerrno>
@@ -17,7 +19,6 @@
 
 #include "app/replay_window.h"
 #include "engine/game_text.h"
-#include "history/history_file.h"
 #include "history/history_stats.h"
 #include "platform/file_append.h"
 
@@ -42,6 +43,11 @@ class RateChart : public QWidget {
 public:
     RateChart(const HistoryStats& stats, QWidget* parent) : QWidget(parent), Stats(stats) {
         setMinimumSize(480, 220);
+        for (const std::vector<RatePoint>& points : Stats.RateOverTime) {
+            if (points.empty()) continue;
+            First = std::min(First, points.front().When);
+            Last = std::max(Last, points.back().When);
+        }
     }
 
 protected:
@@ -49,13 +55,6 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
         const QRect plot = rect().adjusted(48, 24, -16, -28);
-        int64_t first = INT64_MAX;
-        int64_t last = INT64_MIN;
-        for (const std::vector<RatePoint>& points : Stats.RateOverTime) {
-            if (points.empty()) continue;
-            first = std::min(first, points.front().When);
-            last = std::max(last, points.back().When);
-        }
         painter.setPen(QColor(200, 200, 200));
         for (int tenth = 0; tenth <= 10; tenth += 2) {
             const int y = plot.bottom() - plot.height() * tenth / 10;
@@ -68,42 +67,55 @@ protected:
         }
         painter.setPen(Qt::black);
         painter.drawRect(plot);
-        if (first == INT64_MAX) {
+        if (First == INT64_MAX) {
             painter.drawText(plot, Qt::AlignCenter,
                              QCoreApplication::translate("History", "まだ対局がありません"));
             return;
         }
         painter.drawText(QRect(plot.left(), plot.bottom() + 4, 200, 20), Qt::AlignLeft,
-                         DateText(first).left(10));
+                         DateText(First).left(10));
         painter.drawText(QRect(plot.right() - 200, plot.bottom() + 4, 200, 20), Qt::AlignRight,
-                         DateText(last).left(10));
-        const double span = std::max<int64_t>(last - first, 1);
+                         DateText(Last).left(10));
+        if (plot != LinesPlot) PlaceLines(plot);
         int legend = plot.left();
         for (int level = 0; level < StatsLevels; ++level) {
-            const std::vector<RatePoint>& points = Stats.RateOverTime[level];
-            if (points.empty()) continue;
+            if (Stats.RateOverTime[level].empty()) continue;
             painter.setPen(QPen(LevelColours[level], 2));
-            // Thousands of games on a few hundred pixels: a point a pixel column is enough.
-            QPainterPath path;
-            int lastX = -1;
-            for (const RatePoint& point : points) {
-                const int x =
-                    plot.left() + static_cast<int>((point.When - first) / span * plot.width());
-                const double y = plot.bottom() - point.Rate * plot.height();
-                if (lastX < 0)
-                    path.moveTo(x, y);
-                else if (x != lastX)
-                    path.lineTo(x, y);
-                lastX = x;
-            }
-            painter.drawPath(path);
+            painter.drawPolyline(Lines[level]);
             painter.drawText(QRect(legend, 4, 120, 16), Qt::AlignLeft, LevelName(level));
             legend += 90;
         }
     }
 
 private:
+    // Each level's line on `plot`, kept until the chart's size changes. Thousands of games
+    // on a few hundred pixels: a point every other pixel column, the last game of each, is
+    // enough.
+    void PlaceLines(const QRect& plot) {
+        LinesPlot = plot;
+        const double span = static_cast<double>(std::max<int64_t>(Last - First, 1));
+        for (int level = 0; level < StatsLevels; ++level) {
+            QPolygonF& line = Lines[level];
+            line.clear();
+            int lastColumn = -1;
+            for (const RatePoint& point : Stats.RateOverTime[level]) {
+                const int x =
+                    plot.left() + static_cast<int>((point.When - First) / span * plot.width());
+                const QPointF at(x, plot.bottom() - point.Rate * plot.height());
+                if (x / 2 != lastColumn)
+                    line.append(at);
+                else
+                    line.back() = at;
+                lastColumn = x / 2;
+            }
+        }
+    }
+
     const HistoryStats& Stats;
+    int64_t First = INT64_MAX;
+    int64_t Last = INT64_MIN;
+    QRect LinesPlot;
+    QPolygonF Lines[StatsLevels];
 };
 
 QTableWidgetItem* Item(const QString& text) {
@@ -114,24 +126,19 @@ QTableWidgetItem* Item(const QString& text) {
 
 }  // namespace
 
-void HistoryListModel::SetText(std::string text) {
+void HistoryListModel::SetListing(HistoryListing listing) {
     beginResetModel();
-    Text = std::move(text);
-    Games = FindRecords(Text);
+    Games = std::move(listing);
     endResetModel();
-}
-
-const RecordEntry& HistoryListModel::EntryAt(int row) const {
-    return Games.Records[Games.Records.size() - 1 - static_cast<size_t>(row)];
 }
 
 ParsedRecord HistoryListModel::RecordAt(int row) const {
     if (row < 0 || row >= rowCount()) return {std::nullopt, "no game"};
-    return ParseRecord(EntryAt(row).Text);
+    return Games.Parse(IndexOf(row));
 }
 
 int HistoryListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(Games.Records.size());
+    return parent.isValid() ? 0 : static_cast<int>(Games.Count());
 }
 
 int HistoryListModel::columnCount(const QModelIndex& parent) const {
@@ -140,7 +147,8 @@ int HistoryListModel::columnCount(const QModelIndex& parent) const {
 
 QVariant HistoryListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid()) return {};
-    const GameRecord& game = EntryAt(index.row()).Summary;
+    const RecordEntry entry = Games.At(IndexOf(index.row()));
+    const GameRecord& game = entry.Summary;
     switch (index.column()) {
         case 0:
             return DateText(game.EndedAt);
@@ -173,8 +181,6 @@ CHistoryDialog::CHistoryDialog(const std::filesystem::path& path, QWidget* owner
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
     Table->verticalHeader()->hide();
     Table->horizontalHeader()->setStretchLastSection(true);
-    // The widths from the first rows: every row of a long history alike would take long.
-    Table->horizontalHeader()->setResizeContentsPrecision(40);
     Table->setMinimumSize(460, 320);
     layout->addWidget(Table);
     Status = new QLabel(this);
@@ -199,28 +205,49 @@ CHistoryDialog::CHistoryDialog(const std::filesystem::path& path, QWidget* owner
     connect(statistics, &QPushButton::clicked, this, [this] { ShowStatistics(); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     if (path.empty()) {
-        Show({}, true, 0, {});
+        Show({}, {});
         return;
     }
-    HistoryText text = ReadHistory(path);
-    Show(std::move(text.Text), text.Read, text.Error, QString::fromStdString(path.native()));
+    Show(HistoryListing::OfHistory(path), QString::fromStdString(path.native()));
 }
 
-void CHistoryDialog::Show(std::string text, bool read, int error, const QString& where) {
-    List.SetText(std::move(text));
-    Table->resizeColumnsToContents();
+void CHistoryDialog::Show(HistoryListing listing, const QString& where) {
+    List.SetListing(std::move(listing));
+    FitColumns();
     if (List.rowCount() > 0) Table->selectRow(0);
-    const FoundRecords& found = List.Found();
-    QString summary = QCoreApplication::translate("History", "%1 局").arg(found.Records.size());
-    const int damaged = found.Damaged + (found.TornTail ? 1 : 0);
-    if (damaged > 0)
-        summary +=
-            QCoreApplication::translate("History", "　壊れていて読めない記録：%1 件").arg(damaged);
-    if (!read) {
+    const HistoryListing& games = List.Listing();
+    QString summary = QCoreApplication::translate("History", "%1 局").arg(games.Count());
+    if (games.Unreadable() > 0)
+        summary += QCoreApplication::translate("History", "　壊れていて読めない記録：%1 件")
+                       .arg(games.Unreadable());
+    if (!games.Read()) {
         summary = QCoreApplication::translate("History", "%1 を読めませんでした：%2")
-                      .arg(where, QString::fromLocal8Bit(std::strerror(error)));
+                      .arg(where, QString::fromLocal8Bit(std::strerror(games.Error())));
     }
     Status->setText(summary);
+}
+
+void CHistoryDialog::FitColumns() {
+    // From the texts a column can hold rather than from its rows: measuring the rows of a
+    // long history would take long, and a later row might be wider than any measured.
+    std::vector<QString> texts[3] = {{DateText(0), DateText(1798761599)}, {SizeText(20)}, {}};
+    for (int level = 0; level < StatsLevels; ++level) texts[2].push_back(LevelName(level));
+    QStyleOptionViewItem option;
+    option.initFrom(Table);
+    option.font = Table->font();
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    for (int column = 0; column < 3; ++column) {
+        int width = Table->horizontalHeader()->sectionSizeHint(column);
+        for (const QString& text : texts[column]) {
+            option.text = text;
+            // As the item delegate measures it, and the grid line beside it.
+            const QSize size =
+                Table->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, {}, Table);
+            width = std::max(width, size.width() + 1);
+        }
+        Table->setColumnWidth(column, width);
+    }
 }
 
 QWidget* CHistoryDialog::ReplaySelected() {
@@ -260,24 +287,20 @@ void CHistoryDialog::OpenFile() {
 }
 
 void CHistoryDialog::ShowFile(const std::filesystem::path& path) {
-    std::optional<std::string> text = ReadWholeFile(path);
-    const int error = errno;
-    Show(text.value_or(std::string()), text.has_value(), error,
-         QString::fromStdString(path.native()));
+    Show(HistoryListing::OfFile(path), QString::fromStdString(path.native()));
     setWindowTitle(QCoreApplication::translate("History", "対局の記録：%1")
                        .arg(QString::fromStdString(path.filename().native())));
 }
 
 void CHistoryDialog::ShowStatistics() {
-    CStatsDialog dialog(List.Found().Records, this);
+    CStatsDialog dialog(List.Listing(), this);
     dialog.exec();
 }
 
-CStatsDialog::CStatsDialog(const std::vector<RecordEntry>& records, QWidget* owner)
-    : QDialog(owner) {
+CStatsDialog::CStatsDialog(const HistoryListing& games, QWidget* owner) : QDialog(owner) {
     setWindowTitle(QCoreApplication::translate("History", "対局の統計"));
     // The chart paints from the statistics as long as the dialog lives.
-    auto* stats = new HistoryStats(StatsOf(records));
+    auto* stats = new HistoryStats(StatsOf(games));
     connect(this, &QObject::destroyed, [stats] { delete stats; });
     auto* layout = new QVBoxLayout(this);
     auto* counts = new QTableWidget(0, 7, this);

@@ -11,18 +11,18 @@
 #include <optional>
 #include <string>
 
-#include "history/record_text.h"
+#include "history/history_listing.h"
 
 namespace morva {
 
-// The games of a history's text, the newest in the first row.
+// The games of a history or a file, the newest in the first row.
 class HistoryListModel : public QAbstractTableModel {
 public:
     explicit HistoryListModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 
-    // The records found in `text`, which the model keeps.
-    void SetText(std::string text);
-    const FoundRecords& Found() const { return Games; }
+    // The games listed, which the model keeps.
+    void SetListing(HistoryListing listing);
+    const HistoryListing& Listing() const { return Games; }
     // The record of a row, read whole, or why it cannot be.
     ParsedRecord RecordAt(int row) const;
 
@@ -32,10 +32,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    const RecordEntry& EntryAt(int row) const;
+    size_t IndexOf(int row) const { return Games.Count() - 1 - static_cast<size_t>(row); }
 
-    std::string Text;
-    FoundRecords Games;
+    HistoryListing Games;
 };
 
 class CHistoryDialog : public QDialog {
@@ -57,7 +56,8 @@ public:
 private:
     void ExportSelected();
     void OpenFile();
-    void Show(std::string text, bool read, int error, const QString& where);
+    void Show(HistoryListing listing, const QString& where);
+    void FitColumns();
 
     HistoryListModel List;
     QTableView* Table = nullptr;
@@ -66,7 +66,7 @@ private:
 
 class CStatsDialog : public QDialog {
 public:
-    CStatsDialog(const std::vector<RecordEntry>& records, QWidget* owner = nullptr);
+    CStatsDialog(const HistoryListing& games, QWidget* owner = nullptr);
 };
 
 }  // namespace morva

@@ -1,6 +1,7 @@
 // history_stats.cpp: the counts, the rolling win rate and the best wins of the history.
 #include "history/history_stats.h"
 
+#include <array>
 #include <map>
 #include <utility>
 
@@ -18,14 +19,22 @@ std::string RulesOf(const GameSettings& rules) {
            " StartType=" + std::to_string(rules.StartType);
 }
 
-HistoryStats StatsOf(const std::vector<RecordEntry>& records) {
+HistoryStats StatsOf(const HistoryListing& games) {
     HistoryStats stats;
     // The last RateWindow results of each level, as a ring.
-    std::vector<bool> recent[StatsLevels];
+    std::array<bool, RateWindow> recent[StatsLevels] = {};
+    int recentGames[StatsLevels] = {};
     int recentWins[StatsLevels] = {};
     size_t next[StatsLevels] = {};
-    std::map<std::pair<int, std::string>, BestWin> best;
-    for (const RecordEntry& entry : records) {
+    // By level, then the rules RulesOf names, as numbers: their text is made once a rule set.
+    using RulesKey = std::array<int32_t, 5>;
+    std::map<std::pair<int, RulesKey>, BestWin> best;
+    // Most histories are mostly of one level: room for every game in each, taken as it is
+    // touched, saves growing them game by game.
+    for (std::vector<RatePoint>& points : stats.RateOverTime) points.reserve(games.Count());
+    RecordEntry entry;
+    for (size_t i = 0; i < games.Count(); ++i) {
+        games.At(i, entry);
         const GameRecord& game = entry.Summary;
         const int level = LevelOf(game);
         if (level < 0 || level >= StatsLevels) continue;
@@ -36,24 +45,27 @@ HistoryStats StatsOf(const std::vector<RecordEntry>& records) {
         counts.Losses += game.Result.Result == Outcome::Lose;
         counts.Draws += game.Result.Result == Outcome::Draw;
 
-        std::vector<bool>& ring = recent[level];
-        if (ring.size() < RateWindow) {
-            ring.push_back(won);
+        if (recentGames[level] == RateWindow) {
+            recentWins[level] -= recent[level][next[level]];
         } else {
-            recentWins[level] -= ring[next[level]];
-            ring[next[level]] = won;
-            next[level] = (next[level] + 1) % RateWindow;
+            ++recentGames[level];
         }
+        recent[level][next[level]] = won;
+        next[level] = (next[level] + 1) % RateWindow;
         recentWins[level] += won;
         stats.RateOverTime[level].push_back(
-            {game.EndedAt, static_cast<double>(recentWins[level]) / ring.size()});
+            {game.EndedAt, static_cast<double>(recentWins[level]) / recentGames[level]});
 
         if (!won || game.HintUsed || game.UndoUsed) continue;
-        const std::string rules = RulesOf(game.Rules);
-        BestWin& kept = best[{level, rules}];
+        const GameSettings& r = game.Rules;
+        BestWin& kept = best[{
+            level, RulesKey{r.PanelSize, r.AutoTurn, r.NextDiceTurn, r.SetDiceTurn, r.StartType}}];
         if (game.Result.Human > kept.Dice) {
-            kept = {level, rules, game.Result.Human, game.Rules.PanelSize * game.Rules.PanelSize,
-                    game.EndedAt};
+            if (kept.Rules.empty()) kept.Rules = RulesOf(r);
+            kept.Level = level;
+            kept.Dice = game.Result.Human;
+            kept.Cells = r.PanelSize * r.PanelSize;
+            kept.When = game.EndedAt;
         }
     }
     for (auto& [key, win] : best) stats.Best.push_back(std::move(win));

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "history/record_text.h"
+#include "history/history_listing.h"
 
 namespace morva {
 
@@ -52,7 +52,7 @@ int LevelOf(const GameRecord& record);
 // The rules beside the level: "12 AutoTurn=1 NextDiceTurn=1 SetDiceTurn=1 StartType=0".
 std::string RulesOf(const GameSettings& rules);
 
-// The games in the order played (the history's order).
-HistoryStats StatsOf(const std::vector<RecordEntry>& records);
+// The games listed, in the order played (the history's order).
+HistoryStats StatsOf(const HistoryListing& games);
 
 }  // namespace morva

@@ -370,7 +370,7 @@ FoundRecords FindRecords(std::string_view text) {
             continue;
         }
         if (const std::string_view whole = RecordByItsLength(text.substr(at)); !whole.empty()) {
-            RecordEntry entry{{}, whole};
+            RecordEntry entry{{}, at, whole.size()};
             size_t headerAt = 0;
             int32_t moves = 0;
             std::string_view start;
@@ -398,7 +398,8 @@ FoundRecords FindRecords(std::string_view text) {
             // A record cut short: by a kill during its write when nothing follows it.
             if (next == std::string_view::npos) {
                 found.TornTail = true;
-                break;
+                found.Scanned = at;
+                return found;
             }
             ++found.Damaged;
             at = next + 1;
@@ -408,7 +409,7 @@ FoundRecords FindRecords(std::string_view text) {
         size_t length = 0;
         const std::string_view count =
             text.substr(endLine + EndOpening.size(), lineEnd - endLine - EndOpening.size());
-        RecordEntry entry{{}, record};
+        RecordEntry entry{{}, at, record.size()};
         size_t headerAt = 0;
         int32_t moves = 0;
         std::string_view start;
@@ -420,6 +421,7 @@ FoundRecords FindRecords(std::string_view text) {
         }
         at = lineEnd + 1;
     }
+    found.Scanned = text.size();
     return found;
 }
 
@@ -460,15 +462,15 @@ std::string PrunedHistory(std::string_view text, size_t keep) {
     const FoundRecords found = FindRecords(text);
     size_t first = found.Records.size();
     size_t bytes = 0;
-    while (first > 0 && bytes + found.Records[first - 1].Text.size() + 1 <= keep) {
+    while (first > 0 && bytes + found.Records[first - 1].Length + 1 <= keep) {
         --first;
-        bytes += found.Records[first].Text.size() + 1;
+        bytes += found.Records[first].Length + 1;
     }
     std::string pruned;
     pruned.reserve(bytes);
     for (size_t i = first; i < found.Records.size(); ++i) {
         pruned += '\n';
-        pruned += found.Records[i].Text;
+        pruned += found.Records[i].In(text);
     }
     return pruned;
 }

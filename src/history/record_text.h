@@ -20,17 +20,23 @@ constexpr int HistoryVersion = 1;
 // torn one still begins a line of its own.
 std::string FormatRecord(const GameRecord& record);
 
-// One record's text as FindRecords found it, with its headers read; its moves are read by
+// One record as FindRecords found it, with its headers read; its moves are read by
 // ParseRecord when the game is opened.
 struct RecordEntry {
     GameRecord Summary;  // without Start and Moves
-    std::string_view Text;
+    size_t Offset = 0;   // where its text begins in the text searched
+    size_t Length = 0;
+
+    std::string_view In(std::string_view text) const { return text.substr(Offset, Length); }
 };
 
 struct FoundRecords {
     std::vector<RecordEntry> Records;  // in the file's order, the oldest first
     int Damaged = 0;                   // records, or stretches of text, that could not be read
     bool TornTail = false;             // the last record ends before its end line
+    // The text read to its end, or up to the torn last record: a search of what follows
+    // this point, once more is appended, finds what a search of the whole would.
+    size_t Scanned = 0;
 };
 
 // Every readable record of a history's text. Cheap: the headers of each record are read

@@ -7,24 +7,9 @@
 
 #include <cerrno>
 
+#include "platform/regular_file.h"
+
 namespace morva {
-namespace {
-
-// Opens without following into anything but a regular file; a FIFO must not block us.
-int OpenRegular(const std::filesystem::path& path, int flags) {
-    const int descriptor = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
-    if (descriptor < 0) return -1;
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(descriptor);
-        errno = EEXIST;
-        return -1;
-    }
-    return descriptor;
-}
-
-}  // namespace
-
 bool AppendWhole(const std::filesystem::path& path, std::string_view text) {
     std::error_code ignored;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);

@@ -150,8 +150,7 @@ TEST(HistoryStats, CountsByLevelAndSizeAndTheRateOfTheLastGames) {
     games.insert(games.end(), strong.begin(), strong.end());
     std::string text;
     for (const GameRecord& game : games) text += FormatRecord(game);
-    const FoundRecords found = FindRecords(text);
-    const HistoryStats stats = StatsOf(found.Records);
+    const HistoryStats stats = StatsOf(HistoryListing::OfText(text));
     ResultCounts weak;
     std::vector<bool> wins;
     for (int i = 0; i < 25; ++i) {

@@ -102,7 +102,7 @@ TEST(GoldenRecords, EveryGoldenGameReplaysToItsBoardAndVerdict) {
         }
         for (size_t i = 0; i < found.Records.size(); ++i) {
             SCOPED_TRACE("game " + std::to_string(i + 1));
-            const ParsedRecord parsed = ParseRecord(found.Records[i].Text);
+            const ParsedRecord parsed = ParseRecord(found.Records[i].In(history));
             ASSERT_TRUE(parsed.Record) << parsed.Problem;
             const GameRecord& record = *parsed.Record;
             const ReplayedGame replayed = ReplayRecord(record);

@@ -1,6 +1,6 @@
 // history_file_test.cpp: processes appending to one history at once, one of them killed
 // while it writes, and the cut past the limit: no record torn but the killed one's last,
-// every other game there once.
+// every other game there once, and the list's index, written among them, true to the file.
 #include "history/history_file.h"
 
 #include <gtest/gtest.h>
@@ -8,29 +8,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "../platform/scratch_directory.h"
-#include "arena/arena.h"
+#include "history/history_listing.h"
 #include "history/record_text.h"
+#include "played_record.h"
 
 namespace morva {
 namespace {
 
+using test::PlayedRecord;
 using test::ScratchDirectoryTest;
-
-// A played game's record, to be appended under other dates.
-GameRecord PlayedRecord() {
-    ArenaOptions options;
-    options.Record = "unused";
-    options.Settings.ComputerLevel = 0;
-    ArenaObserver nobody;
-    Arena arena(options, nobody);
-    EXPECT_TRUE(arena.PlayGame()) << arena.Error();
-    return *ParseRecord(arena.LastGame().Record).Record;
-}
 
 // The writer and the game of a record, from its date: writer * 100000 + game.
 std::pair<int64_t, int64_t> WriterAndGame(const RecordEntry& entry) {
@@ -62,12 +54,14 @@ protected:
             writers.push_back(StartWriter(History(), record, writer, 40, limit, keep));
         }
         const pid_t victim = StartWriter(History(), record, 9, -1, limit, keep);
-        // Killed as soon as one of its games is on the disk, in the middle of its next ones.
+        // Killed as soon as one of its games is on the disk, in the middle of its next ones;
+        // until then the history is listed over and over, its index written between the
+        // appends and the cuts.
         while (true) {
-            const HistoryText text = ReadHistory(History());
+            const HistoryListing listed = HistoryListing::OfHistory(History());
             bool written = false;
-            for (const RecordEntry& entry : FindRecords(text.Text).Records) {
-                written = written || WriterAndGame(entry).first == 9;
+            for (size_t i = 0; i < listed.Count(); ++i) {
+                written = written || WriterAndGame(listed.At(i)).first == 9;
             }
             if (written) break;
         }
@@ -79,7 +73,16 @@ protected:
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         }
         Text = ReadHistory(History()).Text;
-        return FindRecords(Text);
+        FoundRecords found = FindRecords(Text);
+        // The index that the listings left lists what the file holds.
+        const HistoryListing listed = HistoryListing::OfHistory(History());
+        EXPECT_EQ(listed.Count(), found.Records.size());
+        EXPECT_EQ(listed.Unreadable(), found.Damaged + (found.TornTail ? 1 : 0));
+        for (size_t i = 0; i < std::min(listed.Count(), found.Records.size()); ++i) {
+            EXPECT_EQ(listed.At(i).Offset, found.Records[i].Offset);
+            EXPECT_TRUE(listed.At(i).Summary == found.Records[i].Summary);
+        }
+        return found;
     }
 
     std::string Text;

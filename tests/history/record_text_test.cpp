@@ -148,7 +148,8 @@ TEST_F(DamagedHistory, EachDamageCostsOnlyItsRecord) {
         EXPECT_EQ(found.Damaged, c.Damaged);
         EXPECT_EQ(found.TornTail, c.Torn);
         for (const RecordEntry& entry : found.Records) {
-            EXPECT_TRUE(ParseRecord(entry.Text).Record) << ParseRecord(entry.Text).Problem;
+            EXPECT_TRUE(ParseRecord(entry.In(c.Text)).Record)
+                << ParseRecord(entry.In(c.Text)).Problem;
         }
     }
 }
@@ -162,7 +163,7 @@ TEST_F(DamagedHistory, AMoveChangedInPlaceIsFoundByItsReplay) {
     text[lineEnd - 1] = text[lineEnd - 1] == '9' ? '8' : static_cast<char>(text[lineEnd - 1] + 1);
     const FoundRecords found = FindRecords(text);
     ASSERT_EQ(found.Records.size(), 1u);
-    const ParsedRecord parsed = ParseRecord(found.Records[0].Text);
+    const ParsedRecord parsed = ParseRecord(found.Records[0].In(text));
     ASSERT_TRUE(parsed.Record) << parsed.Problem;
     EXPECT_EQ(ReplayRecord(*parsed.Record).Problem, "a move that turns other dice than recorded");
 }

@@ -1,9 +1,12 @@
 // history_bench.cpp: morva-history-bench — with 10,000 games kept, how long the history's
 // list and its statistics take to open, each against the scores dialog, side by side in one
-// run (offscreen): the median of several openings, and their ratios.
+// run (offscreen), each over the game's window as in play: the median of several openings,
+// and their ratios; and the list's opening once its index is gone, when every record is read
+// again.
 #include <unistd.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,20 +15,24 @@
 #include <vector>
 
 #include "app/history_window.h"
+#include "app/main_frame.h"
 #include "app/score_dlg.h"
 #include "arena/arena.h"
+#include "engine/random.h"
 #include "history/history_file.h"
-#include "history/history_stats.h"
+#include "history/history_index.h"
+#include "history/history_listing.h"
 
 namespace {
 
 using namespace morva;
 
 constexpr int KeptGames = 10000;
-constexpr int Openings = 9;
+constexpr int FewGames = 12;
+constexpr int Rounds = 15;
 
-// The history of KeptGames games: a few played ones of each level, under new dates.
-std::string HistoryOfPlayedGames() {
+// A history of `games` games: a few played ones of each level, under new dates.
+std::string HistoryOfPlayedGames(int games) {
     std::vector<GameRecord> played;
     ArenaObserver nobody;
     for (int level = 0; level <= 2; ++level) {
@@ -40,7 +47,7 @@ std::string HistoryOfPlayedGames() {
         }
     }
     std::string text;
-    for (int game = 0; game < KeptGames; ++game) {
+    for (int game = 0; game < games; ++game) {
         GameRecord record = played[static_cast<size_t>(game) % played.size()];
         record.EndedAt = 1798000000 + int64_t{game} * 600;
         text += FormatRecord(record);
@@ -48,22 +55,58 @@ std::string HistoryOfPlayedGames() {
     return text;
 }
 
-// The median milliseconds of opening a window: made, shown, painted, closed.
-double MedianOpening(const std::function<QWidget*()>& open) {
-    std::vector<double> times;
-    for (int i = 0; i < Openings; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        QWidget* window = open();
-        window->show();
-        QApplication::processEvents();
-        window->repaint();
-        const auto end = std::chrono::steady_clock::now();
-        delete window;
-        QApplication::processEvents();
-        times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+// A window to open, and what is done ahead of each opening, outside its time.
+struct Opening {
+    explicit Opening(
+        std::function<QWidget*()> open, std::function<void()> before = [] {})
+        : Open(std::move(open)), Before(std::move(before)) {}
+
+    std::function<QWidget*()> Open;
+    std::function<void()> Before;
+    std::vector<double> Times;
+};
+
+// Whether a window has painted itself since it was made.
+class PaintWatch : public QObject {
+public:
+    bool Painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        Painted = Painted || event->type() == QEvent::Paint;
+        return false;
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+};
+
+// Milliseconds of one opening: made, shown and painted once, as the player sees it open;
+// then closed.
+double TimeOpening(Opening& opening) {
+    opening.Before();
+    PaintWatch watch;
+    const auto start = std::chrono::steady_clock::now();
+    QWidget* window = opening.Open();
+    window->installEventFilter(&watch);
+    window->show();
+    QApplication::processEvents();
+    if (!watch.Painted) window->repaint();
+    const auto end = std::chrono::steady_clock::now();
+    delete window;
+    QApplication::processEvents();
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+// Each window opened in turn, round after round, so that the machine's load falls on all of
+// them alike; the median of each.
+std::vector<double> MedianOpenings(std::vector<Opening>& openings) {
+    for (int round = 0; round < Rounds; ++round) {
+        for (Opening& opening : openings) opening.Times.push_back(TimeOpening(opening));
+    }
+    std::vector<double> medians;
+    for (Opening& opening : openings) {
+        std::sort(opening.Times.begin(), opening.Times.end());
+        medians.push_back(opening.Times[opening.Times.size() / 2]);
+    }
+    return medians;
 }
 
 }  // namespace
@@ -75,31 +118,75 @@ int main(int argc, char** argv) {
                                          ("morva-history-bench-" + std::to_string(getpid()));
     const std::filesystem::path path = folder / "history.txt";
     std::filesystem::create_directories(folder);
-    AppendToHistory(path, HistoryOfPlayedGames());
+    AppendToHistory(path, HistoryOfPlayedGames(KeptGames));
+    // For the dialogs' own cost, beside what the games add to it.
+    const std::filesystem::path few = folder / "few.txt";
+    AppendToHistory(few, HistoryOfPlayedGames(FewGames));
 
+    // The scores of a player with as many games: the counts, and every table full.
     GameSettings settings;
     settings.Versus = KeptGames;
-    const double scores = MedianOpening([&] {
-        auto* dialog = new CScoreDlg;
-        dialog->Fill(settings);
-        return dialog;
-    });
-    const double history = MedianOpening([&] { return new CHistoryDialog(path); });
-    // Kept alive for the dialog, which paints from them.
-    std::vector<std::string> texts;
-    std::vector<FoundRecords> found;
-    texts.reserve(Openings);
-    found.reserve(Openings);
-    const double statistics = MedianOpening([&] {
-        texts.push_back(ReadHistory(path).Text);
-        found.push_back(FindRecords(texts.back()));
-        return new CStatsDialog(found.back().Records);
-    });
+    settings.Win = KeptGames / 4;
+    settings.Lose = KeptGames - settings.Win - 10;
+    settings.Even = 10;
+    for (int table = 0; table < ScoreTableCount; ++table) {
+        for (int rank = 0; rank < ScoreTableSize; ++rank) {
+            const int cells = CellCountOfTable(table);
+            settings.Score[table][rank] = {cells * 3 / 4 - rank, cells / 4 + rank};
+        }
+    }
+    // The game's window, over which the dialogs open as they do in play: the fonts it shows
+    // stay loaded, as they do for the player.
+    GameSettings played;
+    Random random;
+    SystemClock clock;
+    CMainFrame frame(played, random, clock);
+    frame.PreCreateWindow();
+    frame.OnCreate();
+    frame.show();
+    QApplication::processEvents();
+
+    // Its tables empty, as the bench had it before: the lower bar.
+    GameSettings countsOnly;
+    countsOnly.Versus = KeptGames;
+    // The history's index is written by the first opening.
+    const HistoryListing listed = HistoryListing::OfHistory(path);
+    auto scoresOf = [&frame](const GameSettings& shown) {
+        return [&frame, &shown] {
+            auto* dialog = new CScoreDlg(&frame);
+            dialog->Fill(shown);
+            return static_cast<QWidget*>(dialog);
+        };
+    };
+    std::vector<Opening> openings;
+    openings.emplace_back(scoresOf(settings));
+    openings.emplace_back(scoresOf(countsOnly));
+    openings.emplace_back([&] { return new CHistoryDialog(path, &frame); });
+    // With the history listed anew each time, and as the list's 統計 button opens it.
+    openings.emplace_back(
+        [&] { return new CStatsDialog(HistoryListing::OfHistory(path), &frame); });
+    openings.emplace_back([&] { return new CStatsDialog(listed, &frame); });
+    openings.emplace_back([&] { return new CHistoryDialog(few, &frame); });
+    const HistoryListing none;
+    openings.emplace_back([&] { return new CStatsDialog(none, &frame); });
+    const std::vector<double> medians = MedianOpenings(openings);
+    std::vector<Opening> unindexed;
+    unindexed.emplace_back([&] { return new CHistoryDialog(path, &frame); },
+                           [&] { std::filesystem::remove(IndexPathOf(path)); });
+    const double withoutIndex = MedianOpenings(unindexed)[0];
     const double mebibytes = static_cast<double>(std::filesystem::file_size(path)) / (1 << 20);
     std::filesystem::remove_all(folder);
-    std::printf(
-        "%d games, %.1f MiB: scores dialog %.2f ms, history %.2f ms (%.2fx), "
-        "statistics %.2f ms (%.2fx)\n",
-        KeptGames, mebibytes, scores, history, history / scores, statistics, statistics / scores);
+
+    const double scores = medians[0];
+    std::printf("%d games, %.1f MiB; medians of %d openings each, ratios to the first\n", KeptGames,
+                mebibytes, Rounds);
+    const char* names[] = {
+        "scores dialog, tables full", "scores dialog, tables empty", "history",
+        "statistics, listed anew",    "statistics, from the list",   "history of 12 games",
+        "statistics of no games"};
+    for (size_t i = 0; i < medians.size(); ++i)
+        std::printf("  %-28s %7.2f ms  %5.2fx\n", names[i], medians[i], medians[i] / scores);
+    std::printf("  %-28s %7.2f ms  %5.2fx\n", "history without its index", withoutIndex,
+                withoutIndex / scores);
     return 0;
 }
