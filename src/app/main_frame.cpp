@@ -113,7 +113,9 @@ void CMainFrame::BuildMenuAndAccelerators() {
     }
     // The only owner of each key: the bar registers none, so no key is ever ambiguous.
     for (const AcceleratorEntry& entry : MainAccelerators()) AddAccelerator(entry);
-    for (const AcceleratorEntry& entry : ZoomAccelerators()) AddAccelerator(entry);
+    // A zoom is a resize of the window: a held key takes one step, not a run of resizes
+    // that a slow repaint would let pile up.
+    for (const AcceleratorEntry& entry : ZoomAccelerators()) AddAccelerator(entry, false);
     for (const AcceleratorEntry& entry : UndoAccelerators()) AddAccelerator(entry);
     // F10, the desktop's key for the menu bar, hands it the keyboard, and takes it back.
     auto* menuKey = new QAction(this);
@@ -129,8 +131,9 @@ void CMainFrame::BuildMenuAndAccelerators() {
     addAction(menuKey);
 }
 
-void CMainFrame::AddAccelerator(const AcceleratorEntry& entry) {
+void CMainFrame::AddAccelerator(const AcceleratorEntry& entry, bool repeats) {
     auto* action = new QAction(this);
+    action->setAutoRepeat(repeats);
     action->setShortcut(
         QKeySequence::fromString(QString::fromUtf8(entry.Key), QKeySequence::PortableText));
     action->setShortcutContext(Qt::WindowShortcut);

@@ -115,7 +115,8 @@ protected:
 
 private:
     void BuildMenuAndAccelerators();
-    void AddAccelerator(const AcceleratorEntry& entry);
+    // `repeats` false for a key that takes one step a press, however long it is held.
+    void AddAccelerator(const AcceleratorEntry& entry, bool repeats = true);
     // The view's picture for the board size, and the window's size and place for it at
     // the requested zoom: outer size FrameWidth x FrameHeight (at zoom 1) or what the
     // frame and the board need, centred. Where windows cannot move (Wayland) a window

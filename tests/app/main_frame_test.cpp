@@ -533,6 +533,34 @@ TEST_F(FrameTest, ZoomKeysResizeAndRecentreTheWindowAndRefuseWhatTheScreenCannot
     EXPECT_EQ(frame.frameGeometry(), QRect(362, 278, 556, 468)) << "unzoomed as it always was";
 }
 
+TEST(FrameZoom, AHeldZoomKeyTakesOneStep) {
+    GameSettings settings;
+    Random random;
+    SystemClock clock;
+    // A screen that holds zooms 1 to 3, so that a repeated press would have room to act.
+    CMainFrame frame(settings, random, clock, [] { return WholeScreen({2560, 1600}); });
+    frame.PreCreateWindow(1);
+    frame.OnCreate();
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    ASSERT_EQ(frame.ViewWindow().Layout().Zoom, 1);
+    // A press and the presses a held key repeats, as the desktop sends them.
+    const auto hold = [&](Qt::Key key) {
+        QWidget* focus = frame.focusWidget();
+        QTest::simulateEvent(focus, true, key, Qt::ControlModifier, QString(), false);
+        QTest::simulateEvent(focus, true, key, Qt::ControlModifier, QString(), true);
+        QTest::simulateEvent(focus, true, key, Qt::ControlModifier, QString(), true);
+        QTest::simulateEvent(focus, false, key, Qt::ControlModifier, QString(), false);
+    };
+    hold(Qt::Key_Plus);
+    EXPECT_EQ(frame.ViewWindow().Layout().Zoom, 2);
+    hold(Qt::Key_Plus);
+    EXPECT_EQ(frame.ViewWindow().Layout().Zoom, 3);
+    hold(Qt::Key_Minus);
+    EXPECT_EQ(frame.ViewWindow().Layout().Zoom, 2);
+}
+
 TEST(FrameZoom, AZoomWhoseWindowExactlyFillsTheAreaIsTakenAndAPixelLessIsNot) {
     GameSettings settings;
     Random random;
