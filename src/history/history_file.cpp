@@ -2,8 +2,6 @@
 // replace.
 #include "history/history_file.h"
 
-#include <cerrno>
-
 #include "platform/file_append.h"
 #include "platform/file_lock.h"
 #include "platform/file_replace.h"
@@ -21,13 +19,6 @@ bool AppendToHistory(const std::filesystem::path& path, std::string_view record,
     // The record is kept whether or not the cut succeeds; the next append tries again.
     if (text) ReplaceFile(path, PrunedHistory(*text, keep));
     return true;
-}
-
-HistoryText ReadHistory(const std::filesystem::path& path) {
-    const FileLock lock(path, FileLock::Wait::Yes);
-    std::optional<std::string> text = ReadWholeFile(path);
-    if (!text) return {{}, false, errno};
-    return {std::move(*text), true, 0};
 }
 
 }  // namespace morva

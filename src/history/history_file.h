@@ -24,13 +24,4 @@ inline constexpr size_t HistoryKeptAfterPruning = size_t{48} << 20;
 bool AppendToHistory(const std::filesystem::path& path, std::string_view record,
                      size_t limit = HistoryLimit, size_t keep = HistoryKeptAfterPruning);
 
-// The history's text as it is now, read under its lock so that no cut is half seen; empty
-// for a missing file.
-struct HistoryText {
-    std::string Text;
-    bool Read = true;
-    int Error = 0;
-};
-HistoryText ReadHistory(const std::filesystem::path& path);
-
 }  // namespace morva

@@ -135,19 +135,20 @@ struct Unpacked {
 
 // The fields of the HistoryIndex::PackedBytes at `at`, in the order PutRecord wrote them.
 Unpacked Unpack(const char* at) {
+    Reader in(std::string_view(at, HistoryIndex::PackedBytes));
     Unpacked record;
-    record.Offset = NumberAt<uint64_t>(at);
-    record.Length = NumberAt<uint32_t>(at + 8);
-    record.EndedAt = NumberAt<int64_t>(at + 12);
-    record.Mode = NumberAt<uint8_t>(at + 20);
-    record.Flags = NumberAt<uint8_t>(at + 21);
-    record.Levels[White] = NumberAt<uint8_t>(at + 22);
-    record.Levels[Red] = NumberAt<uint8_t>(at + 23);
-    record.Result = NumberAt<uint8_t>(at + 24);
-    record.Human = NumberAt<uint16_t>(at + 25);
-    record.Computer = NumberAt<uint16_t>(at + 27);
-    record.Grade = NumberAt<int32_t>(at + 29);
-    for (int i = 0; i < RuleCount; ++i) record.Rules[i] = NumberAt<uint8_t>(at + 33 + i);
+    record.Offset = in.Get<uint64_t>();
+    record.Length = in.Get<uint32_t>();
+    record.EndedAt = in.Get<int64_t>();
+    record.Mode = in.Get<uint8_t>();
+    record.Flags = in.Get<uint8_t>();
+    record.Levels[White] = in.Get<uint8_t>();
+    record.Levels[Red] = in.Get<uint8_t>();
+    record.Result = in.Get<uint8_t>();
+    record.Human = in.Get<uint16_t>();
+    record.Computer = in.Get<uint16_t>();
+    record.Grade = in.Get<int32_t>();
+    for (uint8_t& rule : record.Rules) rule = in.Get<uint8_t>();
     return record;
 }
 

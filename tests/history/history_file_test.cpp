@@ -16,6 +16,7 @@
 #include "../platform/scratch_directory.h"
 #include "history/history_listing.h"
 #include "history/record_text.h"
+#include "platform/file_append.h"
 #include "played_record.h"
 
 namespace morva {
@@ -72,7 +73,7 @@ protected:
             ::waitpid(writer, &status, 0);
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         }
-        Text = ReadHistory(History()).Text;
+        Text = ReadWholeFile(History()).value_or(std::string());
         FoundRecords found = FindRecords(Text);
         // The index that the listings left lists what the file holds.
         const HistoryListing listed = HistoryListing::OfHistory(History());
